@@ -1,0 +1,142 @@
+#include "common/amount.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Parses [blanks][+-]digits[.digits] exactly; false for anything else.
+bool parseDecimal(const QString& s, std::int64_t* out, bool* overflow)
+{
+  qsizetype i = 0;
+  const qsizetype n = s.size();
+  while (i < n && s.at(i) == u' ') ++i;
+  bool neg = false;
+  if (i < n && (s.at(i) == u'-' || s.at(i) == u'+')) { neg = s.at(i) == u'-'; ++i; }
+  std::int64_t intPart = 0;
+  int intDigits = 0;
+  bool big = false;
+  while (i < n && s.at(i) >= u'0' && s.at(i) <= u'9') {
+    if (__builtin_mul_overflow(intPart, 10, &intPart) ||
+        __builtin_add_overflow(intPart, s.at(i).unicode() - u'0', &intPart))
+      big = true;
+    ++intDigits;
+    ++i;
+  }
+  std::int64_t frac = 0; // four digits
+  int fracDigits = 0;
+  bool roundUp = false;
+  if (i < n && s.at(i) == u'.') {
+    ++i;
+    while (i < n && s.at(i) >= u'0' && s.at(i) <= u'9') {
+      const int d = s.at(i).unicode() - u'0';
+      if (fracDigits < 4) frac = frac * 10 + d;
+      else if (fracDigits == 4) roundUp = d >= 5;
+      ++fracDigits;
+      ++i;
+    }
+  }
+  while (i < n && s.at(i) == u' ') ++i;
+  if (i != n || (intDigits == 0 && fracDigits == 0)) return false;
+  for (int k = fracDigits; k < 4; ++k) frac *= 10;
+  std::int64_t v = 0;
+  if (big || __builtin_mul_overflow(intPart, Amount::kScale, &v) || __builtin_add_overflow(v, frac, &v) ||
+      (roundUp && __builtin_add_overflow(v, 1, &v))) {
+    *overflow = true;
+    return false;
+  }
+  *out = neg ? -v : v;
+  return true;
+}
+
+} // namespace
+
+Amount Amount::parse(const QString& text, bool* isNumber, bool* overflow)
+{
+  QString s = text;
+  s.remove(u',');
+  std::int64_t v = 0;
+  bool ovf = false;
+  bool ok = parseDecimal(s, &v, &ovf);
+  if (!ok && !ovf) {
+    // Exponent forms ("1E3") are numbers too; they go through a double and are range-checked.
+    bool dbl = false;
+    const double d = s.trimmed().toDouble(&dbl);
+    if (dbl && std::isfinite(d)) {
+      const double scaled = std::round(d * kScale);
+      if (std::fabs(scaled) < 9.2e18) { v = static_cast<std::int64_t>(scaled); ok = true; }
+      else ovf = true;
+    }
+  }
+  if (isNumber) *isNumber = ok;
+  if (overflow) *overflow = ovf;
+  return ok ? fromRaw(v) : Amount();
+}
+
+std::optional<Amount> Amount::tryParse(const QString& text)
+{
+  bool ok = false;
+  bool ovf = false;
+  Amount a = parse(text, &ok, &ovf);
+  if (!ok || ovf) return std::nullopt;
+  return a;
+}
+
+QString Amount::toFixedText(int decimals) const
+{
+  if (decimals < 0) decimals = 0;
+  if (decimals > 4) decimals = 4;
+  // Magnitude as unsigned so that INT64_MIN has a value too.
+  const bool neg = v_ < 0;
+  std::uint64_t m = neg ? (~static_cast<std::uint64_t>(v_) + 1) : static_cast<std::uint64_t>(v_);
+  std::uint64_t div = 1;
+  for (int k = decimals; k < 4; ++k) div *= 10;
+  std::uint64_t q = m / div;
+  if ((m % div) * 2 >= div) ++q; // half away from zero
+  std::uint64_t pow = 1;
+  for (int k = 0; k < decimals; ++k) pow *= 10;
+  const std::uint64_t ip = q / pow;
+  const std::uint64_t fp = q % pow;
+  QString s = QString::number(ip);
+  if (decimals > 0) s += u'.' + QString::number(fp).rightJustified(decimals, u'0');
+  if (neg && q != 0) s.prepend(u'-');
+  return s;
+}
+
+QString Amount::toPlainText() const
+{
+  QString s = toFixedText(4);
+  if (s.contains(u'.')) {
+    while (s.endsWith(u'0')) s.chop(1);
+    if (s.endsWith(u'.')) s.chop(1);
+  }
+  return s;
+}
+
+bool Amount::add(Amount o)
+{
+  std::int64_t r;
+  if (__builtin_add_overflow(v_, o.v_, &r)) return false;
+  v_ = r;
+  return true;
+}
+
+bool Amount::sub(Amount o)
+{
+  std::int64_t r;
+  if (__builtin_sub_overflow(v_, o.v_, &r)) return false;
+  v_ = r;
+  return true;
+}
+
+std::optional<Amount> checkedAdd(Amount a, Amount b)
+{
+  if (!a.add(b)) return std::nullopt;
+  return a;
+}
+
+std::optional<Amount> checkedSub(Amount a, Amount b)
+{
+  if (!a.sub(b)) return std::nullopt;
+  return a;
+}

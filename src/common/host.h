@@ -1,0 +1,72 @@
+#pragma once
+// The one seam through which core code asks a person or the platform for anything.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// Kinds of ShowMsg: caption and icon of the message box.
+enum MsgKind { mkWarning = 0, mkError = 1, mkInfo = 2, mkConfirm = 3 };
+
+// Button bits of ShowMsg.
+enum MsgButton {
+  mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbIgnore = 64, mbAll = 128, mbHelp = 1024,
+  mbYesNo = mbYes | mbNo, mbYesNoCancel = mbYes | mbNo | mbCancel, mbOKCancel = mbOK | mbCancel,
+  mbYesNoCancelAll = mbYesNoCancel | mbAll
+};
+
+// Results of ShowMsg.
+enum MsgResult { mrOk = 1, mrCancel = 2, mrIgnore = 5, mrYes = 6, mrNo = 7, mrAll = 12 };
+
+// Default-button codes of ShowMsg.
+enum MsgDefault { mdOkYes = 0, mdNo = 1, mdOk = 2, mdCancel = 3, mdOkWithCheck = 12 };
+
+// The result a message box gives when its default button is pressed.
+int DefaultResult(int buttons, int defaultCode);
+
+// Text measured in the grid's (or dialog's) font, in pixels.
+class TextMetrics {
+public:
+  virtual ~TextMetrics() = default;
+  virtual int textWidth(const QString& text) const = 0;
+  virtual int textHeight(const QString& text) const = 0;
+};
+
+// Half-width characters are `unit` pixels wide, everything else twice that. For tests and the CLI.
+class FixedMetrics : public TextMetrics {
+public:
+  explicit FixedMetrics(int unit = 8, int height = 16) : unit_(unit), height_(height) {}
+  int textWidth(const QString& text) const override;
+  int textHeight(const QString&) const override { return height_; }
+private:
+  int unit_;
+  int height_;
+};
+
+class Host {
+public:
+  virtual ~Host() = default;
+
+  // text: lines separated by "\r"; kind: MsgKind; buttons: MsgButton bits; def: MsgDefault.
+  virtual int ShowMsg(const QString& text, int kind, int buttons, int def) = 0;
+  // Whether the check box of the last ShowMsg with default 12 was ticked.
+  virtual bool lastMsgChecked() const { return false; }
+
+  virtual QDate today() const = 0;
+  virtual QDateTime now() const { return QDateTime(today(), QTime(12, 0)); }
+
+  // File dialogs; an empty result means the person cancelled.
+  virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+  virtual QString saveFileName(const QString& caption, const QString& dir, const QString& suggested,
+                               const QString& filter) = 0;
+
+  virtual void beep() {}
+  virtual QString clipboardText() const = 0;
+  virtual void setClipboardText(const QString& text) = 0;
+
+  virtual const TextMetrics& metrics() const = 0;
+  virtual int pixelsPerInch() const { return 96; }
+
+  // Mount points of removable media.
+  virtual QStringList removableDrives() const { return {}; }
+};

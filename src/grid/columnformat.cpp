@@ -1,0 +1,253 @@
+#include "grid/columnformat.h"
+
+#include "common/amount.h"
+
+#include <cmath>
+
+namespace {
+
+// Groups the digits of an integer part by three from the right.
+QString groupThousands(const QString& digits)
+{
+  QString out;
+  const qsizetype n = digits.size();
+  out.reserve(n + n / 3);
+  for (qsizetype i = 0; i < n; ++i) {
+    out += digits.at(i);
+    const qsizetype left = n - 1 - i;
+    if (left > 0 && left % 3 == 0) out += u',';
+  }
+  return out;
+}
+
+} // namespace
+
+ColumnFormats::ColumnFormats(int colCount) : widths_(static_cast<size_t>(colCount < 0 ? 0 : colCount), 64)
+{
+  cols_[0].numeric = true; // row numbers are drawn right-aligned
+}
+
+void ColumnFormats::setColCount(int n) { widths_.resize(static_cast<size_t>(n < 0 ? 0 : n), 64); }
+
+int ColumnFormats::colWidth(int c) const
+{
+  return (c >= 0 && c < colCount()) ? widths_[static_cast<size_t>(c)] : 0;
+}
+
+void ColumnFormats::setColWidth(int c, int w)
+{
+  if (c >= 0 && c < colCount()) widths_[static_cast<size_t>(c)] = w;
+}
+
+ColumnFormats::Col ColumnFormats::col(int c) const
+{
+  if (c < 0 || c >= kMaxFormatCols) return {};
+  return cols_[static_cast<size_t>(c)];
+}
+
+void ColumnFormats::setCol(int c, const Col& v)
+{
+  if (c >= 0 && c < kMaxFormatCols) cols_[static_cast<size_t>(c)] = v;
+}
+
+void ColumnFormats::setDecimals(int c, int d)
+{
+  if (c >= 0 && c < kMaxFormatCols) cols_[static_cast<size_t>(c)].decimals = static_cast<std::uint8_t>(d);
+}
+void ColumnFormats::setNumeric(int c, bool on)
+{
+  if (c >= 0 && c < kMaxFormatCols) cols_[static_cast<size_t>(c)].numeric = on;
+}
+void ColumnFormats::setComma(int c, bool on)
+{
+  if (c >= 0 && c < kMaxFormatCols) cols_[static_cast<size_t>(c)].comma = on;
+}
+void ColumnFormats::setShowZero(int c, bool on)
+{
+  if (c >= 0 && c < kMaxFormatCols) cols_[static_cast<size_t>(c)].showZero = on;
+}
+
+void ColumnFormats::setColLenList(const QString& s) { parseList(kLen, s); }
+void ColumnFormats::setColDotList(const QString& s) { parseList(kDot, s); }
+void ColumnFormats::setColNumList(const QString& s) { parseList(kNum, s); }
+void ColumnFormats::setColMinusList(const QString& s) { parseList(kMinus, s); }
+void ColumnFormats::setColCommaList(const QString& s) { parseList(kComma, s); }
+void ColumnFormats::setColShowZero(const QString& s) { parseList(kZero, s); }
+
+void ColumnFormats::setLists(const QString& len, const QString& dot, const QString& num, const QString& minus,
+                             const QString& comma, const QString& showZero)
+{
+  setColLenList(len);
+  setColDotList(dot);
+  setColNumList(num);
+  setColMinusList(minus);
+  setColCommaList(comma);
+  setColShowZero(showZero);
+}
+
+void ColumnFormats::parseList(ListKind kind, const QString& s)
+{
+  if (lists_[kind] == s) return;
+  lists_[kind] = s;
+  const QString text = s + u',';
+  qsizetype pos = 0;
+  for (int k = 1; k < kMaxFormatCols; ++k) {
+    const qsizetype comma = text.indexOf(u',', pos);
+    if (comma < 0) break;
+    const QString entry = text.mid(pos, comma - pos);
+    pos = comma + 1;
+    if (entry.isEmpty()) break;
+    Col& c = cols_[static_cast<size_t>(k)];
+    switch (kind) {
+    case kLen:
+    case kDot: {
+      bool ok = false;
+      int v = entry.toInt(&ok);
+      if (!ok) v = 0;
+      const auto b = static_cast<std::uint8_t>(v);
+      (kind == kLen ? c.length : c.decimals) = b;
+      break;
+    }
+    // Flags are compared as text and only ever switched on by a list.
+    case kNum:
+      if (entry > QStringLiteral("0")) c.numeric = true;
+      break;
+    case kComma:
+      if (entry > QStringLiteral("0")) c.comma = true;
+      break;
+    case kMinus:
+      if (entry == QStringLiteral("1")) c.minus = true;
+      break;
+    case kZero:
+      if (entry == QStringLiteral("1")) c.showZero = true;
+      break;
+    }
+  }
+  if (kind == kLen) widthsFromLengths();
+}
+
+void ColumnFormats::setMetrics(const TextMetrics* m, int perInch)
+{
+  metrics_ = m;
+  perInch_ = perInch > 0 ? perInch : 96;
+  if (!metrics_) return;
+  mFontWidth_ = static_cast<int>(std::lround(metrics_->textWidth(QStringLiteral("1234567890")) / 10.0 * 10000.0));
+  rmrg_ = static_cast<int>(perInch_ / 96.0 * (mFontWidth_ / 10000.0));
+  spaceWidth_ = metrics_->textWidth(QStringLiteral(" "));
+}
+
+int ColumnFormats::measure(const QString& s) const
+{
+  if (metrics_) return metrics_->textWidth(s);
+  return static_cast<int>(s.size()) * (mFontWidth_ / 10000);
+}
+
+int ColumnFormats::digitWidth() const
+{
+  const int w = static_cast<int>(std::lround(mFontWidth_ / 10000.0));
+  return w > 0 ? w : 1;
+}
+
+void ColumnFormats::widthsFromLengths()
+{
+  for (int c = 1; c < colCount(); ++c) {
+    Col& fc = cols_[static_cast<size_t>(c < kMaxFormatCols ? c : 0)];
+    if (c >= kMaxFormatCols) continue;
+    if (fc.length > 0) {
+      widths_[static_cast<size_t>(c)] = measure(QString(fc.length + 1, u'0')) + 2 + rmrg_;
+    } else {
+      const int cur = widths_[static_cast<size_t>(c)];
+      const int m = cur > 0 ? cur / digitWidth() : 0;
+      widths_[static_cast<size_t>(c)] = measure(QString(m + 1, u'0')) + 2 + rmrg_;
+      if (fc.numeric) fc.length = static_cast<std::uint8_t>(m + 1);
+    }
+  }
+}
+
+int ColumnFormats::ChengeWidthSize(int uCol)
+{
+  if (uCol < 0 || uCol >= colCount()) return 0;
+  const int cur = widths_[static_cast<size_t>(uCol)];
+  if (cur == -1) return 0;
+  int b = (cur - rmrg_) / digitWidth();
+  if (b < 0) b = 0;
+  widths_[static_cast<size_t>(uCol)] = measure(QString(b, u'0')) + 2 + rmrg_;
+  if (uCol < kMaxFormatCols && cols_[static_cast<size_t>(uCol)].length != 0)
+    cols_[static_cast<size_t>(uCol)].length = static_cast<std::uint8_t>(b);
+  return b - 1;
+}
+
+QString ColumnFormats::mSetTitleWidht(int ACol, const QString& trg) const
+{
+  const int sw = spaceWidth_ > 0 ? spaceWidth_ : 1;
+  const int n = ((colWidth(ACol) - measure(trg)) / 2) / sw;
+  return n > 0 ? QString(n, u' ') + trg : trg;
+}
+
+QString ColumnFormats::CommaCut(const QString& trgstr)
+{
+  if (trgstr.isEmpty()) return trgstr;
+  qsizetype i = 0;
+  while (i < trgstr.size() && trgstr.at(i) == u' ') ++i;
+  QString s = trgstr.mid(i);
+  s.remove(u',');
+  return s;
+}
+
+QString ColumnFormats::ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const
+{
+  if (Err) *Err = false;
+  if (S.isEmpty() || S == QStringLiteral(" ")) return QString();
+  if (S == QStringLiteral("-")) return S;
+  const Col fc = col(ACol);
+  if (!fc.showZero && S == QStringLiteral("0")) return QString();
+  if (!sComma || S.contains(u',')) return S;
+  bool isNum = false;
+  bool ovf = false;
+  const Amount a = Amount::parse(S, &isNum, &ovf);
+  if (!isNum) {
+    if (Err) *Err = true;
+    return QString();
+  }
+  QString plain = a.toFixedText(fc.decimals);
+  QString sign;
+  if (plain.startsWith(u'-')) { sign = QStringLiteral("-"); plain.remove(0, 1); }
+  const qsizetype dot = plain.indexOf(u'.');
+  const QString ip = dot < 0 ? plain : plain.left(dot);
+  const QString rest = dot < 0 ? QString() : plain.mid(dot);
+  return sign + groupThousands(ip) + rest;
+}
+
+QString ColumnFormats::EditDisplayForm(int c, const QString& t) const
+{
+  const Col fc = col(c);
+  if (!fc.numeric) return t;
+  QString sign;
+  QString s = t;
+  if (s.startsWith(u'-')) { sign = QStringLiteral("-"); s.remove(0, 1); }
+  const qsizetype dot = s.indexOf(u'.');
+  QString ip = dot < 0 ? s : s.left(dot);
+  const QString point = dot < 0 ? QString() : QStringLiteral(".");
+  const QString frac = dot < 0 ? QString() : s.mid(dot + 1);
+  if (fc.comma) {
+    ip.remove(u',');
+    ip = groupThousands(ip);
+  }
+  return sign + ip + point + frac;
+}
+
+void SetupLedgerGridFormats(ColumnFormats& f)
+{
+  f.setColCount(15);
+  f.setLists(QStringLiteral("10,5,10,10,5,5,32,14,8,14,14,14,3,10"), QStringLiteral("0,0,0,0,0,0,0,0,5,2,2,2,0"),
+             QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1,0"), QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1,0"),
+             QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1,0"), QStringLiteral("0,0,0,0,0,0,0,0,1,0,0,1,0"));
+}
+
+void SetupTotalsStripFormats(ColumnFormats& f)
+{
+  f.setColCount(13);
+  f.setLists(QStringLiteral("10,5,10,10,5,5,32,14,8,14,14,14"), QStringLiteral("0,0,0,0,0,0,0,0,5,2,2,2"),
+             QStringLiteral("0,0,0,0,0,0,1,1,1,1,1,1"), QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1"),
+             QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1"), QStringLiteral("0,0,0,0,0,0,0,0,1,0,0,1"));
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Per-column number formats of a grid, column widths from lengths, and the display form of numbers.
+// Widget-free: text is measured through TextMetrics so that tests measure with a fixed font.
+#include <QString>
+#include <array>
+#include <vector>
+#include <cstdint>
+
+#include "common/host.h"
+
+class ColumnFormats {
+public:
+  static constexpr int kMaxFormatCols = 126;
+
+  struct Col {
+    std::uint8_t length = 0;
+    std::uint8_t decimals = 0;
+    bool numeric = false;
+    bool minus = false;
+    bool comma = false;
+    bool showZero = false;
+  };
+
+  explicit ColumnFormats(int colCount = 5);
+
+  // The six format lists. Assigning the same text again does nothing.
+  void setColLenList(const QString& s);
+  void setColDotList(const QString& s);
+  void setColNumList(const QString& s);
+  void setColMinusList(const QString& s);
+  void setColCommaList(const QString& s);
+  void setColShowZero(const QString& s);
+  const QString& ColLenList() const { return lists_[0]; }
+
+  // Configures all six lists at once, length list first as a layout does.
+  void setLists(const QString& len, const QString& dot, const QString& num, const QString& minus,
+                const QString& comma, const QString& showZero);
+
+  // Column attributes by index; columns at 126 and above have none and read as plain text.
+  Col col(int c) const;
+  void setCol(int c, const Col& v);
+  void setDecimals(int c, int d);
+  void setNumeric(int c, bool on);
+  void setComma(int c, bool on);
+  void setShowZero(int c, bool on);
+
+  int colCount() const { return static_cast<int>(widths_.size()); }
+  void setColCount(int n);
+  int colWidth(int c) const;
+  void setColWidth(int c, int w);
+
+  // Measures taken from the font; called when the grid is parented or its font changes.
+  void setMetrics(const TextMetrics* m, int perInch);
+  int mFontWidth() const { return mFontWidth_; }
+  int RMRG() const { return rmrg_; }
+  int SpaceWidth() const { return spaceWidth_; }
+  int mPerInch() const { return perInch_; }
+
+  QString ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const;
+  static QString CommaCut(const QString& trgstr);
+  // The text of a number while it is edited: integer part grouped in comma columns.
+  QString EditDisplayForm(int c, const QString& t) const;
+
+  int ChengeWidthSize(int uCol);
+  QString mSetTitleWidht(int ACol, const QString& trg) const;
+
+private:
+  enum ListKind { kLen, kDot, kNum, kMinus, kComma, kZero };
+  void parseList(ListKind kind, const QString& s);
+  void widthsFromLengths();
+  int measure(const QString& s) const;
+  int digitWidth() const; // whole pixels, at least 1
+
+  std::array<QString, 6> lists_;
+  std::array<Col, kMaxFormatCols> cols_{};
+  std::vector<int> widths_;
+  const TextMetrics* metrics_ = nullptr;
+  int perInch_ = 96;
+  int mFontWidth_ = 80000;
+  int rmrg_ = 8;
+  int spaceWidth_ = 8;
+};
+
+// The format lists of the ledger sheet and of its totals strip.
+void SetupLedgerGridFormats(ColumnFormats& f);
+void SetupTotalsStripFormats(ColumnFormats& f);

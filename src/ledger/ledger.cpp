@@ -1,0 +1,58 @@
+#include "ledger/ledger.h"
+
+QStringList Sheet::rowList(int r) const
+{
+  QStringList l;
+  l.reserve(kLedgerCols);
+  for (const QString& s : row(r)) l.append(s);
+  return l;
+}
+
+void Sheet::setRowList(int r, const QStringList& cells)
+{
+  LedgerRow& dst = row(r);
+  for (int c = 0; c < kLedgerCols; ++c) dst[static_cast<size_t>(c)] = c < cells.size() ? cells.at(c) : QString();
+}
+
+Ledger::Ledger() { SetupLedgerGridFormats(fmt); }
+
+bool Ledger::isDerivedView() const
+{
+  return menus.KamokuSort || menus.KamokuSerch || menus.TekiyouSerch || menus.ymdSerch || menus.kamokuAll ||
+         !menus.Undo4;
+}
+
+Amount Ledger::amountAt(int col, int row) const
+{
+  return Amount::parse(ColumnFormats::CommaCut(cell(col, row)));
+}
+
+void Ledger::setAmountAt(int col, int row, Amount a)
+{
+  bool err = false;
+  cell(col, row) = fmt.ShowNumGrid(col, a.toPlainText(), fmt.col(col).comma, &err);
+}
+
+void Ledger::numberRow(int row)
+{
+  bool err = false;
+  cell(colNo, row) = fmt.ShowNumGrid(colNo, QString::number(row), fmt.col(colNo).comma, &err);
+}
+
+void Ledger::renumberFrom(int row)
+{
+  for (int r = row < 1 ? 1 : row; r < sheet.rowCount(); ++r) numberRow(r);
+}
+
+void ClearLine(Ledger& lg, int row)
+{
+  LedgerRow& r = lg.sheet.row(row);
+  for (QString& s : r) s.clear();
+  r[colMark] = QStringLiteral(" ");
+  lg.numberRow(row);
+}
+
+void CopyLine(Ledger& lg, int target, int source)
+{
+  lg.sheet.row(target) = lg.sheet.row(source);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The open sheet and the state that belongs to it. The sheet is the only store of a ledger.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "common/amount.h"
+#include "grid/columnformat.h"
+
+inline constexpr int kLedgerCols = 15;
+inline constexpr int kMaxLedgerRows = 9999; // largest maxl
+
+// Column indexes of the sheet.
+enum LedgerCol {
+  colNo = 0, colDate = 1, colKcode = 2, colKamoku = 3, colMemo = 4, colBcode = 5, colTcode = 6,
+  colTekiyou = 7, colPrice = 8, colQty = 9, colIncome = 10, colExpense = 11, colBalance = 12,
+  colMark = 13, colSign = 14
+};
+
+using LedgerRow = std::array<QString, kLedgerCols>;
+
+class Sheet {
+public:
+  int rowCount() const { return static_cast<int>(rows_.size()); }
+  void setRowCount(int n) { rows_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
+  QString& cell(int col, int row) { return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
+  const QString& cell(int col, int row) const { return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
+  LedgerRow& row(int r) { return rows_[static_cast<size_t>(r)]; }
+  const LedgerRow& row(int r) const { return rows_[static_cast<size_t>(r)]; }
+  void insertRow(int at) { rows_.insert(rows_.begin() + at, LedgerRow{}); }
+  void removeRow(int at) { rows_.erase(rows_.begin() + at); }
+  QStringList rowList(int r) const;
+  void setRowList(int r, const QStringList& cells);
+  bool operator==(const Sheet& o) const { return rows_ == o.rows_; }
+
+private:
+  std::vector<LedgerRow> rows_;
+};
+
+// Menu items whose checked state is really state of the open sheet.
+struct LedgerMenus {
+  bool Cash1 = true;     // 現金出納帳 shown
+  bool Deposit1 = false; // 預金出納帳 shown
+  bool KamokuSort = false;
+  bool KamokuSerch = false;
+  bool TekiyouSerch = false;
+  bool ymdSerch = false;
+  bool kamokuAll = false;
+  bool Undo4 = true; // unchecked while an aggregation table replaces the rows
+};
+
+struct Ledger {
+  Ledger();
+
+  Sheet sheet;
+  ColumnFormats fmt; // the formats of ExtGrid1
+
+  int maxl = 0;
+  int lno = 1;
+  int kno = 1;
+  bool SaveOn = false;
+  bool Sinki = false;
+  bool useGoukei = false;
+  bool sortData = false;
+  QString SaveName;
+  QString tempPathName;
+  QString tempDir;
+  int fileFieldCount = 15;
+  int pxpInch = 96;
+  Amount nyukin, syukin;
+  Amount ffNyukin, ffSyukin;
+  Amount gZandaka;
+  bool depoSave = false;
+  bool SaveError = false;
+  QStringList UndoListOld, UndoListNew, UndoListStart;
+  int startMaxl = 0;
+  int startRowCount = 0;
+  int PGLINE = 0;
+  int curItemIndex = -1;
+  int ledgerType = 0; // index of the ledger type the sheet belongs to
+
+  LedgerMenus menus;
+
+  bool isDeposit() const { return menus.Deposit1; }
+  // Aggregated or sorted rows replace the file's rows: the file must not be overwritten.
+  bool isDerivedView() const;
+
+  // Cell helpers.
+  QString& cell(int col, int row) { return sheet.cell(col, row); }
+  const QString& cell(int col, int row) const { return sheet.cell(col, row); }
+  // The amount value of a cell (0 for text that is no number).
+  Amount amountAt(int col, int row) const;
+  // Writes a plain number text into a cell in its display form.
+  void setAmountAt(int col, int row, Amount a);
+  // Column 0 of `row` := its index as displayed.
+  void numberRow(int row);
+  void renumberFrom(int row);
+};
+
+// Makes `row` blank: columns 0 to 12 empty, mark " ", sign empty, then its number.
+void ClearLine(Ledger& lg, int row);
+// Copies all 15 cells of `source` into `target`.
+void CopyLine(Ledger& lg, int target, int source);

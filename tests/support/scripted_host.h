@@ -1,0 +1,52 @@
+#pragma once
+// A Host for tests: answers from queues the test prepares and records every message shown.
+#include <QDate>
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+#include "common/host.h"
+
+struct ShownMessage {
+  QString text;
+  int kind = 0;
+  int buttons = 0;
+  int def = 0;
+  int result = 0;
+};
+
+class ScriptedHost : public Host {
+public:
+  ScriptedHost() : fixedToday_(2026, 12, 11) {}
+
+  // Answers for the next message boxes, in order. When the queue is empty the default button
+  // answers, as a person pressing Enter would.
+  QQueue<int> answers;
+  // Results of the next file dialogs; an empty string is a cancelled dialog.
+  QQueue<QString> fileNames;
+  QList<ShownMessage> shown;
+  QString clipboard;
+  bool checkTicked = false;
+  int beeps = 0;
+  QStringList drives;
+
+  void setToday(const QDate& d) { fixedToday_ = d; }
+
+  int ShowMsg(const QString& text, int kind, int buttons, int def) override;
+  bool lastMsgChecked() const override { return checkTicked; }
+  QDate today() const override { return fixedToday_; }
+  QString openFileName(const QString&, const QString&, const QString&) override;
+  QString saveFileName(const QString&, const QString&, const QString&, const QString&) override;
+  void beep() override { ++beeps; }
+  QString clipboardText() const override { return clipboard; }
+  void setClipboardText(const QString& t) override { clipboard = t; }
+  const TextMetrics& metrics() const override { return metrics_; }
+  QStringList removableDrives() const override { return drives; }
+
+  // Texts of all messages shown so far.
+  QStringList texts() const;
+
+private:
+  QDate fixedToday_;
+  FixedMetrics metrics_;
+};
