@@ -1,0 +1,271 @@
+#include "ledger/screen.h"
+
+#include "common/host.h"
+#include "ledger/rowmark.h"
+#include "ledger/screen_messages.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool isWidePaper(const QString& p)
+{
+  return p == QStringLiteral("A4YC") || p == QStringLiteral("JDL577") || p == QStringLiteral("MRC32");
+}
+
+} // namespace
+
+std::array<int, kLedgerCols> MakeColum(const Com& com, int lastRowNumberWidth)
+{
+  std::array<int, kLedgerCols> w{};
+  w[colNo] = lastRowNumberWidth;
+  w[colDate] = com.ymdWd;
+  w[colKcode] = com.kcodeWd;
+  w[colKamoku] = com.kamokuWd;
+  const QString& paper = com.PaperName;
+
+  w[colMemo] = -1;
+  if (isWidePaper(paper)) w[colMemo] = com.hcodeWd;
+  if (com.useMemo() == u'1') w[colMemo] = com.memoWd;
+  if (paper == QStringLiteral("JDL465")) w[colMemo] = com.hcodeWd;
+
+  w[colBcode] = -1;
+  if (isWidePaper(paper)) w[colBcode] = com.bcodeWd;
+  if (paper == QStringLiteral("JDL465")) w[colBcode] = -1;
+  if (com.useSect() == u'1') w[colBcode] = com.sectWd;
+
+  w[colTcode] = com.tcodeOff() == u'0' ? com.tcodeWd : -1;
+  w[colTekiyou] = com.tekiyouWd;
+  const bool calc = com.useCalc() == u'1';
+  w[colPrice] = calc ? com.teikaWd : -1;
+  w[colQty] = calc ? com.sryouWd : -1;
+  w[colIncome] = com.inkinWd;
+  w[colExpense] = com.outkinWd;
+  w[colBalance] = com.zanWd;
+  w[colMark] = com.hideMark() == u'1' ? -1 : com.markWd;
+  w[colSign] = com.hideSeireki() == u'1' ? -1 : com.seirekiWd;
+  return w;
+}
+
+void StoreColumnWidths(Com& com, const std::array<int, kLedgerCols>& w)
+{
+  com.ymdWd = w[colDate];
+  com.kcodeWd = w[colKcode];
+  com.kamokuWd = w[colKamoku];
+  if (com.useMemo() == u'1') com.memoWd = w[colMemo];
+  else if (isWidePaper(com.PaperName) || com.PaperName == QStringLiteral("JDL465")) com.hcodeWd = w[colMemo];
+  if (com.useSect() == u'1') com.sectWd = w[colBcode];
+  else if (isWidePaper(com.PaperName)) com.bcodeWd = w[colBcode];
+  if (w[colTcode] != -1) com.tcodeWd = w[colTcode];
+  com.tekiyouWd = w[colTekiyou];
+  if (com.useCalc() == u'1') {
+    com.teikaWd = w[colPrice];
+    com.sryouWd = w[colQty];
+  }
+  com.inkinWd = w[colIncome];
+  com.outkinWd = w[colExpense];
+  com.zanWd = w[colBalance];
+  if (w[colMark] != -1) com.markWd = w[colMark];
+  if (w[colSign] != -1) com.seirekiWd = w[colSign];
+}
+
+void SetDecimals(ColumnFormats& fmt, const Com& com)
+{
+  for (int c = 0; c < kLedgerCols; ++c) fmt.setDecimals(c, 0);
+  fmt.setDecimals(colQty, 5);
+  if (com.useDecimal() == u'1') {
+    fmt.setDecimals(colIncome, 2);
+    fmt.setDecimals(colExpense, 2);
+    fmt.setDecimals(colBalance, 2);
+  }
+  fmt.setNumeric(colMark, false);
+  fmt.setNumeric(colSign, false);
+}
+
+int InitPixels(int charHeight, int pixelsPerInch, const QString& fontName)
+{
+  const int extra = fontName == QStringLiteral("メイリオ") ? 2 : 5;
+  return charHeight + static_cast<int>(pixelsPerInch / 96.0 * extra);
+}
+
+int PageOfRow(int row, int PGLINE)
+{
+  if (PGLINE <= 1) return 1;
+  const int d = row - 2;
+  // Truncation toward zero: row 1 is on page 1 as well.
+  return d / (PGLINE - 1) + 1;
+}
+
+bool IsPageEndRow(int row, int PGLINE)
+{
+  if (PGLINE <= 1 || row < PGLINE) return false;
+  return (row - PGLINE) % (PGLINE - 1) == 0;
+}
+
+QString EnforcedRow1Mark(const Ledger& lg, const Com& com)
+{
+  if (lg.maxl < 1 || lg.sheet.rowCount() < 2 || lg.cell(colTekiyou, 1).isEmpty()) return {};
+  QString code;
+  switch (com.closingMode().unicode()) {
+  case u'1': code = Mark::TKR; break;
+  case u'2': code = Mark::HKR; break;
+  default: code = Mark::NKR; break;
+  }
+  if (lg.cell(colMark, 1).contains(code)) return {};
+  return lg.sortData ? code + u'X' : code;
+}
+
+void EnforceRow1Mark(Ledger& lg, const Com& com)
+{
+  const QString m = EnforcedRow1Mark(lg, com);
+  if (!m.isEmpty()) lg.cell(colMark, 1) = m;
+}
+
+QString NormaliseEditedCell(int col, const QString& text)
+{
+  if (col != colDate && col != colIncome && col != colExpense) return text;
+  if (col == colDate &&
+      (text.contains(u'.') || text == QStringLiteral("0") || text == QStringLiteral("00") || text == QStringLiteral("000")))
+    return text;
+  const QString bare = ColumnFormats::CommaCut(text).remove(u'.');
+  if (col == colDate) {
+    bool ok = false;
+    const qlonglong v = bare.toLongLong(&ok);
+    return (!ok || v == 0) ? QString() : text;
+  }
+  // An amount keeps its decimals; only a value of zero (or no number) empties the cell.
+  bool isNum = false;
+  const Amount a = Amount::parse(ColumnFormats::CommaCut(text), &isNum);
+  return (!isNum || a.isZero()) ? QString() : text;
+}
+
+CursorMove ForwardMove(const Com& com, int c, int r, int maxl, int lastGridRow, bool tab)
+{
+  const int t = tab ? 1 : 0;
+  CursorMove m{c, r, false};
+  const QString& paper = com.PaperName;
+  const bool memo = com.useMemo() == u'1' || paper == QStringLiteral("JDL465");
+  const bool wide = isWidePaper(paper);
+
+  if (r == 1 && c == 11) {
+    m.col = 12 - t;
+    return m;
+  }
+  if (c >= 11) {
+    if (r == lastGridRow - 1) m.addRowFirst = true;
+    m.col = 1 - t;
+    // The added row sits above the grand total row, so the cursor can move onto it.
+    if (r < maxl + (m.addRowFirst ? 1 : 0) - 1) m.row = r + 1;
+    return m;
+  }
+  int s = 1;
+  if (c == 1 && com.kcodeOff() == u'1') s = 2;
+  if (c == 3 && !wide) {
+    s = com.tcodeOff() == u'1' ? 4 : 3;
+    if (memo) s = 1;
+    else if (com.useSect() == u'1') s = 2;
+  } else {
+    if (c == 5 && com.tcodeOff() == u'1') s = 2;
+    if (c == 4 && memo) {
+      s = (com.tcodeOff() == u'1' || paper == QStringLiteral("JDL465")) ? 3 : 2;
+      if (com.useSect() == u'1') s = 1;
+    }
+    if (c == 5 && com.useSect() == u'1') s = com.tcodeOff() == u'1' ? 2 : 1;
+    if (c == 7 && com.useCalc() == u'0') s = 3;
+  }
+  m.col = c + s - t;
+  return m;
+}
+
+int BackwardMoveColumn(const Com& com, int c)
+{
+  if (c == 1) return c;
+  const bool wide = isWidePaper(com.PaperName) || (com.useMemo() == u'1' && com.useSect() == u'1');
+  const bool memo = com.useMemo() == u'1' || com.PaperName == QStringLiteral("JDL465");
+  int s = 1;
+  if (c == 7 && com.tcodeOff() == u'1') {
+    if (wide) s = 2;
+    else if (memo && com.useSect() == u'0') s = 3;
+    else if (com.useSect() == u'1') s = 3;
+    else s = 4;
+  }
+  if (c == 6 && !wide) {
+    s = 3;
+    if (com.useMemo() == u'1' && com.kcodeOff() == u'0') s = 2;
+    if (com.useSect() == u'1') s = 2;
+  }
+  if (c == 3 && com.kcodeOff() == u'1') s += 1;
+  if (c == 10 && com.useCalc() == u'0') s = 3;
+  const int n = c - s;
+  return n < 1 ? 1 : n;
+}
+
+namespace {
+
+QString toggleColumn(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths, int col,
+                     int shownWidth, int Com::*storedWidth, QString Com::*flags, int flagPos,
+                     const QString& warning)
+{
+  if (!show) app.host.ShowMsg(warning, mkInfo, mbOK, mdOk);
+  widths[static_cast<size_t>(col)] = show ? shownWidth : -1;
+  Com::setFlagAt(app.com.*flags, flagPos, show ? u'0' : u'1');
+  app.com.*storedWidth = widths[static_cast<size_t>(col)];
+  lg.SaveOn = true;
+  return show ? QString() : warning;
+}
+
+} // namespace
+
+QString markShowClick(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths)
+{
+  return toggleColumn(lg, app, show, widths, colMark, 60, &Com::markWd, &Com::ComList, Com::kHideMark,
+                      ScreenMsg::HideMarkWarning);
+}
+
+QString seirekiShowClick(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths)
+{
+  return toggleColumn(lg, app, show, widths, colSign, 90, &Com::seirekiWd, &Com::ShowList, Com::kHideSeireki,
+                      ScreenMsg::HideSeirekiWarning);
+}
+
+void GridStyleBoxChange(Ledger& lg, App& app, int index)
+{
+  if (index < 0 || index > 2) return;
+  Com::setFlagAt(app.com.ShowList, Com::kGridStyle, QChar(u'0' + index));
+  lg.SaveOn = true;
+}
+
+int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
+{
+  int widest = 0;
+  for (int r = 1; r < lg.sheet.rowCount(); ++r) {
+    QString s = lg.cell(col, r);
+    s.replace(QChar(0x3000), QStringLiteral("  "));
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i) == u' ') ++i;
+    if (i > 0) s.remove(0, i);
+    if (s.isEmpty()) continue;
+    widest = std::max(widest, m.textWidth(s));
+  }
+  return widest;
+}
+
+bool CellWidthInitClick(Ledger& lg, App& app, std::array<int, kLedgerCols>& widths)
+{
+  if (app.host.ShowMsg(ScreenMsg::CellWidthInitAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  const int extra = app.host.pixelsPerInch() >= 144 ? 20 : 13;
+  for (int c = 1; c < kLedgerCols; ++c) {
+    if (widths[static_cast<size_t>(c)] == -1) continue;
+    const int w = WidestTextWidth(lg, c, app.host.metrics());
+    widths[static_cast<size_t>(c)] = w + (c == colTekiyou ? 20 : extra);
+  }
+  StoreColumnWidths(app.com, widths);
+  lg.SaveOn = true;
+  app.host.ShowMsg(ScreenMsg::CellWidthInitDone, mkInfo, mbOK, mdOk);
+  return true;
+}
+
+QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title)
+{
+  return fmt.mSetTitleWidht(col, title);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Rules of the ledger screen that need no window: column widths and titles, decimals, row height,
+// cursor moves after Enter and Tab, the normalisation of typed cells and the small 表示 commands.
+#include <QString>
+#include <array>
+
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+
+// Widths of the 15 ledger columns from the settings (MakeColum); -1 is a hidden column.
+// `lastRowNumberWidth` is the text width of "5" followed by the number of the last grid row.
+std::array<int, kLedgerCols> MakeColum(const Com& com, int lastRowNumberWidth);
+
+// Puts the current widths back into the settings (ymdWd … seirekiWd).
+void StoreColumnWidths(Com& com, const std::array<int, kLedgerCols>& widths);
+
+// Decimals of the ledger columns: quantity 5, amounts 2 with useDecimal '1', else 0.
+void SetDecimals(ColumnFormats& fmt, const Com& com);
+
+// Row height: character height plus trunc(ppi / 96 × 5) (× 2 for メイリオ).
+int InitPixels(int charHeight, int pixelsPerInch, const QString& fontName);
+
+// The printed page of a row as the "Page:" label shows it.
+int PageOfRow(int row, int PGLINE);
+// Whether a row's number is drawn grey as the last row of a printed page.
+bool IsPageEndRow(int row, int PGLINE);
+
+// The mark row 1 must carry by the closing mode; empty when the row keeps its mark.
+QString EnforcedRow1Mark(const Ledger& lg, const Com& com);
+void EnforceRow1Mark(Ledger& lg, const Com& com);
+
+// A typed cell after editing (ExtGrid1SetEditText): zero amounts and dates become empty.
+QString NormaliseEditedCell(int col, const QString& text);
+
+enum class EnterMode { EnterRight, EnterDown, EnterStop };
+
+struct CursorMove {
+  int col = 0;
+  int row = 0;
+  bool addRowFirst = false; // a row is added before the move (the cursor is near the end)
+};
+
+// Forward move after Enter (tab = false) or Tab (the grid has already advanced one column).
+// `lastGridRow` is the index of the grid's last row.
+CursorMove ForwardMove(const Com& com, int col, int row, int maxl, int lastGridRow, bool tab);
+// Backward move (left arrow): the new column.
+int BackwardMoveColumn(const Com& com, int col);
+
+// 表示 menu: the mark and Western-sign columns. `show` true shows the column.
+// Returns the warning to show first when hiding, empty when showing.
+QString markShowClick(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths);
+QString seirekiShowClick(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths);
+
+// The grid style box: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション.
+void GridStyleBoxChange(Ledger& lg, App& app, int index);
+
+// The widest text of a column, full-width blanks counted as two blanks, leading blanks ignored.
+int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m);
+
+// セル幅の初期化: asks first; true when the widths were set.
+bool CellWidthInitClick(Ledger& lg, App& app, std::array<int, kLedgerCols>& widths);
+
+// Column titles centred in their widths (DrawTitle): row 0 of the sheet is not changed.
+QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title);

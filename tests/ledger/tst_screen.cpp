@@ -1,0 +1,216 @@
+#include <QtTest>
+
+#include "ledger/rowmark.h"
+#include "ledger/screen.h"
+#include "scripted_host.h"
+
+namespace {
+
+Com comWith(const QList<QPair<int, QChar>>& comFlags, const QList<QPair<int, QChar>>& showFlags = {},
+            const QString& paper = QStringLiteral("A4"))
+{
+  Com c;
+  for (const auto& f : comFlags) Com::setFlagAt(c.ComList, f.first, f.second);
+  for (const auto& f : showFlags) Com::setFlagAt(c.ShowList, f.first, f.second);
+  c.PaperName = paper;
+  return c;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Com)
+
+class TestScreen : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void forwardMove_data();
+  void forwardMove();
+  void backwardMove_data();
+  void backwardMove();
+  void pageEndRows();
+  void editedCell_data();
+  void editedCell();
+  void columnWidths();
+  void row1Mark_data();
+  void row1Mark();
+  void hideMarkWarnsAndStoresWidth();
+};
+
+void TestScreen::forwardMove_data()
+{
+  QTest::addColumn<Com>("com");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<bool>("tab");
+  QTest::addColumn<int>("toCol");
+  QTest::addColumn<int>("toRow");
+  QTest::addColumn<bool>("addRow");
+  // Default settings: subject codes on, description codes off, no price/quantity.
+  const Com def = comWith({});
+  const Com noK = comWith({{Com::kKcodeOff, u'1'}});
+  QTest::newRow("date to subject code") << def << 1 << 5 << false << 2 << 5 << false;
+  QTest::newRow("date to subject without codes") << noK << 1 << 5 << false << 3 << 5 << false;
+  QTest::newRow("subject to description (tcode off)") << def << 3 << 5 << false << 7 << 5 << false;
+  QTest::newRow("subject to tcode (tcode on)") << comWith({{Com::kTcodeOff, u'0'}}) << 3 << 5 << false << 6 << 5 << false;
+  QTest::newRow("subject to memo") << comWith({{Com::kUseMemo, u'1'}}) << 3 << 5 << false << 4 << 5 << false;
+  QTest::newRow("subject to department") << comWith({}, {{Com::kUseSect, u'1'}}) << 3 << 5 << false << 5 << 5 << false;
+  QTest::newRow("description to income") << def << 7 << 5 << false << 10 << 5 << false;
+  QTest::newRow("description to price with calc") << comWith({{Com::kUseCalc, u'1'}}) << 7 << 5 << false << 8 << 5 << false;
+  QTest::newRow("income to expense") << def << 10 << 5 << false << 11 << 5 << false;
+  QTest::newRow("row 1 expense to balance") << def << 11 << 1 << false << 12 << 1 << false;
+  QTest::newRow("balance of row 5 to date of row 6") << def << 12 << 5 << false << 1 << 6 << false;
+  QTest::newRow("expense of row 5 to date of row 6") << def << 11 << 5 << false << 1 << 6 << false;
+  QTest::newRow("tab: grid already stepped") << def << 11 << 5 << true << 0 << 6 << false;
+  QTest::newRow("tab from description") << def << 7 << 5 << true << 9 << 5 << false;
+  QTest::newRow("second-to-last grid row adds a row and moves onto it") << def << 11 << 9 << false << 1 << 10 << true;
+  QTest::newRow("wide paper: subject to memo") << comWith({}, {}, QStringLiteral("A4YC")) << 3 << 5 << false << 4 << 5 << false;
+  QTest::newRow("memo to description") << comWith({{Com::kUseMemo, u'1'}}) << 4 << 5 << false << 7 << 5 << false;
+  QTest::newRow("memo to tcode") << comWith({{Com::kUseMemo, u'1'}, {Com::kTcodeOff, u'0'}}) << 4 << 5 << false << 6 << 5 << false;
+  QTest::newRow("memo then department") << comWith({{Com::kUseMemo, u'1'}}, {{Com::kUseSect, u'1'}}) << 4 << 5 << false << 5 << 5 << false;
+  QTest::newRow("department to description") << comWith({}, {{Com::kUseSect, u'1'}}) << 5 << 5 << false << 7 << 5 << false;
+}
+
+void TestScreen::forwardMove()
+{
+  QFETCH(Com, com);
+  QFETCH(int, col);
+  QFETCH(int, row);
+  QFETCH(bool, tab);
+  QFETCH(int, toCol);
+  QFETCH(int, toRow);
+  QFETCH(bool, addRow);
+  // maxl 10, grid rows 0..10: row 9 is the second-to-last grid row and maxl - 1.
+  const CursorMove m = ForwardMove(com, col, row, 10, 10, tab);
+  QCOMPARE(m.col, toCol);
+  QCOMPARE(m.row, toRow);
+  QCOMPARE(m.addRowFirst, addRow);
+}
+
+void TestScreen::backwardMove_data()
+{
+  QTest::addColumn<Com>("com");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("toCol");
+  const Com def = comWith({});
+  QTest::newRow("date stays") << def << 1 << 1;
+  QTest::newRow("income back to description") << def << 10 << 7;
+  QTest::newRow("income back to quantity with calc") << comWith({{Com::kUseCalc, u'1'}}) << 10 << 9;
+  QTest::newRow("description back to subject") << def << 7 << 3;
+  QTest::newRow("description back to memo") << comWith({{Com::kUseMemo, u'1'}}) << 7 << 4;
+  QTest::newRow("description back to department") << comWith({}, {{Com::kUseSect, u'1'}}) << 7 << 4;
+  QTest::newRow("tcode back to subject") << comWith({{Com::kTcodeOff, u'0'}}) << 6 << 3;
+  QTest::newRow("subject back to date without codes") << comWith({{Com::kKcodeOff, u'1'}}) << 3 << 1;
+  QTest::newRow("wide paper: description back to department") << comWith({}, {}, QStringLiteral("A4YC")) << 7 << 5;
+}
+
+void TestScreen::backwardMove()
+{
+  QFETCH(Com, com);
+  QFETCH(int, col);
+  QFETCH(int, toCol);
+  QCOMPARE(BackwardMoveColumn(com, col), toCol);
+}
+
+void TestScreen::pageEndRows()
+{
+  // Grey numbers every PGLINE - 1 rows starting at row PGLINE.
+  QList<int> ends;
+  for (int r = 1; r <= 100; ++r)
+    if (IsPageEndRow(r, 30)) ends.append(r);
+  QCOMPARE(ends, QList<int>({30, 59, 88}));
+  QCOMPARE(PageOfRow(1, 30), 1);
+  QCOMPARE(PageOfRow(30, 30), 1);
+  QCOMPARE(PageOfRow(31, 30), 2);
+}
+
+void TestScreen::editedCell_data()
+{
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("kept");
+  QTest::newRow("zero income empties") << int(colIncome) << QStringLiteral("0") << QString();
+  QTest::newRow("zero with decimals empties") << int(colExpense) << QStringLiteral("0.00") << QString();
+  QTest::newRow("amount stays") << int(colIncome) << QStringLiteral("1,200") << QStringLiteral("1,200");
+  QTest::newRow("decimal amount stays") << int(colIncome) << QStringLiteral("0.5") << QStringLiteral("0.5");
+  QTest::newRow("letters in amount empty") << int(colIncome) << QStringLiteral("abc") << QString();
+  QTest::newRow("date with point stays") << int(colDate) << QStringLiteral("04.01") << QStringLiteral("04.01");
+  QTest::newRow("date 00 stays") << int(colDate) << QStringLiteral("00") << QStringLiteral("00");
+  QTest::newRow("date 0000 empties") << int(colDate) << QStringLiteral("0000") << QString();
+  QTest::newRow("description untouched") << int(colTekiyou) << QStringLiteral("0") << QStringLiteral("0");
+}
+
+void TestScreen::editedCell()
+{
+  QFETCH(int, col);
+  QFETCH(QString, typed);
+  QFETCH(QString, kept);
+  QCOMPARE(NormaliseEditedCell(col, typed), kept);
+}
+
+void TestScreen::columnWidths()
+{
+  Com c = comWith({{Com::kUseCalc, u'1'}, {Com::kHideMark, u'1'}});
+  c.teikaWd = 70;
+  c.sryouWd = 50;
+  auto w = MakeColum(c, 40);
+  QCOMPARE(w[colNo], 40);
+  QCOMPARE(w[colMemo], -1);
+  QCOMPARE(w[colBcode], -1);
+  QCOMPARE(w[colTcode], -1);
+  QCOMPARE(w[colPrice], 70);
+  QCOMPARE(w[colMark], -1);
+  QCOMPARE(w[colSign], 90);
+  c.PaperName = QStringLiteral("JDL465");
+  w = MakeColum(c, 40);
+  QCOMPARE(w[colMemo], c.hcodeWd);
+  QCOMPARE(w[colBcode], -1);
+}
+
+void TestScreen::row1Mark_data()
+{
+  QTest::addColumn<QChar>("closing");
+  QTest::addColumn<bool>("sorted");
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("after");
+  QTest::newRow("yearly") << QChar(u'0') << false << QStringLiteral(" ") << Mark::NKR;
+  QTest::newRow("monthly sorted") << QChar(u'1') << true << Mark::NKR << Mark::TKRX;
+  QTest::newRow("daily keeps HKRX") << QChar(u'2') << false << Mark::HKRX << Mark::HKRX;
+  QTest::newRow("monthly keeps TKR") << QChar(u'1') << true << Mark::TKR << Mark::TKR;
+}
+
+void TestScreen::row1Mark()
+{
+  QFETCH(QChar, closing);
+  QFETCH(bool, sorted);
+  QFETCH(QString, before);
+  QFETCH(QString, after);
+  Ledger lg;
+  lg.sheet.setRowCount(3);
+  lg.maxl = 2;
+  lg.cell(colTekiyou, 1) = FixedText::PrevMonth;
+  lg.cell(colMark, 1) = before;
+  lg.sortData = sorted;
+  const Com c = comWith({{Com::kClosingMode, closing}});
+  EnforceRow1Mark(lg, c);
+  QCOMPARE(lg.cell(colMark, 1), after);
+}
+
+void TestScreen::hideMarkWarnsAndStoresWidth()
+{
+  ScriptedHost host;
+  App app(host);
+  Ledger lg;
+  auto w = MakeColum(app.com, 40);
+  markShowClick(lg, app, false, w);
+  QCOMPARE(host.texts(), QStringList{QStringLiteral("初心者の方はマークを表示してご利用下さい。トラブルを防ぐことができます。")});
+  QCOMPARE(w[colMark], -1);
+  QCOMPARE(app.com.hideMark(), QChar(u'1'));
+  QVERIFY(lg.SaveOn);
+  markShowClick(lg, app, true, w);
+  QCOMPARE(w[colMark], 60);
+  QCOMPARE(app.com.markWd, 60);
+  QCOMPARE(host.shown.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestScreen)
+#include "tst_screen.moc"
