@@ -1,26 +1,10 @@
 #include "grid/columnformat.h"
 
 #include "common/amount.h"
+#include "common/textutil.h"
 
 #include <cmath>
 
-namespace {
-
-// Groups the digits of an integer part by three from the right.
-QString groupThousands(const QString& digits)
-{
-  QString out;
-  const qsizetype n = digits.size();
-  out.reserve(n + n / 3);
-  for (qsizetype i = 0; i < n; ++i) {
-    out += digits.at(i);
-    const qsizetype left = n - 1 - i;
-    if (left > 0 && left % 3 == 0) out += u',';
-  }
-  return out;
-}
-
-} // namespace
 
 ColumnFormats::ColumnFormats(int colCount) : widths_(static_cast<size_t>(colCount < 0 ? 0 : colCount), 64)
 {
@@ -215,7 +199,7 @@ QString ColumnFormats::ShowNumGrid(int ACol, const QString& S, bool sComma, bool
   const qsizetype dot = plain.indexOf(u'.');
   const QString ip = dot < 0 ? plain : plain.left(dot);
   const QString rest = dot < 0 ? QString() : plain.mid(dot);
-  return sign + groupThousands(ip) + rest;
+  return sign + GroupThousands(ip) + rest;
 }
 
 QString ColumnFormats::EditDisplayForm(int c, const QString& t) const
@@ -231,7 +215,7 @@ QString ColumnFormats::EditDisplayForm(int c, const QString& t) const
   const QString frac = dot < 0 ? QString() : s.mid(dot + 1);
   if (fc.comma) {
     ip.remove(u',');
-    ip = groupThousands(ip);
+    ip = GroupThousands(ip);
   }
   return sign + ip + point + frac;
 }

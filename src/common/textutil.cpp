@@ -1,0 +1,359 @@
+#include "common/textutil.h"
+
+#include "common/amount.h"
+#include "common/host.h"
+#include "common/messages.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSysInfo>
+
+#include <cmath>
+#include <limits>
+
+void SplitCsv(const QString& line, QStringList& list)
+{
+  QString rest = line;
+  while (!rest.isEmpty()) {
+    if (rest.at(0) == u'"') {
+      // No escaping: the next quote ends the field, and the character after it is the separator.
+      const qsizetype close = rest.indexOf(u'"', 1);
+      if (close < 0) {
+        list.append(rest.mid(1));
+        break;
+      }
+      list.append(rest.mid(1, close - 1));
+      rest.remove(0, close + 2);
+      continue;
+    }
+    const qsizetype comma = rest.indexOf(u',');
+    if (comma < 0) {
+      list.append(rest);
+      break;
+    }
+    list.append(rest.left(comma));
+    rest.remove(0, comma + 1);
+  }
+}
+
+QString JoinCsv(const QStringList& list)
+{
+  QString out;
+  for (const QString& f : list) {
+    if (f.contains(u',')) out += u'"' + f + u'"';
+    else out += f;
+    out += u',';
+  }
+  return out;
+}
+
+QString GroupThousands(const QString& digits)
+{
+  QString sign;
+  QString d = digits;
+  if (d.startsWith(u'-')) {
+    sign = QStringLiteral("-");
+    d.remove(0, 1);
+  }
+  QString out;
+  const qsizetype n = d.size();
+  out.reserve(n + n / 3 + 1);
+  for (qsizetype i = 0; i < n; ++i) {
+    out += d.at(i);
+    const qsizetype left = n - 1 - i;
+    if (left > 0 && left % 3 == 0) out += u',';
+  }
+  return sign + out;
+}
+
+QString FormatWholeWithCommas(const QString& text)
+{
+  const QString whole = Amount::parse(text).toFixedText(0);
+  return GroupThousands(whole == QStringLiteral("-0") ? QStringLiteral("0") : whole);
+}
+
+QString StrRightK(const QString& oldstr, int ct, int Colum, int kflag, int* narrowColumn)
+{
+  if (oldstr == QStringLiteral("-")) return oldstr;
+  if (oldstr.isEmpty() || oldstr == QStringLiteral("0")) return QString();
+  QString s = oldstr;
+  if (kflag == 1 && !s.contains(u',')) {
+    s = FormatWholeWithCommas(s);
+    if (s.size() > ct) {
+      ct = 0;
+      if (narrowColumn) *narrowColumn = Colum;
+    }
+  }
+  return ct > 0 ? RightFix(s, ct) : s;
+}
+
+QString FormatComma(const QString& text, int width, int kflag, Host* host)
+{
+  if (text == QStringLiteral("-")) return text;
+  if (text.isEmpty()) return QString();
+  QString s = text;
+  if (kflag == 1 && !s.contains(u',')) s = FormatWholeWithCommas(s);
+  if (s.size() < width) s = RightFix(s, width);
+  if (host) host->beep();
+  return s;
+}
+
+QString LeftFix(const QString& text, int n)
+{
+  if (n <= 0) return QString();
+  return text.left(n).leftJustified(n, u' ');
+}
+
+QString MidFix(const QString& text, int from, int n)
+{
+  if (from <= 0 || n <= 0) return QString();
+  return text.mid(from - 1, n).leftJustified(n, u' ');
+}
+
+QString RightFix(const QString& text, int n)
+{
+  if (text.isEmpty() || n <= 0) return QString();
+  if (n < text.size()) return text.right(n);
+  return text.rightJustified(n, u' ');
+}
+
+QString RepeatStr(const QString& text, int n)
+{
+  if (text.isEmpty() || n <= 0) return QString();
+  return text.repeated(n);
+}
+
+QString TrimZenSpace(const QString& text)
+{
+  QString s = text;
+  s.replace(QChar(0x3000), QStringLiteral("  "));
+  qsizetype i = 0;
+  while (i < s.size() && s.at(i) == u' ') ++i;
+  return s.mid(i);
+}
+
+bool IsDotDigits(const QString& text, int n)
+{
+  if (text.isEmpty() || n > text.size()) return false;
+  for (int i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c != u'.' && (c < u'0' || c > u'9')) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Number reader for date digits: text that is no whole number reads as 0.
+long long digitsValue(const QString& s)
+{
+  bool ok = false;
+  const long long v = s.toLongLong(&ok);
+  return ok ? v : 0;
+}
+
+} // namespace
+
+QString WesternToEra(const QString& text, int base, int start)
+{
+  if (text.isEmpty() || text == QStringLiteral("0")) return QString();
+  QString digits = text;
+  digits.remove(u'.');
+  digits.remove(u'/');
+  // Before the current era's first day the date belongs to the era that began in 1989.
+  const int b = digitsValue(digits) < start ? 1988 : base;
+  QString yy = QString::number(digitsValue(digits.left(4)) - b);
+  if (yy.size() == 1) yy.prepend(u'0');
+  return yy + u'.' + digits.mid(4, 2) + u'.' + digits.mid(6, 2);
+}
+
+QString EraToWestern(const QString& text, int base)
+{
+  if (text.isEmpty()) return QString();
+  return QString::number(digitsValue(text.left(2)) + base) + text.mid(2, 6);
+}
+
+int DaysInMonth(const QDate& date)
+{
+  static constexpr int kDays[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+                                       {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+  if (!date.isValid()) return 0;
+  return kDays[QDate::isLeapYear(date.year()) ? 1 : 0][date.month() - 1];
+}
+
+QDate DateOfMonth(int year, int month, int day)
+{
+  // Floor division so that month 0 is December of the year before.
+  const int m0 = month - 1;
+  const int carry = m0 >= 0 ? m0 / 12 : -((-m0 + 11) / 12);
+  const int y = year + carry;
+  const int m = m0 - carry * 12 + 1;
+  return QDate(y, m, 1).addDays(static_cast<qint64>(day) - 1);
+}
+
+std::int64_t RoundHalfAway(double x)
+{
+  if (std::isnan(x)) return 0;
+  const double r = std::trunc(x >= 0 ? x + 0.5 : x - 0.5);
+  if (r >= 9.2233720368547758e18) return std::numeric_limits<std::int64_t>::max();
+  if (r <= -9.2233720368547758e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(r);
+}
+
+QDateTime FileDate(const QString& path)
+{
+  const QFileInfo fi(path);
+  if (!fi.exists()) return QDateTime();
+  return fi.lastModified();
+}
+
+void DeleteFolder(const QString& folder, Host& host)
+{
+  // An empty path would mean the working folder and "/" everything: never delete those.
+  const QString clean = QDir::cleanPath(folder);
+  bool ok = !folder.trimmed().isEmpty() && clean != QStringLiteral("/") && !QFileInfo(clean).isRoot();
+  if (ok) {
+    const QFileInfo fi(clean);
+    if (fi.exists() || fi.isSymLink()) ok = fi.isDir() && !fi.isSymLink() && QDir(clean).removeRecursively();
+  }
+  if (!ok) host.ShowMsg(msg::kFolderDeleteFailed, mkInfo, mbOK, mdOk);
+}
+
+namespace {
+
+// Copies one file over `target` so that the target is either the old or the whole new file.
+bool copyFileReplacing(const QString& source, const QString& target)
+{
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  QSaveFile out(target);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  char buf[65536];
+  for (;;) {
+    const qint64 n = in.read(buf, sizeof buf);
+    if (n < 0) {
+      out.cancelWriting();
+      return false;
+    }
+    if (n == 0) break;
+    if (out.write(buf, n) != n) {
+      out.cancelWriting();
+      return false;
+    }
+  }
+  if (!out.commit()) return false;
+  QFile done(target);
+  if (done.open(QIODevice::ReadWrite)) {
+    done.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+  }
+  return true;
+}
+
+int copyTree(const QString& from, const QString& to)
+{
+  if (!QDir().mkpath(to)) return 2;
+  const QDir src(from);
+  const QFileInfoList entries =
+      src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QFileInfo& fi : entries) {
+    const QString target = to + u'/' + fi.fileName();
+    if (fi.isDir()) {
+      if (fi.isSymLink()) continue; // a link could lead back into the tree
+      const int r = copyTree(fi.filePath(), target);
+      if (r != 0) return r;
+    } else if (!copyFileReplacing(fi.filePath(), target)) {
+      return 3;
+    }
+  }
+  return 0;
+}
+
+} // namespace
+
+int CopyFolder(const QString& from, const QString& to, bool backup)
+{
+  Q_UNUSED(backup); // only the progress window's title depends on it
+  const QFileInfo src(from);
+  if (from.trimmed().isEmpty() || !src.isDir()) return 1;
+  const QString srcPath = src.canonicalFilePath();
+  const QString target = QDir::cleanPath(QDir(to).absolutePath() + u'/' + src.fileName());
+  // Copying a folder into itself would never end.
+  if (target == srcPath || target.startsWith(srcPath + u'/')) return 4;
+  return copyTree(srcPath, target);
+}
+
+QString CopyFolderTitle(bool backup)
+{
+  return backup ? QStringLiteral("システムバックアップ") : QStringLiteral("システム復元中");
+}
+
+void CopyFilesByExt(const QString& pattern, const QString& to)
+{
+  const QFileInfo pat(pattern);
+  const QString ext = pattern.right(4).toLower();
+  const qsizetype slash = to.lastIndexOf(u'/');
+  const QString destDir = slash < 0 ? QStringLiteral(".") : to.left(slash + 1);
+  const QDir dir(pat.path());
+  const QFileInfoList files = dir.entryInfoList({pat.fileName()}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& fi : files) {
+    if (!fi.fileName().toLower().contains(ext)) continue;
+    const QString target = QDir(destDir).filePath(fi.fileName());
+    if (QFileInfo(target).canonicalFilePath() == fi.canonicalFilePath()) continue;
+    copyFileReplacing(fi.filePath(), target);
+  }
+}
+
+std::int64_t FolderSize(const QString& folder, const QString& pattern, int attributes, bool recurse)
+{
+  // "*.*" means every file, also those without an extension.
+  const QString p = (pattern.isEmpty() || pattern == QStringLiteral("*.*")) ? QStringLiteral("*") : pattern;
+  QDir::Filters f = QDir::Files | QDir::System;
+  if (attributes & faHidden) f |= QDir::Hidden;
+  const QDir dir(folder);
+  std::int64_t total = 0;
+  for (const QFileInfo& fi : dir.entryInfoList({p}, f)) total += fi.size();
+  if (recurse) {
+    const QFileInfoList subs = dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& d : subs) {
+      if (d.fileName().startsWith(u'.')) continue;
+      total += FolderSize(d.filePath(), pattern, attributes, true);
+    }
+  }
+  return total;
+}
+
+QString OsNameFromRelease(const QString& osRelease)
+{
+  const QStringList lines = osRelease.split(u'\n');
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (!line.startsWith(QStringLiteral("PRETTY_NAME="))) continue;
+    QString v = line.mid(12).trimmed();
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+      v = v.mid(1, v.size() - 2);
+    if (!v.isEmpty()) return v;
+  }
+  return QStringLiteral("不明");
+}
+
+QString OsName()
+{
+  for (const QString& path : {QStringLiteral("/etc/os-release"), QStringLiteral("/usr/lib/os-release")}) {
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) return OsNameFromRelease(QString::fromUtf8(f.read(65536)));
+  }
+  return QStringLiteral("不明");
+}
+
+bool IsWindows64()
+{
+  return sizeof(void*) == 8 || QSysInfo::currentCpuArchitecture().contains(QStringLiteral("64"));
+}
+
+int WinVersionCode()
+{
+  return 70;
+}
