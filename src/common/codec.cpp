@@ -160,7 +160,8 @@ TextFileResult WriteTextLines(const QString& path, const QStringList& lines)
     qsizetype bad = 0;
     if (!ToCp932(lines.at(i), &enc, &bad)) {
       res.ok = false;
-      res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。\r").arg(lines.at(i).mid(bad, 1)).arg(i + 1) + path;
+      res.unencodable = true;
+      res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。\r").arg(lines.at(i).mid(bad, lines.at(i).at(bad).isHighSurrogate() ? 2 : 1)).arg(i + 1) + path;
       return res;
     }
     all.append(enc);

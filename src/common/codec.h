@@ -14,6 +14,7 @@ bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex = nullptr
 struct TextFileResult {
   bool ok = true;
   bool missingFinalNewline = false;
+  bool unencodable = false; // a write stopped at a character that has no CP932 form
   QString error; // Japanese, for the message box
 };
 

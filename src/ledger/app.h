@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "settings/com.h"
+#include "settings/ledgertypes.h"
 
 class Host;
 
@@ -15,4 +16,9 @@ struct App {
   QString dataFolder; // the data folder (documents folder + "/zozuZU" unless overridden)
   int loadedVersion = 0; // gVersion as read from the settings file, before start-up upgrades it
   QDate calendarDate; // the calendar dialog's current date; invalid means today
+  NoteTable notes;     // the 50 ledger types (NoteCom.ini)
+  BankItemRec brec;    // deposit-book column titles (BankItem.ini)
+  bool newSetup = false;  // this start is the first run (the data folder had no settings file)
+  bool instError = false; // a start-up check failed; the program only closes
+  int instFontSize = 0;   // font size chosen on the first run; 0 when none
 };

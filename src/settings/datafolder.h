@@ -1,0 +1,49 @@
+#pragma once
+// The data folder, the first run that fills it with samples, and the two resets of the settings.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+struct App;
+struct Ledger;
+
+// Documents folder + "/zozuZU".
+QString DefaultDataFolder();
+
+// Removes "--data-dir DIR" (or "--data-dir=DIR") from `args` and returns DIR made absolute; empty
+// when the option is absent. `*error` is set when the option has no folder.
+QString TakeDataDirOption(QStringList& args, QString* error);
+
+// Folder names below the data folder.
+inline const QString kViraDad = QStringLiteral("ViraDad");
+inline const QString kBankBox = QStringLiteral("BankBox");
+inline const QString kDuzeDive = QStringLiteral("DuzeDive");
+inline const QString kComFileName = QStringLiteral("ZedaVad.ini");
+
+// Start-up checks, before the settings are read. The program folder is shared and read-only, so a
+// first run is a start whose data folder holds no settings file yet; its folders are made then.
+// Sets app.newSetup. False (with the message shown, app.instError set) when the start must end.
+bool CheckDataFolder(App& app);
+
+// After the settings and ledger types are read: ViraDad and BankBox exist, DataDir/BankDir point
+// at a folder made here.
+void MakeDataFolders(App& app);
+
+// First run: copy the samples compiled into the program into the data folder, show the first-run
+// dialog through `firstRunDialog` (when set and no ledger was ever opened), choose the sample that
+// opens first. Returns whether this was the first run.
+bool InstallSamples(Ledger& ledger, App& app, const std::function<void()>& firstRunDialog = {});
+
+// Where a sample resource (path below ":/samples/") goes, relative to the data folder; empty for
+// one that is not installed. `sampleAccounts` are the names of the sample bank accounts.
+QString SampleTarget(const QString& resourceName, const QStringList& sampleAccounts);
+
+// "初期設定に戻す": `rereadSettings` reads ZedaVad.ini again (creating it with defaults);
+// `convertAndSave` converts the open ledger's dates to era style, saves it and writes the settings
+// with the window state keeping ComList position 22. True when the program should now close.
+bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& rereadSettings,
+                const std::function<void()>& convertAndSave);
+
+// "システムファイルの初期化". True when the program should now close.
+bool CommandDel(Ledger& ledger, App& app);

@@ -1,0 +1,192 @@
+#include "settings/ledgertypes.h"
+
+#include <QFile>
+
+#include "common/codec.h"
+#include "common/host.h"
+#include "ledger/app.h"
+#include "settings/ledgertypes_messages.h"
+#include "settings/linefile.h"
+
+namespace {
+
+// Version gates of the heading lines: files up to 117 lack the memo and department headings,
+// files before 140 the price and quantity headings.
+enum class Since { Always, V118, V140 };
+
+bool HasLine(Since since, int version)
+{
+  switch (since) {
+  case Since::Always: return true;
+  case Since::V118: return version > 117;
+  case Since::V140: return version >= 140;
+  }
+  return true;
+}
+
+struct NoteText {
+  QString NoteRec::*field;
+  Since since;
+};
+
+// The 23 text lines of a ledger-type record, in file order.
+const std::array<NoteText, 23> kNoteTexts = {{
+  {&NoteRec::nCode, Since::Always},     {&NoteRec::TitleName, Since::Always},
+  {&NoteRec::nDepoCode, Since::Always}, {&NoteRec::nDepoKind, Since::Always},
+  {&NoteRec::nKouzaZan, Since::Always}, {&NoteRec::nCheck, Since::Always},
+  {&NoteRec::NoTxt, Since::Always},     {&NoteRec::ymdTxt, Since::Always},
+  {&NoteRec::kcodeTxt, Since::Always},  {&NoteRec::kamokuTxt, Since::Always},
+  {&NoteRec::hcodeTxt, Since::V118},    {&NoteRec::bcodeTxt, Since::V118},
+  {&NoteRec::tcodeTxt, Since::Always},  {&NoteRec::tekiyouTxt, Since::Always},
+  {&NoteRec::teikaTxt, Since::V140},    {&NoteRec::sryouTxt, Since::V140},
+  {&NoteRec::inkinTxt, Since::Always},  {&NoteRec::outkinTxt, Since::Always},
+  {&NoteRec::zanTxt, Since::Always},    {&NoteRec::useKamoku, Since::Always},
+  {&NoteRec::useTekiyou, Since::Always}, {&NoteRec::nHojyoCode, Since::Always},
+  {&NoteRec::ndmystr, Since::Always},
+}};
+
+struct BankItemText {
+  QString BankItemRec::*field;
+  Since since;
+};
+
+const std::array<BankItemText, 14> kBankItemTexts = {{
+  {&BankItemRec::bNoTxt, Since::Always},     {&BankItemRec::bYmdTxt, Since::Always},
+  {&BankItemRec::bKcodeTxt, Since::Always},  {&BankItemRec::bKamokuTxt, Since::Always},
+  {&BankItemRec::bHcodeTxt, Since::V118},    {&BankItemRec::bBcodeTxt, Since::V118},
+  {&BankItemRec::bTcodeTxt, Since::Always},  {&BankItemRec::bTekiyouTxt, Since::Always},
+  {&BankItemRec::bTeikaTxt, Since::V140},    {&BankItemRec::bSryouTxt, Since::V140},
+  {&BankItemRec::bInkinTxt, Since::Always},  {&BankItemRec::bOutkinTxt, Since::Always},
+  {&BankItemRec::bZanTxt, Since::Always},    {&BankItemRec::bDmyTxt, Since::Always},
+}};
+
+void ShowOk(App& app, const QString& text)
+{
+  app.host.ShowMsg(text, mkError, mbOK, mdOk);
+}
+
+} // namespace
+
+std::array<QString, 13> NoteRec::headings() const
+{
+  return {NoTxt, ymdTxt, kcodeTxt, kamokuTxt, hcodeTxt, bcodeTxt, tcodeTxt,
+          tekiyouTxt, teikaTxt, sryouTxt, inkinTxt, outkinTxt, zanTxt};
+}
+
+std::array<QString, 13> BankItemRec::headings() const
+{
+  return {bNoTxt, bYmdTxt, bKcodeTxt, bKamokuTxt, bHcodeTxt, bBcodeTxt, bTcodeTxt,
+          bTekiyouTxt, bTeikaTxt, bSryouTxt, bInkinTxt, bOutkinTxt, bZanTxt};
+}
+
+NoteTable DefaultNoteTable(const QString& dataFolder)
+{
+  NoteTable t;
+  for (NoteRec& n : t) {
+    n.useKamoku = dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd");
+    n.useTekiyou = dataFolder + QStringLiteral("/DuzeDive/Tekiyou.tkd");
+  }
+  for (int i = 0; i < 3; ++i) t[static_cast<size_t>(i)].nCode = QStringLiteral("01");
+  t[0].TitleName = QStringLiteral("現金出納帳");
+  t[1].TitleName = QStringLiteral("子ども会会計帳");
+  t[1].inkinTxt = QStringLiteral("収 入");
+  t[1].outkinTxt = QStringLiteral("支 出");
+  t[1].zanTxt = QStringLiteral("残 高");
+  t[2].TitleName = QStringLiteral("町内会会計簿");
+  return t;
+}
+
+QString NoteFilePath(const App& app)
+{
+  return app.dataFolder + QStringLiteral("/NoteCom.ini");
+}
+
+QString BankItemFilePath(const App& app)
+{
+  return app.dataFolder + QStringLiteral("/BankItem.ini");
+}
+
+bool WriteNoteFile(App& app)
+{
+  QStringList lines;
+  lines.reserve(kNoteCount * 27);
+  for (const NoteRec& n : app.notes) {
+    for (int v : {n.useNameFlg, n.dmyNote1, n.dmyNote2, n.dmyNote3}) lines << QString::number(v);
+    for (const NoteText& t : kNoteTexts) lines << n.*t.field;
+  }
+  const TextFileResult r = WriteTextLines(NoteFilePath(app), lines);
+  if (!r.ok) ShowOk(app, WriteFaultMessage(kNoteWriteError, r));
+  return r.ok;
+}
+
+bool ReadNoteFile(App& app)
+{
+  const QString path = NoteFilePath(app);
+  if (!QFile::exists(path)) {
+    app.notes = DefaultNoteTable(app.dataFolder);
+    return WriteNoteFile(app);
+  }
+  const int version = app.com.gVersion;
+  LineFileReader in(path);
+  for (NoteRec& n : app.notes) {
+    for (int* v : {&n.useNameFlg, &n.dmyNote1, &n.dmyNote2, &n.dmyNote3}) in.readInt(v);
+    for (const NoteText& t : kNoteTexts) {
+      if (HasLine(t.since, version)) in.readText(&(n.*t.field));
+    }
+    if (!in.ok()) {
+      ShowOk(app, ReadFaultMessage(kNoteOpenError, in, path));
+      return false;
+    }
+  }
+  if (version < 140) {
+    for (NoteRec& n : app.notes) {
+      n.teikaTxt = QStringLiteral("価格");
+      n.sryouTxt = QStringLiteral("数量");
+    }
+    if (!WriteNoteFile(app)) return false;
+    return ReadBankItemFile(app);
+  }
+  return true;
+}
+
+bool WriteBankItemFile(App& app)
+{
+  QStringList lines;
+  for (const BankItemText& t : kBankItemTexts) lines << app.brec.*t.field;
+  const TextFileResult r = WriteTextLines(BankItemFilePath(app), lines);
+  if (!r.ok) ShowOk(app, WriteFaultMessage(kBankItemWriteError, r));
+  return r.ok;
+}
+
+bool ReadBankItemFile(App& app)
+{
+  const QString path = BankItemFilePath(app);
+  if (!QFile::exists(path)) {
+    app.brec = BankItemRec{};
+    return WriteBankItemFile(app);
+  }
+  const int version = app.com.gVersion;
+  LineFileReader in(path);
+  for (const BankItemText& t : kBankItemTexts) {
+    if (HasLine(t.since, version)) in.readText(&(app.brec.*t.field));
+  }
+  if (!in.ok()) {
+    ShowOk(app, ReadFaultMessage(kBankItemOpenError, in, path));
+    return false;
+  }
+  if (version < 140) {
+    app.brec.bTeikaTxt = QStringLiteral("価格");
+    app.brec.bSryouTxt = QStringLiteral("数量");
+    return WriteBankItemFile(app);
+  }
+  return true;
+}
+
+int FindNoteIndex(const App& app, const QString& typeName)
+{
+  for (int i = 0; i < kNoteCount; ++i) {
+    const NoteRec& n = app.notes[static_cast<size_t>(i)];
+    if (typeName.isEmpty() ? n.useNameFlg == 1 : n.TitleName == typeName) return i;
+  }
+  return 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Ledger types (NoteCom.ini, 50 slots) and the deposit-book column titles (BankItem.ini).
+#include <QString>
+#include <array>
+
+struct App;
+
+inline constexpr int kNoteCount = 50;
+
+// One ledger type. An empty TitleName marks a free slot.
+struct NoteRec {
+  int useNameFlg = 1;
+  int dmyNote1 = 0, dmyNote2 = 0, dmyNote3 = 0;
+  QString nCode;
+  QString TitleName;
+  QString nDepoCode = QStringLiteral("111");
+  QString nDepoKind = QStringLiteral("現金");
+  QString nKouzaZan = QStringLiteral("0");
+  QString nCheck;
+  QString NoTxt = QStringLiteral("No");
+  QString ymdTxt = QStringLiteral("年月日");
+  QString kcodeTxt = QStringLiteral("Kｺｰﾄﾞ");
+  QString kamokuTxt = QStringLiteral("科目");
+  QString hcodeTxt = QStringLiteral("メモ");
+  QString bcodeTxt = QStringLiteral("Bｺｰﾄﾞ");
+  QString tcodeTxt = QStringLiteral("Tｺｰﾄﾞ");
+  QString tekiyouTxt = QStringLiteral("摘  要");
+  QString teikaTxt = QStringLiteral("価格");
+  QString sryouTxt = QStringLiteral("数量");
+  QString inkinTxt = QStringLiteral("収入金額");
+  QString outkinTxt = QStringLiteral("支出金額");
+  QString zanTxt = QStringLiteral("差引残高");
+  QString useKamoku;
+  QString useTekiyou;
+  QString nHojyoCode;
+  QString ndmystr;
+
+  // Headings of ledger columns 0..12.
+  std::array<QString, 13> headings() const;
+  bool operator==(const NoteRec&) const = default;
+};
+
+using NoteTable = std::array<NoteRec, kNoteCount>;
+
+// Column titles shared by every deposit book.
+struct BankItemRec {
+  QString bNoTxt = QStringLiteral("No");
+  QString bYmdTxt = QStringLiteral("年月日");
+  QString bKcodeTxt = QStringLiteral("Kｺｰﾄﾞ");
+  QString bKamokuTxt = QStringLiteral("科目");
+  QString bHcodeTxt = QStringLiteral("メモ");
+  QString bBcodeTxt = QStringLiteral("Bｺｰﾄﾞ");
+  QString bTcodeTxt = QStringLiteral("Tｺｰﾄﾞ");
+  QString bTekiyouTxt = QStringLiteral("摘  要");
+  QString bTeikaTxt = QStringLiteral("価格");
+  QString bSryouTxt = QStringLiteral("数量");
+  QString bInkinTxt = QStringLiteral("預入金額");
+  QString bOutkinTxt = QStringLiteral("払戻金額");
+  QString bZanTxt = QStringLiteral("差引残高");
+  QString bDmyTxt;
+
+  std::array<QString, 13> headings() const;
+  bool operator==(const BankItemRec&) const = default;
+};
+
+// The 50 ledger types of a new NoteCom.ini; list paths lie below `dataFolder`.
+NoteTable DefaultNoteTable(const QString& dataFolder);
+
+QString NoteFilePath(const App& app);
+QString BankItemFilePath(const App& app);
+
+// Fill app.notes from NoteCom.ini, creating the file with defaults when it is missing. Layouts of
+// older versions follow app.com.gVersion as it stands when called; files older than 140 are
+// written back in the full layout. False when a message was shown.
+bool ReadNoteFile(App& app);
+bool WriteNoteFile(App& app);
+
+// Same for app.brec and BankItem.ini.
+bool ReadBankItemFile(App& app);
+bool WriteBankItemFile(App& app);
+
+// Index of the ledger type named `typeName` (slot 0 when none matches); an empty name takes the
+// first slot whose useNameFlg is 1.
+int FindNoteIndex(const App& app, const QString& typeName);

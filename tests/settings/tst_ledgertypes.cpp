@@ -1,0 +1,310 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/codec.h"
+#include "ledger/app.h"
+#include "scripted_host.h"
+#include "settings/ledgertypes.h"
+#include "settings/ledgertypes_messages.h"
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QStringList Lines(const QString& path)
+{
+  QStringList l;
+  ReadTextLines(path, &l);
+  return l;
+}
+
+// One ledger-type record in the layout of `version`, every text line telling its own field.
+QStringList OldRecord(int slot, int version)
+{
+  QStringList l{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+  const char* names[] = {"nCode", "Title", "DepoCode", "DepoKind", "KouzaZan", "Check", "No", "ymd",
+                         "kcode", "kamoku", "hcode", "bcode", "tcode", "tekiyou", "teika", "sryou",
+                         "inkin", "outkin", "zan", "kmd", "tkd", "hojyo", "dmy"};
+  for (const char* n : names) {
+    const QString name = QString::fromLatin1(n);
+    if (version <= 117 && (name == QStringLiteral("hcode") || name == QStringLiteral("bcode"))) continue;
+    if (version < 140 && (name == QStringLiteral("teika") || name == QStringLiteral("sryou"))) continue;
+    l << name + QString::number(slot);
+  }
+  return l;
+}
+
+} // namespace
+
+class TestLedgerTypes : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void init();
+  void missingNoteFileMakesDefaults();
+  void noteLayoutByVersion_data();
+  void noteLayoutByVersion();
+  void currentFileRoundTripsUnchanged();
+  void badNoteFile_data();
+  void badNoteFile();
+  void longTextLineIsKept();
+  void unencodableTitleWritesNothing();
+  void bankItemByVersion_data();
+  void bankItemByVersion();
+  void findNoteIndex_data();
+  void findNoteIndex();
+
+private:
+  QTemporaryDir dir_;
+  ScriptedHost host_;
+  std::unique_ptr<App> app_;
+  QString notePath() const { return dir_.filePath(QStringLiteral("NoteCom.ini")); }
+  QString bankPath() const { return dir_.filePath(QStringLiteral("BankItem.ini")); }
+};
+
+void TestLedgerTypes::init()
+{
+  QFile::remove(notePath());
+  QFile::remove(bankPath());
+  QFile::remove(notePath() + QStringLiteral(".bad"));
+  host_.shown.clear();
+  app_ = std::make_unique<App>(host_);
+  app_->dataFolder = dir_.path();
+  app_->com.gVersion = 246;
+}
+
+void TestLedgerTypes::missingNoteFileMakesDefaults()
+{
+  QVERIFY(ReadNoteFile(*app_));
+  QCOMPARE(host_.shown.size(), 0);
+  const QStringList lines = Lines(notePath());
+  QCOMPARE(lines.size(), 50 * 27);
+  QCOMPARE(lines.at(4), QStringLiteral("01"));
+  QCOMPARE(lines.at(5), QStringLiteral("現金出納帳"));
+  // Record 2's amount headings, record 4 a free slot with default headings and lists.
+  QCOMPARE(lines.at(27 + 4 + 16), QStringLiteral("収 入"));
+  const int r4 = 3 * 27;
+  QCOMPARE(lines.at(r4), QStringLiteral("1"));
+  QCOMPARE(lines.at(r4 + 4), QString());
+  QCOMPARE(lines.at(r4 + 5), QString());
+  QCOMPARE(lines.at(r4 + 6), QStringLiteral("111"));
+  QCOMPARE(lines.at(r4 + 7), QStringLiteral("現金"));
+  QCOMPARE(lines.at(r4 + 4 + 13), QStringLiteral("摘  要"));
+  QCOMPARE(lines.at(r4 + 4 + 19), dir_.path() + QStringLiteral("/DuzeDive/Kamoku3.kmd"));
+  QCOMPARE(lines.at(r4 + 4 + 20), dir_.path() + QStringLiteral("/DuzeDive/Tekiyou.tkd"));
+  QCOMPARE(app_->notes[3].tekiyouTxt, QStringLiteral("摘  要"));
+
+  App again(host_);
+  again.dataFolder = dir_.path();
+  again.com.gVersion = 246;
+  QVERIFY(ReadNoteFile(again));
+  QVERIFY(again.notes == app_->notes);
+}
+
+void TestLedgerTypes::noteLayoutByVersion_data()
+{
+  QTest::addColumn<int>("version");
+  QTest::addColumn<int>("linesPerRecord");
+  QTest::addColumn<bool>("upgraded");
+  QTest::newRow("current 246") << 246 << 27 << false;
+  QTest::newRow("140 has every line") << 140 << 27 << false;
+  QTest::newRow("139 lacks price and quantity") << 139 << 25 << true;
+  QTest::newRow("130") << 130 << 25 << true;
+  QTest::newRow("118 has memo and department") << 118 << 25 << true;
+  QTest::newRow("117 lacks memo and department too") << 117 << 23 << true;
+  QTest::newRow("100") << 100 << 23 << true;
+}
+
+void TestLedgerTypes::noteLayoutByVersion()
+{
+  QFETCH(int, version);
+  QFETCH(int, linesPerRecord);
+  QFETCH(bool, upgraded);
+  QStringList lines;
+  for (int i = 0; i < 50; ++i) lines << OldRecord(i, version);
+  QCOMPARE(lines.size(), 50 * linesPerRecord);
+  QVERIFY(WriteTextLines(notePath(), lines).ok);
+  app_->com.gVersion = version;
+  QVERIFY(ReadNoteFile(*app_));
+  QCOMPARE(host_.shown.size(), 0);
+  const NoteRec& n = app_->notes[7];
+  QCOMPARE(n.TitleName, QStringLiteral("Title7"));
+  QCOMPARE(n.tcodeTxt, QStringLiteral("tcode7"));
+  QCOMPARE(n.zanTxt, QStringLiteral("zan7"));
+  QCOMPARE(n.ndmystr, QStringLiteral("dmy7"));
+  QCOMPARE(n.hcodeTxt, version > 117 ? QStringLiteral("hcode7") : QStringLiteral("メモ"));
+  QCOMPARE(n.teikaTxt, version >= 140 ? QStringLiteral("teika7") : QStringLiteral("価格"));
+  QCOMPARE(n.sryouTxt, version >= 140 ? QStringLiteral("sryou7") : QStringLiteral("数量"));
+  QCOMPARE(Lines(notePath()).size(), 50 * (upgraded ? 27 : linesPerRecord));
+  // An upgrade also brings the deposit-book titles to the full layout.
+  QCOMPARE(QFile::exists(bankPath()), upgraded);
+  if (upgraded) {
+    App again(host_);
+    again.dataFolder = dir_.path();
+    again.com.gVersion = 246;
+    QVERIFY(ReadNoteFile(again));
+    QVERIFY(again.notes == app_->notes);
+  }
+}
+
+void TestLedgerTypes::currentFileRoundTripsUnchanged()
+{
+  QStringList lines;
+  for (int i = 0; i < 50; ++i) lines << OldRecord(i, 246);
+  lines[27] = QStringLiteral("-5"); // a negative integer line
+  QVERIFY(WriteTextLines(notePath(), lines).ok);
+  const QByteArray before = ReadBytes(notePath());
+  QVERIFY(ReadNoteFile(*app_));
+  QCOMPARE(app_->notes[1].useNameFlg, -5);
+  QCOMPARE(ReadBytes(notePath()), before);
+  QVERIFY(WriteNoteFile(*app_));
+  QCOMPARE(ReadBytes(notePath()), before);
+}
+
+void TestLedgerTypes::badNoteFile_data()
+{
+  QStringList good;
+  for (int i = 0; i < 50; ++i) good << OldRecord(i, 246);
+  QByteArray goodBytes;
+  for (const QString& l : good) goodBytes += l.toLatin1() + "\r\n";
+
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("detail");
+  QTest::addColumn<QString>("lastTitleRead"); // title of slot 2 after the failed read
+
+  const QByteArray cut = goodBytes.left(goodBytes.indexOf("zan1\r\n"));
+  QTest::newRow("cut off in record 2") << cut << QStringLiteral("前で終わっています") << QString();
+  QTest::newRow("cut off inside a line") << goodBytes.left(goodBytes.indexOf("Title2") + 3)
+                                          << QStringLiteral("前で終わっています") << QStringLiteral("Tit");
+  // The first integer line of record 3 (line 55).
+  const qsizetype r3 = goodBytes.indexOf("zan1\r\nkmd1\r\ntkd1\r\nhojyo1\r\ndmy1\r\n") + 32;
+  QCOMPARE(goodBytes.mid(r3, 3), QByteArray("0\r\n"));
+  QByteArray letters = goodBytes;
+  letters.replace(r3, 1, "x");
+  QTest::newRow("letters in an integer line") << letters << QStringLiteral("55 行目が数値ではありません") << QString();
+  QByteArray blank = goodBytes;
+  blank.replace(r3, 1, "");
+  QTest::newRow("blank integer line shifts into text") << blank << QStringLiteral("数値ではありません") << QString();
+  QByteArray huge = goodBytes;
+  huge.replace(r3, 1, QByteArray(1 << 20, '7'));
+  QTest::newRow("1 MB integer") << huge << QStringLiteral("55 行目が数値ではありません") << QString();
+  QByteArray badBytes = goodBytes;
+  badBytes.replace(badBytes.indexOf("Title2"), 6, "\x85\x40xx");
+  QTest::newRow("invalid CP932 in record 3") << badBytes << QStringLiteral("読めない文字") << QString();
+  QTest::newRow("empty file") << QByteArray() << QStringLiteral("1 行目の前で終わっています") << QString();
+}
+
+void TestLedgerTypes::badNoteFile()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, detail);
+  QFETCH(QString, lastTitleRead);
+  WriteBytes(notePath(), bytes);
+  QVERIFY(!ReadNoteFile(*app_));
+  QCOMPARE(host_.shown.size(), 1);
+  const QString text = host_.shown.at(0).text;
+  QVERIFY2(text.startsWith(kNoteOpenError + u'\r'), qPrintable(text));
+  QVERIFY2(text.contains(detail), qPrintable(text));
+  QCOMPARE(ReadBytes(notePath()), bytes);
+  QCOMPARE(ReadBytes(notePath() + QStringLiteral(".bad")), bytes);
+  // What was read before the fault is kept; slot 0 was always whole.
+  if (!bytes.isEmpty()) QCOMPARE(app_->notes[0].TitleName, QStringLiteral("Title0"));
+  if (!lastTitleRead.isNull()) QCOMPARE(app_->notes[2].TitleName, lastTitleRead);
+}
+
+void TestLedgerTypes::longTextLineIsKept()
+{
+  QStringList lines;
+  for (int i = 0; i < 50; ++i) lines << OldRecord(i, 246);
+  const QString big(1 << 20, u'漢');
+  lines[27 + 4 + 1] = big;
+  QVERIFY(WriteTextLines(notePath(), lines).ok);
+  QVERIFY(ReadNoteFile(*app_));
+  QCOMPARE(app_->notes[1].TitleName, big);
+  QCOMPARE(app_->notes[2].TitleName, QStringLiteral("Title2"));
+}
+
+void TestLedgerTypes::unencodableTitleWritesNothing()
+{
+  QVERIFY(ReadNoteFile(*app_));
+  const QByteArray before = ReadBytes(notePath());
+  app_->notes[4].TitleName = QStringLiteral("会計😀");
+  QVERIFY(!WriteNoteFile(*app_));
+  QCOMPARE(host_.shown.size(), 1);
+  QVERIFY(host_.shown.at(0).text.startsWith(kNoteWriteError + u'\r'));
+  QVERIFY(host_.shown.at(0).text.contains(QStringLiteral("😀")));
+  QCOMPARE(ReadBytes(notePath()), before);
+}
+
+void TestLedgerTypes::bankItemByVersion_data()
+{
+  QTest::addColumn<int>("version");
+  QTest::addColumn<int>("lines");
+  QTest::addColumn<int>("linesAfter");
+  QTest::newRow("missing file") << 246 << 0 << 14;
+  QTest::newRow("current") << 246 << 14 << 14;
+  QTest::newRow("139 has 12 lines, rewritten with 14") << 139 << 12 << 14;
+  QTest::newRow("117 has 10 lines") << 117 << 10 << 14;
+}
+
+void TestLedgerTypes::bankItemByVersion()
+{
+  QFETCH(int, version);
+  QFETCH(int, lines);
+  QFETCH(int, linesAfter);
+  if (lines > 0) {
+    QStringList l;
+    for (int i = 0; i < lines; ++i) l << QStringLiteral("t%1").arg(i);
+    QVERIFY(WriteTextLines(bankPath(), l).ok);
+  }
+  app_->com.gVersion = version;
+  QVERIFY(ReadBankItemFile(*app_));
+  QCOMPARE(host_.shown.size(), 0);
+  const QStringList after = Lines(bankPath());
+  QCOMPARE(after.size(), linesAfter);
+  if (lines == 0) {
+    QCOMPARE(after.at(10), QStringLiteral("預入金額"));
+    QCOMPARE(after.at(11), QStringLiteral("払戻金額"));
+    QCOMPARE(after.at(13), QString());
+    QVERIFY(app_->brec == BankItemRec{});
+  } else {
+    QCOMPARE(app_->brec.bNoTxt, QStringLiteral("t0"));
+    QCOMPARE(app_->brec.bDmyTxt, QStringLiteral("t%1").arg(lines - 1));
+    QCOMPARE(app_->brec.bTeikaTxt, version < 140 ? QStringLiteral("価格") : QStringLiteral("t8"));
+    QCOMPARE(app_->brec.bHcodeTxt, version <= 117 ? QStringLiteral("メモ") : QStringLiteral("t4"));
+  }
+}
+
+void TestLedgerTypes::findNoteIndex_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("flagSlot"); // the only slot with useNameFlg 1, -1 for none
+  QTest::addColumn<int>("index");
+  QTest::newRow("by title") << QStringLiteral("町内会会計簿") << 5 << 2;
+  QTest::newRow("unknown title takes slot 0") << QStringLiteral("他の帳簿") << 5 << 0;
+  QTest::newRow("no name takes the flagged type") << QString() << 5 << 5;
+  QTest::newRow("no name and no flag") << QString() << -1 << 0;
+}
+
+void TestLedgerTypes::findNoteIndex()
+{
+  QFETCH(QString, name);
+  QFETCH(int, flagSlot);
+  QFETCH(int, index);
+  app_->notes = DefaultNoteTable(dir_.path());
+  for (int i = 0; i < kNoteCount; ++i) app_->notes[static_cast<size_t>(i)].useNameFlg = i == flagSlot ? 1 : 0;
+  QCOMPARE(FindNoteIndex(*app_, name), index);
+}
+
+QTEST_GUILESS_MAIN(TestLedgerTypes)
+#include "tst_ledgertypes.moc"
