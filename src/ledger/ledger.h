@@ -82,6 +82,13 @@ struct Ledger {
 
   LedgerMenus menus;
 
+  // The totals strip below the grid (ExtGrid2): the grand total row's income, expense and balance.
+  struct TotalsStrip {
+    QString income, expense, balance;
+  } totals;
+  // Deposit book: final balance without separators, for the selected bank account's yKouzaZan.
+  QString depoKouzaZan;
+
   bool isDeposit() const { return menus.Deposit1; }
   // Aggregated or sorted rows replace the file's rows: the file must not be overwritten.
   bool isDerivedView() const;

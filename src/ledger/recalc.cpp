@@ -1,0 +1,414 @@
+#include "ledger/recalc.h"
+
+#include "common/host.h"
+#include "ledger/recalc_messages.h"
+#include "ledger/rowmark.h"
+
+namespace {
+
+// 2,000,000,000 yen as an amount value: above it the user is warned.
+constexpr std::int64_t kWarnLimitRaw = 20000000000000;
+
+// A cell's amount value; false when the number does not fit the amount range.
+bool readCell(const Ledger& lg, int col, int row, Amount& out)
+{
+  const QString& t = lg.cell(col, row);
+  if (t.isEmpty()) {
+    out = Amount();
+    return true;
+  }
+  bool overflow = false;
+  out = Amount::parse(t, nullptr, &overflow);
+  return !overflow;
+}
+
+struct Pair {
+  Amount inc, exp;
+  bool add(const Pair& o) { return inc.add(o.inc) && exp.add(o.exp); }
+};
+
+bool readPair(const Ledger& lg, int row, Pair& p)
+{
+  return readCell(lg, colIncome, row, p.inc) && readCell(lg, colExpense, row, p.exp);
+}
+
+// Adds the row's income and expense to `sum`; false on overflow.
+bool addRow(const Ledger& lg, int row, Pair& sum)
+{
+  Pair p;
+  return readPair(lg, row, p) && sum.add(p);
+}
+
+void writePair(Ledger& lg, int row, const Pair& p)
+{
+  lg.setAmountAt(colIncome, row, p.inc);
+  lg.setAmountAt(colExpense, row, p.exp);
+}
+
+void showRowFault(App& app, int row)
+{
+  app.host.ShowMsg(QString::number(row) + RecalcMsg::RowFault, mkError, mbOK, mdOk);
+}
+
+// The subject subtotals insert rows as the row-insert command does, without an undo snapshot.
+// Row numbers are rewritten once at the end of the run.
+bool insertBlankRow(Ledger& lg, int at)
+{
+  if (lg.maxl >= kMaxLedgerRows) return false;
+  lg.sheet.insertRow(at);
+  ++lg.maxl;
+  ClearLine(lg, at);
+  return true;
+}
+
+bool sumSubtotalOrPeriod(Ledger& lg, const App& app, int R, bool subtotal)
+{
+  const bool noFirst = app.com.noFirstRowInMonth() == u'1';
+  int S = R - 1;
+  for (; S >= 1; --S) {
+    const QString& m = lg.cell(colMark, S);
+    if (m == Mark::TRK || m == Mark::TGK || (subtotal && m == Mark::SK)) break;
+  }
+  Pair sum;
+  QString lastBalance;
+  for (int r = S + 1; r < lg.maxl; ++r) {
+    const QString& m = lg.cell(colMark, r);
+    if (m == (subtotal ? Mark::SK : Mark::TGK)) break;
+    if (!subtotal && m == Mark::SK) continue;
+    // Row 1 always counts, except that a period total may leave the opening row out.
+    const bool counts = r == 1 ? (subtotal || !noFirst) : (m != Mark::TKR && m != Mark::TRK && m != Mark::TGK);
+    if (counts && !addRow(lg, r, sum)) return true;
+    if (!lg.cell(colBalance, r).isEmpty()) lastBalance = lg.cell(colBalance, r);
+  }
+  writePair(lg, R, sum);
+  lg.cell(colBalance, R) = lastBalance;
+  return false;
+}
+
+bool sumCumulative(Ledger& lg, const App& app, int R)
+{
+  const bool noFirst = app.com.noFirstRowInMonth() == u'1';
+  int S = R - 1;
+  while (S >= 1 && lg.cell(colMark, S) != Mark::TRK) --S;
+  Pair cum, opening;
+  Amount cumBalance;
+  if (S >= 1 && !readPair(lg, S, cum)) return true;
+  // Later cumulative rows are written too; the run rewrites each of them when it gets there.
+  for (int r = S + 1; r < lg.maxl; ++r) {
+    const QString& m = lg.cell(colMark, r);
+    if (m == Mark::SK) continue;
+    if (r == 1 && noFirst && !readPair(lg, 1, opening)) return true;
+    if (m == Mark::TGK) {
+      Amount b;
+      if (!addRow(lg, r, cum) || !readCell(lg, colBalance, r, b) || !cumBalance.add(b)) return true;
+    } else if (m == Mark::TRK) {
+      Pair out = cum;
+      if (!out.add(opening)) return true;
+      writePair(lg, r, out);
+      lg.setAmountAt(colBalance, r, cumBalance);
+    }
+  }
+  return false;
+}
+
+bool sumCarry(Ledger& lg, App& app, int R)
+{
+  const bool goukei = lg.useGoukei;
+  int S = 0;
+  if (goukei) {
+    for (int s = R - 1; s >= 1; --s) {
+      const QString& m = lg.cell(colMark, s);
+      if (m == Mark::TGK) {
+        S = s;
+        break;
+      }
+      if (!lg.cell(colBalance, s).isEmpty() && m.size() < 3) {
+        app.host.ShowMsg(RecalcMsg::NoPeriodTotalHead + QString::number(s) + RecalcMsg::NoPeriodTotalTail, mkInfo,
+                         mbOK, mdOk);
+        S = s;
+        break;
+      }
+    }
+  } else {
+    // The previous carry row is part of the walk: its sums carry on.
+    for (int s = R - 1; s >= 1; --s) {
+      if (lg.cell(colMark, s) == Mark::TKR) {
+        S = s - 1;
+        break;
+      }
+    }
+  }
+  const bool autoCarry = app.com.prevCarryMode() == u'0';
+  Pair carry;
+  bool summed = false;
+  QString lastBalance;
+  int r = S + 1;
+  for (; r < lg.maxl; ++r) {
+    const QString& m = lg.cell(colMark, r);
+    if (goukei ? m == Mark::TKR : r == R) break;
+    if (m == Mark::SK || m == Mark::TGK) continue;
+    if (!lg.cell(colBalance, r).isEmpty()) lastBalance = lg.cell(colBalance, r);
+    if (autoCarry && r < R && (m == Mark::TRK || !goukei)) {
+      if (!addRow(lg, r, carry)) return true;
+      summed = true;
+    }
+  }
+  if (summed) {
+    writePair(lg, R, carry);
+    lg.cell(colBalance, R) = lastBalance;
+  }
+  if (!goukei) {
+    // The carry row keeps the balance it stands at, fractions included.
+    Amount candidate;
+    if (!readCell(lg, colBalance, r, candidate)) return true;
+    lg.setAmountAt(colBalance, R, candidate);
+  } else {
+    Pair own;
+    if (!readPair(lg, R, own) || !own.inc.sub(own.exp)) return true;
+    if (!(R == 1 && own.inc.isZero())) lg.setAmountAt(colBalance, R, own.inc);
+  }
+  return false;
+}
+
+} // namespace
+
+bool CalcSumRow(Ledger& lg, App& app, int row, SumKind kind)
+{
+  if (row < 1 || row > lg.maxl || row >= lg.sheet.rowCount()) return false;
+  switch (kind) {
+  case SumKind::Subtotal: return sumSubtotalOrPeriod(lg, app, row, true);
+  case SumKind::PeriodTotal: return sumSubtotalOrPeriod(lg, app, row, false);
+  case SumKind::Cumulative: return sumCumulative(lg, app, row);
+  case SumKind::Carry: return sumCarry(lg, app, row);
+  }
+  return false;
+}
+
+bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal, bool incremental)
+{
+  if (lg.maxl == 0) return false;
+  if (lg.maxl >= 2 && lg.lno == lg.maxl) return false;
+  if (lg.maxl < 0 || lg.sheet.rowCount() < lg.maxl + 1) {
+    showRowFault(app, lg.maxl);
+    return true;
+  }
+
+  const Com& com = app.com;
+  const LedgerMenus& mn = lg.menus;
+  bool aggregated = mn.KamokuSort || mn.KamokuSerch || mn.TekiyouSerch || mn.kamokuAll;
+  if ((mn.kamokuAll && com.zanInAll() == u'1') || (mn.KamokuSerch && com.zanInKamoku() == u'1')) aggregated = false;
+  const bool keepCarryShown = mn.kamokuAll && com.kuriInAll() == u'1';
+  const bool autoCarry = com.prevCarryMode() == u'0';
+
+  lg.depoSave = false;
+  Pair group, total;
+  bool ngkSeen = false;
+  Amount r;
+  QString prevSubject = lg.cell(colKamoku, 1);
+  bool anyEntry = false;
+  int firstInserted = -1;
+
+  auto fail = [&](int row) {
+    if (firstInserted >= 0) lg.renumberFrom(firstInserted);
+    showRowFault(app, row);
+    return true;
+  };
+
+  int start = 1;
+  if (incremental) {
+    for (int s = qMin(lg.lno, lg.maxl) - 1; s >= 1; --s) {
+      Amount b;
+      if (!readCell(lg, colBalance, s, b)) return fail(s);
+      if (!b.isZero()) {
+        r = b;
+        start = s + 1;
+        break;
+      }
+    }
+  }
+  Amount oldFinal;
+  if (lg.isDeposit() && !readCell(lg, colBalance, lg.maxl, oldFinal)) return fail(lg.maxl);
+
+  for (int row = start; row <= lg.maxl; ++row) {
+    const QString mark = lg.cell(colMark, row); // a copy: subject subtotals move rows
+    if (mark == Mark::NGK) {
+      ngkSeen = true;
+      if (!subjectSubtotal) break;
+    } else if (mark == Mark::SK) {
+      if (CalcSumRow(lg, app, row, SumKind::Subtotal)) return fail(row);
+      continue;
+    } else if (mark == Mark::TKR) {
+      if (CalcSumRow(lg, app, row, SumKind::Carry)) return fail(row);
+    } else if (mark == Mark::TGK) {
+      if (CalcSumRow(lg, app, row, SumKind::PeriodTotal)) return fail(row);
+      continue;
+    } else if (mark == Mark::TRK) {
+      if (CalcSumRow(lg, app, row, SumKind::Cumulative)) return fail(row);
+      continue;
+    }
+    if (row == 1 && lg.cell(colIncome, 1).isEmpty()) {
+      // The opening balance stands in the balance cell; search results start from nothing.
+      if (mn.KamokuSerch || mn.TekiyouSerch || mn.ymdSerch) r = Amount();
+      else if (!readCell(lg, colBalance, 1, r)) return fail(row);
+    }
+    if (subjectSubtotal && lg.cell(colKamoku, row) != prevSubject) {
+      if (!insertBlankRow(lg, row)) return fail(row);
+      if (firstInserted < 0 || row < firstInserted) firstInserted = row;
+      lg.cell(colTekiyou, row) = FixedText::Subtotal;
+      lg.cell(colMark, row) = Mark::KSK;
+      writePair(lg, row, group);
+      group = Pair();
+      ++row;
+      prevSubject = lg.cell(colKamoku, row);
+    }
+    if (ngkSeen) continue;
+    if (mark == Mark::KSK) continue;
+
+    Pair p;
+    if (!readPair(lg, row, p)) return fail(row);
+    if (mark == Mark::TKR && !(row == 1 && autoCarry)) p = Pair();
+    if (!r.add(p.inc) || !r.sub(p.exp)) return fail(row);
+    lg.gZandaka = r;
+    anyEntry = true;
+    if (subjectSubtotal) {
+      lg.cell(colBalance, row).clear();
+    } else {
+      if (mark != Mark::TKR) lg.setAmountAt(colBalance, row, r);
+      if (!IsCarryMark(mark) && lg.cell(colIncome, row).isEmpty() && lg.cell(colExpense, row).isEmpty())
+        lg.cell(colBalance, row).clear();
+    }
+    if (aggregated && !(row == 1 && keepCarryShown)) lg.cell(colBalance, row).clear();
+    if (!group.add(p) || !total.add(p)) return fail(row);
+  }
+
+  if (!subjectSubtotal && !ngkSeen) {
+    if (lg.maxl >= kMaxLedgerRows) return fail(lg.maxl);
+    ++lg.maxl;
+    lg.sheet.insertRow(lg.maxl);
+    ClearLine(lg, lg.maxl);
+    lg.cell(colTekiyou, lg.maxl) = FixedText::GrandTotal;
+    lg.cell(colMark, lg.maxl) = Mark::NGK;
+  }
+  if (firstInserted >= 0) lg.renumberFrom(firstInserted);
+
+  const int g = lg.maxl;
+  Pair grand = total;
+  if (incremental) {
+    if (!readPair(lg, g, grand) || !grand.inc.add(lg.nyukin) || !grand.exp.add(lg.syukin)) return fail(g);
+  }
+  writePair(lg, g, grand);
+  if (anyEntry) lg.setAmountAt(colBalance, g, r);
+  else lg.cell(colBalance, g).clear();
+
+  if (lg.isDeposit()) lg.depoSave = r != oldFinal;
+  if ((subjectSubtotal || aggregated) && !keepCarryShown) lg.cell(colBalance, g).clear();
+
+  lg.totals.income = lg.cell(colIncome, g);
+  lg.totals.expense = lg.cell(colExpense, g);
+  lg.totals.balance = lg.cell(colBalance, g);
+  if (lg.isDeposit()) {
+    lg.depoKouzaZan = lg.cell(colBalance, lg.sheet.rowCount() - 1);
+    lg.depoKouzaZan.remove(u',');
+  }
+
+  const Amount limit = Amount::fromRaw(kWarnLimitRaw);
+  if (grand.inc > limit || grand.exp > limit || r > limit)
+    app.host.ShowMsg(RecalcMsg::OverLimit, mkWarning, mbOK, mdOk);
+  return false;
+}
+
+bool AmountEnter(Ledger& lg, App& app)
+{
+  lg.nyukin = Amount();
+  lg.syukin = Amount();
+  const int row = lg.lno;
+  const int col = lg.kno;
+  const bool inSheet = row >= 1 && row <= lg.maxl && row < lg.sheet.rowCount();
+  if (inSheet && (col == colIncome || col == colExpense)) {
+    Amount value;
+    if (!readCell(lg, col, row, value)) {
+      showRowFault(app, row);
+      return true;
+    }
+    Amount& entered = col == colIncome ? lg.ffNyukin : lg.ffSyukin;
+    const auto change = checkedSub(value, entered);
+    if (!change) {
+      showRowFault(app, row);
+      return true;
+    }
+    (col == colIncome ? lg.nyukin : lg.syukin) = *change;
+    entered = value;
+    if (col == colIncome && row == 1 && !value.isZero()) lg.setAmountAt(colBalance, 1, value);
+  }
+  const bool err = ReCalc(lg, app, false, true);
+  if (inSheet && app.com.inputMode() == u'1' && col >= 0 && col < kLedgerCols) {
+    bool bad = false;
+    QString& t = lg.cell(col, row);
+    t = lg.fmt.ShowNumGrid(col, ColumnFormats::CommaCut(t), lg.fmt.col(col).comma, &bad);
+  }
+  return err;
+}
+
+namespace {
+
+// n / d rounded half away from zero; d != 0.
+__int128 roundedDiv(__int128 n, __int128 d)
+{
+  const bool neg = (n < 0) != (d < 0);
+  if (n < 0) n = -n;
+  if (d < 0) d = -d;
+  __int128 q = n / d;
+  if ((n % d) * 2 >= d) ++q;
+  return neg ? -q : q;
+}
+
+} // namespace
+
+bool CalcPriceQty(Ledger& lg, App& app)
+{
+  const int row = lg.lno;
+  if (row < 1 || row > lg.maxl || row >= lg.sheet.rowCount()) return false;
+  if (lg.cell(colPrice, row).isEmpty() || lg.cell(colQty, row).isEmpty()) return false;
+  Amount p, q;
+  if (!readCell(lg, colPrice, row, p) || !readCell(lg, colQty, row, q)) {
+    showRowFault(app, row);
+    return true;
+  }
+  const __int128 pr = p.raw();
+  const __int128 qr = q.raw();
+  __int128 res = 0;
+  switch (app.com.multiMark) {
+  case 0: res = roundedDiv(pr * qr, Amount::kScale); break;
+  case 1:
+    if (qr == 0) return false; // nothing to divide by: the row stays as it is
+    res = roundedDiv(pr * Amount::kScale, qr);
+    break;
+  case 2: res = pr + qr; break;
+  case 3: res = pr - qr; break;
+  default: return false;
+  }
+  if (res > INT64_MAX || res < INT64_MIN) {
+    showRowFault(app, row);
+    return true;
+  }
+  const bool toIncome = app.com.calcOutput != 0;
+  const int col = toIncome ? colIncome : colExpense;
+  Amount old;
+  if (!readCell(lg, col, row, old)) {
+    showRowFault(app, row);
+    return true;
+  }
+  lg.setAmountAt(col, row, Amount::fromRaw(static_cast<std::int64_t>(res)));
+  // What the cell now reads (after its column's rounding) is what a full run would add.
+  Amount now;
+  readCell(lg, col, row, now);
+  const auto change = checkedSub(now, old);
+  if (!change) {
+    showRowFault(app, row);
+    return true;
+  }
+  lg.nyukin = toIncome ? *change : Amount();
+  lg.syukin = toIncome ? Amount() : *change;
+  (toIncome ? lg.ffNyukin : lg.ffSyukin) = now;
+  return ReCalc(lg, app, false, true);
+}
