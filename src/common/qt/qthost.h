@@ -1,0 +1,48 @@
+#pragma once
+// The real Host: Qt dialogs, the clipboard, the screen and the mounted media.
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "common/host.h"
+#include "common/qt/fonttextmetrics.h"
+
+class QtHost : public Host {
+public:
+  QtHost();
+
+  // Window that owns the dialogs (the ledger screen); may be null.
+  void setParentWindow(QWidget* w) { parent_ = w; }
+  // The message box font (the system's message font until the settings change it).
+  void setMessageFont(const QFont& f) { msgFont_ = f; }
+  const QFont& messageFont() const { return msgFont_; }
+  // The grid font that metrics() measures with.
+  void setGridFont(const QFont& f) { metrics_.setFont(f); }
+
+  int ShowMsg(const QString& text, int kind, int buttons, int def) override;
+  bool lastMsgChecked() const override { return checked_; }
+  QDate today() const override;
+  QDateTime now() const override;
+  QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
+  QString saveFileName(const QString& caption, const QString& dir, const QString& suggested,
+                       const QString& filter) override;
+  void beep() override;
+  QString clipboardText() const override;
+  void setClipboardText(const QString& text) override;
+  const TextMetrics& metrics() const override { return metrics_; }
+  int pixelsPerInch() const override;
+  QStringList removableDrives() const override;
+
+private:
+  QPointer<QWidget> parent_;
+  QFont msgFont_;
+  FontTextMetrics metrics_;
+  bool checked_ = false;
+};
+
+// Mount points of removable block devices in a /proc/mounts text. `isRemovable` answers for a
+// whole-disk name such as "sdb".
+QStringList RemovableMountPoints(const QString& mounts, const std::function<bool(const QString&)>& isRemovable);
+// The whole disk of a partition name: "sdb1" -> "sdb", "mmcblk0p1" -> "mmcblk0", "nvme0n1p2" -> "nvme0n1".
+QString WholeDiskName(const QString& dev);
