@@ -89,6 +89,17 @@ struct Ledger {
   // Deposit book: final balance without separators, for the selected bank account's yKouzaZan.
   QString depoKouzaZan;
 
+  // Tool bar: the year box (year put in front of dates typed without one), the era box and the
+  // print title label. The window shows these; setYearBox keeps the two-character rule.
+  QString yearBox;
+  int yearBoxMaxLength = 4;
+  QString gengouBox; // "平成", "令和" or empty
+  bool gengouBoxVisible = false;
+  QString KamokuText;
+  // Left by the calendar dialog after a pick: the date's digits and its yyyymmdd.
+  QString Calymd;
+  QString CalSeireki;
+
   bool isDeposit() const { return menus.Deposit1; }
   // Aggregated or sorted rows replace the file's rows: the file must not be overwritten.
   bool isDerivedView() const;

@@ -3,6 +3,7 @@
 #include "ledger/recalc.h"
 #include "ledger/recalc_messages.h"
 #include "ledger/rowmark.h"
+#include "ledger/screen.h"
 #include "scripted_host.h"
 
 namespace {
@@ -13,11 +14,7 @@ struct Book {
   App app{host};
   Ledger lg;
 
-  Book()
-  {
-    // Whole yen, as the screen sets the decimals when useDecimal is '0'.
-    for (int c : {colPrice, colIncome, colExpense, colBalance}) lg.fmt.setDecimals(c, 0);
-  }
+  Book() { SetDecimals(lg.fmt, app.com); }
 
   void setRows(const QStringList& rows)
   {
@@ -204,7 +201,8 @@ void TestRecalc::carryBalanceKeepsFraction()
 {
   // A carry row's balance with a fraction must survive the run, not read as 0.
   Book b;
-  for (int c : {colIncome, colExpense, colBalance}) b.lg.fmt.setDecimals(c, 2);
+  b.setFlag(Com::kUseDecimal, '1');
+  SetDecimals(b.lg.fmt, b.app.com);
   b.setRows({"TKR|1000.25||1000.25", "|500.25||", "TKR|||", "NGK|||"});
   QCOMPARE(b.recalc(), false);
   QCOMPARE(b.rows(), QStringList({"TKR|1,000.25||1,000.25", "|500.25||1,500.50", "TKR|1,500.50||1,500.50",

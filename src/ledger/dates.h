@@ -1,0 +1,58 @@
+#pragma once
+// Date entry: typed digits to the sheet's date form, the Western-year sign of column 14, the year
+// and era boxes of the tool bar, and the conversion of all dates between era and Western years.
+#include <QString>
+
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+
+// Keys CutPiriod cares about: Enter, a silent check by the program (no length or dot messages),
+// and the cursor keys that leave a cell without the invalid-date message.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeySilent = 1;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyRight = 39;
+
+// The Western year before year 1 of the current era: the year of jpToday minus 1.
+int CurrentEraBase(const Com& com);
+
+// A normalised date and its year text ("0" when the date was refused).
+struct PiriodResult {
+  QString date;
+  QString year;
+};
+
+// Normalises the date typed into row `mRow` (or the calendar pick in Calymd). May set the year box
+// and the era box; refusals are reported through the host unless `Key` says otherwise.
+PiriodResult CutPiriod(Ledger& lg, App& app, int Key, int mRow);
+// Enter in the date cell: normalise, write, rebuild the sign, set the era box.
+void YmdEnter(Ledger& lg, App& app, int Key, int row);
+// Column 14 of `row` from its date; `year` completes a month-and-day date.
+void MakeSeireki(Ledger& lg, App& app, const QString& year, int row);
+// The calendar dialog was closed with a date (Calymd, CalSeireki) for `row`.
+void CalendarPicked(Ledger& lg, App& app, int row);
+
+// Year box, era box and print title for the calendar now set; with `ymdchg` every date of the
+// sheet is converted to that calendar as well.
+void setYMDorTitle(Ledger& lg, App& app, bool ymdchg);
+// The year box's text; a single character gets a leading "0".
+void setYearBox(Ledger& lg, const QString& text);
+
+// Today as "yyyy.mm.dd"; `nengou`: "yy.mm.dd" in the current era; `cut2`: "yy.mm.dd" Western.
+QString toDayInit(const App& app, bool nengou, bool cut2);
+// The same forms for the calendar dialog's current date (today when it has none).
+QString CalendarDate(const App& app, bool era, bool cut2);
+
+// 西暦符号を作り直す over the selected rows (when more than one) or from the current row to the
+// last row. False when the person cancelled.
+bool reMakeSeirekiClick(Ledger& lg, App& app, int selTop, int selBottom);
+
+// Year box: leaving it pads a single character; Enter also marks the sheet changed and returns
+// true (the window then moves the focus to the grid).
+void yearBoxExit(Ledger& lg);
+bool yearBoxKeyDown(Ledger& lg, int key);
+
+// Start-up: the era setting still names 平成 although the next era has begun.
+void CheckEraName(App& app);
+// First activation: an empty year box is reported and given a default year.
+void CheckYearBox(Ledger& lg, App& app);
