@@ -15,6 +15,7 @@ struct App {
   Com com;
   QString dataFolder; // the data folder (documents folder + "/zozuZU" unless overridden)
   int loadedVersion = 0; // gVersion as read from the settings file, before start-up upgrades it
+  bool comReadFailed = false; // the settings file could not be read; keep it before overwriting
   QDate calendarDate; // the calendar dialog's current date; invalid means today
   NoteTable notes;     // the 50 ledger types (NoteCom.ini)
   BankItemRec brec;    // deposit-book column titles (BankItem.ini)

@@ -1,0 +1,330 @@
+#include "settings/comfile.h"
+
+#include "common/codec.h"
+#include "common/host.h"
+#include "ledger/app.h"
+#include "settings/comfile_messages.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// One line of the file: what it holds and where it lives in the record.
+struct ComField {
+  enum Kind { kInt, kByte, kCurrency, kText } kind;
+  int* i = nullptr;
+  std::uint8_t* b = nullptr;
+  std::int64_t* cur = nullptr;
+  QString* s = nullptr;
+  int maxLen = 0; // texts kept in fixed arrays; 0 = any length
+};
+
+ComField I(int& v) { return {ComField::kInt, &v}; }
+ComField B(std::uint8_t& v) { return {ComField::kByte, nullptr, &v}; }
+ComField C(std::int64_t& v) { return {ComField::kCurrency, nullptr, nullptr, &v}; }
+ComField T(QString& v, int maxLen = 0) { return {ComField::kText, nullptr, nullptr, nullptr, &v, maxLen}; }
+
+constexpr int kFlagLen = 30;
+constexpr int kHistoryLen = 255;
+constexpr int kColorLen = 16;
+
+// The 128 lines in file order.
+std::vector<ComField> comFields(Com& c)
+{
+  std::vector<ComField> f{
+      I(c.ymdWd), I(c.kamokuWd), I(c.tekiyouWd), I(c.inkinWd), I(c.outkinWd), I(c.zanWd), I(c.StartRow),
+      I(c.gVersion), I(c.kcodeWd), I(c.tcodeWd), I(c.dmyint4), I(c.dmyint5), C(c.dmyCur),
+      T(c.ComList, kFlagLen), T(c.ShowList, kFlagLen), T(c.PathName), T(c.DataDir), T(c.PaperName),
+      T(c.reserved19), T(c.CodeDir), T(c.KamokuName), T(c.TekiyouName), T(c.useKouzaName), T(c.DepoKind)};
+  for (QString& h : c.BfileName) f.push_back(T(h, kHistoryLen));
+  f.insert(f.end(), {B(c.CellPixels), T(c.FoName), I(c.FoSize), B(c.FoStyle), I(c.FoColor), I(c.bakTime),
+                     C(c.dmyfont), T(c.BankPathName), T(c.BankDir), T(c.pUserCode), T(c.pUserName),
+                     T(c.pSectCode), T(c.pSectionName), T(c.pKoujiNum), I(c.xMoveT), I(c.yMoveT),
+                     I(c.xMove607), I(c.yMove607), I(c.xMove461), I(c.yMove461), T(c.ynkKamoku),
+                     T(c.ynkTekiyou), T(c.yskKamoku), T(c.yskTekiyou), I(c.ToolBar1Col), I(c.ToolBar1Row),
+                     I(c.ToolBar2Col), I(c.ToolBar2Row), I(c.hintTime), I(c.xMoveY), I(c.yMoveY),
+                     I(c.xMove577), I(c.yMove577), I(c.hcodeWd), I(c.bcodeWd), T(c.prtFoName), I(c.memoWd),
+                     I(c.xMove773), I(c.yMove773), T(c.prtPapName), I(c.papNumber), I(c.BoxLineWidth),
+                     I(c.BoxRound), T(c.saveYear), I(c.xMoveC), I(c.yMoveC), I(c.teikaWd), I(c.sryouWd),
+                     B(c.multiMark), B(c.calcOutput), I(c.iLineWidth)});
+  for (QString& u : c.UserColor) f.push_back(T(u, kColorLen));
+  f.insert(f.end(), {I(c.LineColor), I(c.TitleColor), I(c.sRowColor), I(c.pRowColor), T(c.jpNengou),
+                     I(c.jpSeireki), I(c.kmkLeft), I(c.kmkTop), I(c.kmkWidth), I(c.kmkHeight), I(c.tekLeft),
+                     I(c.tekTop), I(c.tekWidth), I(c.tekHeight), I(c.sectWd), I(c.mainLeft), I(c.mainTop),
+                     I(c.mainWidth), I(c.mainHeight), I(c.PapLMergin), I(c.PapTMergin), I(c.PapBMergin),
+                     I(c.xMove465), I(c.yMove465), I(c.markWd), I(c.seirekiWd), I(c.jpToday), I(c.xMove32),
+                     I(c.yMove32), I(c.PrintFormLeft), I(c.PrintFormTop), I(c.PrintFormWidth),
+                     I(c.PrintFormHeight)});
+  Q_ASSERT(f.size() == kComFileLines);
+  return f;
+}
+
+// 1-based line numbers that matter to the reader.
+constexpr int kLineVersion = 8;
+constexpr int kLineHintTime = 57;
+constexpr int kLinePrintFormHeight = 128;
+
+// Lines added in later versions exist only in files of those versions.
+bool lineInFile(int line, int version)
+{
+  if (line >= 111 && line <= 114) return version > 189;
+  if (line >= 115 && line <= 117) return version > 192;
+  if (line >= 118 && line <= 119) return version > 227;
+  return true;
+}
+
+// Reads values the way a line-ordered text file is read: numbers skip blanks and empty lines and
+// take the rest of their line with them; texts take one whole line.
+class LineReader {
+public:
+  LineReader(const QStringList& lines, bool cutByError) : lines_(lines), cutByError_(cutByError) {}
+
+  // False on a token that is not a number, or when the lines ran out because the file was unreadable.
+  bool readToken(QString* token)
+  {
+    while (row_ < lines_.size()) {
+      const QString& l = lines_.at(row_++);
+      qsizetype p = 0;
+      while (p < l.size() && l.at(p).unicode() <= 32) ++p;
+      if (p == l.size()) continue;
+      qsizetype e = p;
+      while (e < l.size() && l.at(e).unicode() > 32 && e - p < 32) ++e;
+      *token = l.mid(p, e - p);
+      return true;
+    }
+    token->clear(); // end of file: a missing number reads as 0
+    return !cutByError_;
+  }
+
+  bool readText(QString* text)
+  {
+    if (row_ < lines_.size()) {
+      *text = lines_.at(row_++);
+      return true;
+    }
+    text->clear();
+    return !cutByError_;
+  }
+
+private:
+  const QStringList& lines_;
+  bool cutByError_;
+  qsizetype row_ = 0;
+};
+
+bool parseInt(const QString& token, int* out)
+{
+  if (token.isEmpty()) {
+    *out = 0;
+    return true;
+  }
+  qsizetype p = 0;
+  if (token.at(0) == u'+' || token.at(0) == u'-') ++p;
+  if (p == token.size()) return false;
+  for (qsizetype k = p; k < token.size(); ++k) {
+    if (token.at(k) < u'0' || token.at(k) > u'9') return false;
+  }
+  bool ok = false;
+  const int v = token.toInt(&ok);
+  if (!ok) return false;
+  *out = v;
+  return true;
+}
+
+bool parseCurrency(const QString& token, std::int64_t* out)
+{
+  if (token.isEmpty()) {
+    *out = 0;
+    return true;
+  }
+  for (QChar ch : token) {
+    // Only the characters of a decimal or exponent form; no "inf", no "nan".
+    if (!((ch >= u'0' && ch <= u'9') || ch == u'.' || ch == u'+' || ch == u'-' || ch == u'E' || ch == u'e'))
+      return false;
+  }
+  bool ok = false;
+  const double d = token.toDouble(&ok);
+  if (!ok || !std::isfinite(d)) return false;
+  const double scaled = std::round(d * 10000.0);
+  if (std::fabs(scaled) >= 9.2e18) return false;
+  *out = static_cast<std::int64_t>(scaled);
+  return true;
+}
+
+bool readField(LineReader& r, const ComField& f)
+{
+  if (f.kind == ComField::kText) {
+    QString t;
+    if (!r.readText(&t)) return false;
+    *f.s = f.maxLen > 0 ? t.left(f.maxLen) : t;
+    return true;
+  }
+  QString token;
+  if (!r.readToken(&token)) return false;
+  if (f.kind == ComField::kCurrency) return parseCurrency(token, f.cur);
+  int v = 0;
+  if (!parseInt(token, &v)) return false;
+  if (f.kind == ComField::kByte) *f.b = static_cast<std::uint8_t>(v & 0xFF);
+  else *f.i = v;
+  return true;
+}
+
+QString formatField(const ComField& f)
+{
+  switch (f.kind) {
+  case ComField::kInt:
+    return QString::number(*f.i);
+  case ComField::kByte:
+    return QString::number(*f.b);
+  case ComField::kCurrency:
+    return FormatComCurrency(*f.cur);
+  case ComField::kText:
+    break;
+  }
+  // A line break inside a value would shift every later line.
+  QString t = f.maxLen > 0 ? f.s->left(f.maxLen) : *f.s;
+  t.replace(u'\r', u' ');
+  t.replace(u'\n', u' ');
+  return t;
+}
+
+void setDefaults(App& app, const QString& fontName, int fontSize)
+{
+  app.com = Com{};
+  Com& c = app.com;
+  c.DataDir = app.dataFolder + QStringLiteral("/ViraDad");
+  c.CodeDir = app.dataFolder + QStringLiteral("/DuzeDive");
+  c.BankDir = app.dataFolder + QStringLiteral("/BankBox");
+  c.FoName = fontName;
+  c.FoSize = fontSize;
+  c.prtFoName = fontName;
+}
+
+// Corrections for files of older versions and values out of their range.
+void correctAfterRead(Com& c)
+{
+  if (c.gVersion < 121) Com::setFlagAt(c.ComList, Com::kA4LastRow, u'1');
+  if (c.prtFoName.isEmpty()) c.prtFoName = c.FoName;
+  if (c.gVersion < 133) c.BoxLineWidth = 2;
+  if (c.useCalc() == u'0') {
+    c.teikaWd = -1;
+    c.sryouWd = -1;
+  }
+  if (c.gVersion < 140) {
+    c.iLineWidth = 1;
+    c.UserColor = Com::DefaultUserColors();
+    const Com d;
+    c.LineColor = d.LineColor;
+    c.TitleColor = d.TitleColor;
+    c.sRowColor = d.sRowColor;
+    c.pRowColor = d.pRowColor;
+    c.jpNengou = d.jpNengou;
+    c.jpSeireki = d.jpSeireki;
+  }
+  if (c.useSect() == u'0') c.sectWd = -1;
+  if (c.gVersion < 190) {
+    c.mainLeft = 0;
+    c.mainTop = 0;
+    c.mainWidth = 0;
+    c.mainHeight = 0;
+  }
+  if (c.gVersion < 193) {
+    c.PapLMergin = 12;
+    c.PapTMergin = 20;
+    c.PapBMergin = 20;
+  }
+  if (c.jpToday < 20190501) {
+    c.markWd = 40;
+    c.seirekiWd = 90;
+    c.jpToday = 20190501;
+  }
+}
+
+void showOk(App& app, const QString& text)
+{
+  app.host.ShowMsg(text, mkInfo, mbOK, mdOk);
+}
+
+} // namespace
+
+QString ComFilePath(const App& app)
+{
+  return app.dataFolder + QStringLiteral("/ZedaVad.ini");
+}
+
+QString FormatComCurrency(std::int64_t raw)
+{
+  const double d = static_cast<double>(raw) / 10000.0;
+  // "1.50000000000000e+00" -> " 1.50000000000000E+0000"
+  QString s = QString::number(std::fabs(d), 'e', 14);
+  const qsizetype e = s.indexOf(u'e');
+  const QString mantissa = s.left(e);
+  const QChar expSign = s.at(e + 1);
+  const QString expDigits = s.mid(e + 2).rightJustified(4, u'0');
+  return (d < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + mantissa + u'E' + expSign + expDigits;
+}
+
+bool ReadComFile(App& app, const QString& fontName, int fontSize)
+{
+  const QString path = ComFilePath(app);
+  if (!QFileInfo::exists(path)) {
+    setDefaults(app, fontName, fontSize);
+    app.loadedVersion = app.com.gVersion;
+    return WriteComFile(app);
+  }
+
+  QStringList lines;
+  const TextFileResult res = ReadTextLines(path, &lines);
+  LineReader reader(lines, !res.ok);
+  Com& c = app.com;
+  const std::vector<ComField> fields = comFields(c);
+  bool ok = true;
+  for (int line = 1; line <= kComFileLines && ok; ++line) {
+    if (!lineInFile(line, c.gVersion)) continue;
+    ok = readField(reader, fields[static_cast<size_t>(line - 1)]);
+    if (!ok) break;
+    if (line == kLineVersion) app.loadedVersion = c.gVersion;
+    if (line == kLineHintTime && c.hintTime < 5) c.hintTime = 15;
+    if (line == kLinePrintFormHeight && c.PrintFormWidth < 100) {
+      c.PrintFormLeft = 50;
+      c.PrintFormTop = 50;
+      c.PrintFormWidth = 980;
+      c.PrintFormHeight = 800;
+    }
+  }
+  if (!ok) {
+    app.comReadFailed = true;
+    showOk(app, ComFileMsg::OpenError);
+    return false;
+  }
+  app.comReadFailed = false;
+  correctAfterRead(c);
+  return true;
+}
+
+bool WriteComFile(App& app)
+{
+  const QString path = ComFilePath(app);
+  QStringList lines;
+  for (const ComField& f : comFields(app.com)) lines.append(formatField(f));
+
+  // A file that could not be read is kept beside the new one rather than lost.
+  if (app.comReadFailed && QFileInfo::exists(path)) {
+    const QString keep = path + QStringLiteral(".bad");
+    QFile::remove(keep);
+    if (!QFile::copy(path, keep)) {
+      showOk(app, ComFileMsg::WriteError);
+      return false;
+    }
+  }
+  if (!WriteTextLines(path, lines).ok) {
+    showOk(app, ComFileMsg::WriteError);
+    return false;
+  }
+  app.comReadFailed = false;
+  return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// ZedaVad.ini: the settings record as 128 fixed lines, no sections, no keys.
+#include <QString>
+#include <cstdint>
+
+struct App;
+
+inline constexpr int kComFileLines = 128;
+
+// Path of the settings file below the data folder.
+QString ComFilePath(const App& app);
+
+// Reads the settings file into app.com. A missing file is created with the defaults, taking the
+// screen font from `fontName`/`fontSize`. A read error is reported and stops reading: fields read
+// so far keep their new values, the others what they held. Never modifies an existing file.
+bool ReadComFile(App& app, const QString& fontName, int fontSize);
+
+// Writes all 128 lines atomically. A failure is reported and leaves the previous file intact.
+bool WriteComFile(App& app);
+
+// A currency value (× 10000) as the file holds it: 23 characters of scientific notation.
+QString FormatComCurrency(std::int64_t raw);
