@@ -5,6 +5,8 @@
 
 #include "settings/com.h"
 #include "settings/ledgertypes.h"
+#include "lists/listfile.h"
+#include "deposit/bankaccounts.h"
 
 class Host;
 
@@ -19,6 +21,9 @@ struct App {
   QDate calendarDate; // the calendar dialog's current date; invalid means today
   NoteTable notes;     // the 50 ledger types (NoteCom.ini)
   BankItemRec brec;    // deposit-book column titles (BankItem.ini)
+  KouzaTable kouza;     // the 50 bank accounts (gKouza.txt)
+  LoadedList kamokuList;  // the subject list in use (the subject pick list's)
+  LoadedList tekiyouList; // the description list in use
   bool newSetup = false;  // this start is the first run (the data folder had no settings file)
   bool instError = false; // a start-up check failed; the program only closes
   int instFontSize = 0;   // font size chosen on the first run; 0 when none

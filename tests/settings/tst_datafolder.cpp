@@ -2,27 +2,16 @@
 #include <QtTest>
 
 #include "common/codec.h"
+#include "deposit/bankaccounts.h"
+#include "lists/listfile.h"
 #include "ledger/app.h"
 #include "ledger/ledger.h"
+#include "filebytes.h"
 #include "scripted_host.h"
 #include "settings/datafolder.h"
 #include "settings/datafolder_messages.h"
 
 namespace {
-
-void Touch(const QString& path, const QByteArray& bytes = "x\r\n")
-{
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -43,6 +32,7 @@ private Q_SLOTS:
   void firstRunInstallsSamples_data();
   void firstRunInstallsSamples();
   void firstRunKeepsUserFiles();
+  void samplesLoadWithoutWarning();
   void commandDel_data();
   void commandDel();
   void commandIniKeepsNamesNotCode();
@@ -121,7 +111,7 @@ void TestDataFolder::checkDataFolder()
   QFETCH(bool, hasViraDad);
   QFETCH(bool, ok);
   QFETCH(bool, newSetup);
-  if (hasIni) Touch(app_->dataFolder + QStringLiteral("/ZedaVad.ini"));
+  if (hasIni) QVERIFY(WriteFileBytes(app_->dataFolder + QStringLiteral("/ZedaVad.ini"), "x\r\n"));
   if (hasViraDad) QDir().mkpath(app_->dataFolder + QStringLiteral("/ViraDad"));
   QCOMPARE(CheckDataFolder(*app_), ok);
   QCOMPARE(app_->newSetup, newSetup);
@@ -221,16 +211,66 @@ void TestDataFolder::firstRunKeepsUserFiles()
   app_->com.PathName = QStringLiteral("/home/u/mine.csv");
   const QString kouza = app_->dataFolder + QStringLiteral("/gKouza.txt");
   const QString kamoku = app_->dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd");
-  Touch(kouza, "mine\r\n");
-  Touch(kamoku, "1,001,mine,1,\r\n");
+  QVERIFY(WriteFileBytes(kouza, "mine\r\n"));
+  QVERIFY(WriteFileBytes(kamoku, "1,001,mine,1,\r\n"));
   bool dialogShown = false;
   QVERIFY(InstallSamples(ledger_, *app_, [&] { dialogShown = true; }));
   QVERIFY(!dialogShown);
   QCOMPARE(app_->com.PathName, QStringLiteral("/home/u/mine.csv"));
-  QCOMPARE(ReadBytes(kouza), QByteArray("mine\r\n"));
-  QCOMPARE(ReadBytes(kamoku), QByteArray("1,001,mine,1,\r\n"));
+  QCOMPARE(ReadFileBytes(kouza), QByteArray("mine\r\n"));
+  QCOMPARE(ReadFileBytes(kamoku), QByteArray("1,001,mine,1,\r\n"));
   // No lower-case twin next to the user's own list.
   QVERIFY(!QFile::exists(app_->dataFolder + QStringLiteral("/DuzeDive/kamoku3.kmd")));
+}
+
+void TestDataFolder::samplesLoadWithoutWarning()
+{
+  QVERIFY(CheckDataFolder(*app_));
+  QVERIFY(InstallSamples(ledger_, *app_));
+  host_.shown.clear();
+  const QString duze = app_->dataFolder + QStringLiteral("/DuzeDive/");
+  LoadedList k3, k4, tek;
+  QVERIFY(LoadList(k3, ListKind::Kamoku, duze + QStringLiteral("Kamoku3.kmd"), host_));
+  QVERIFY(LoadList(k4, ListKind::Kamoku, duze + QStringLiteral("kamoku4.kmd"), host_));
+  QVERIFY(LoadList(tek, ListKind::Tekiyou, duze + QStringLiteral("Tekiyou.tkd"), host_));
+  QCOMPARE(host_.texts(), QStringList{});
+  QVERIFY(k3.complete && k4.complete && tek.complete);
+  QVERIFY(k3.rows.size() >= 10);
+  QVERIFY(k4.rows.size() >= 10);
+  QVERIFY(tek.rows.size() >= 10);
+  QStringList subjects;
+  QStringList codes;
+  for (const ListEntry& e : k3.rows) {
+    QCOMPARE(e[lfShow], QStringLiteral("1"));
+    QVERIFY(e[lfCode].size() <= 4);
+    QVERIFY2(!codes.contains(e[lfCode]), qPrintable(e[lfCode]));
+    codes << e[lfCode];
+    subjects << e[lfName];
+  }
+  // Every description names a subject of the standard list, or none.
+  for (const ListEntry& e : tek.rows) {
+    QVERIFY2(e[lfKamoku].isEmpty() || subjects.contains(e[lfKamoku]), qPrintable(e[lfKamoku]));
+    QVERIFY(!e[lfName].isEmpty());
+  }
+  // The bank accounts' subject codes are in the list.
+  for (const KouzaRec& k : SampleKouza()) QVERIFY2(codes.contains(k.yDepoCode), qPrintable(k.yDepoCode));
+
+  app_->com.gVersion = 246;
+  QVERIFY(ReadKouzaFile(*app_));
+  QCOMPARE(host_.texts(), QStringList{});
+  const std::array<KouzaRec, 3> samples = SampleKouza();
+  for (size_t i = 0; i < 3; ++i) {
+    KouzaRec expected = samples[i];
+    expected.yVersion = 246;
+    QVERIFY(app_->kouza[i] == expected);
+  }
+  QCOMPARE(app_->kouza[3].yKouzaName, QString());
+
+  QStringList readme;
+  QVERIFY(ReadTextLines(app_->dataFolder + QStringLiteral("/Readme.txt"), &readme).ok);
+  QVERIFY(readme.size() > 3);
+  // Installed copies are ordinary files the user may change.
+  QVERIFY(QFileInfo(duze + QStringLiteral("kamoku3.kmd")).isWritable());
 }
 
 void TestDataFolder::commandDel_data()
@@ -254,7 +294,7 @@ void TestDataFolder::commandDel()
   QFETCH(QStringList, messages);
   QFETCH(bool, closes);
   const QString ini = app_->dataFolder + QStringLiteral("/ZedaVad.ini");
-  if (hasIni) Touch(ini);
+  if (hasIni) QVERIFY(WriteFileBytes(ini, "x\r\n"));
   ledger_.SaveOn = modified;
   host_.answers.enqueue(answer);
   QCOMPARE(CommandDel(ledger_, *app_), closes);
@@ -265,7 +305,7 @@ void TestDataFolder::commandDel()
 void TestDataFolder::commandIniKeepsNamesNotCode()
 {
   const QString ini = app_->dataFolder + QStringLiteral("/ZedaVad.ini");
-  Touch(ini);
+  QVERIFY(WriteFileBytes(ini, "x\r\n"));
   app_->com.pUserCode = QStringLiteral("C01");
   app_->com.pUserName = QStringLiteral("さくら町内会");
   app_->com.pSectCode = QStringLiteral("02");
@@ -302,7 +342,7 @@ void TestDataFolder::commandIniRefusedOrCancelled()
   QFETCH(int, answer);
   QFETCH(QStringList, messages);
   const QString ini = app_->dataFolder + QStringLiteral("/ZedaVad.ini");
-  Touch(ini);
+  QVERIFY(WriteFileBytes(ini, "x\r\n"));
   ledger_.SaveOn = modified;
   host_.answers.enqueue(answer);
   bool called = false;

@@ -3,24 +3,12 @@
 
 #include "common/codec.h"
 #include "ledger/app.h"
+#include "filebytes.h"
 #include "scripted_host.h"
 #include "settings/ledgertypes.h"
 #include "settings/ledgertypes_messages.h"
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 QStringList Lines(const QString& path)
 {
@@ -163,12 +151,12 @@ void TestLedgerTypes::currentFileRoundTripsUnchanged()
   for (int i = 0; i < 50; ++i) lines << OldRecord(i, 246);
   lines[27] = QStringLiteral("-5"); // a negative integer line
   QVERIFY(WriteTextLines(notePath(), lines).ok);
-  const QByteArray before = ReadBytes(notePath());
+  const QByteArray before = ReadFileBytes(notePath());
   QVERIFY(ReadNoteFile(*app_));
   QCOMPARE(app_->notes[1].useNameFlg, -5);
-  QCOMPARE(ReadBytes(notePath()), before);
+  QCOMPARE(ReadFileBytes(notePath()), before);
   QVERIFY(WriteNoteFile(*app_));
-  QCOMPARE(ReadBytes(notePath()), before);
+  QCOMPARE(ReadFileBytes(notePath()), before);
 }
 
 void TestLedgerTypes::badNoteFile_data()
@@ -209,14 +197,14 @@ void TestLedgerTypes::badNoteFile()
   QFETCH(QByteArray, bytes);
   QFETCH(QString, detail);
   QFETCH(QString, lastTitleRead);
-  WriteBytes(notePath(), bytes);
+  QVERIFY(WriteFileBytes(notePath(), bytes));
   QVERIFY(!ReadNoteFile(*app_));
   QCOMPARE(host_.shown.size(), 1);
   const QString text = host_.shown.at(0).text;
   QVERIFY2(text.startsWith(kNoteOpenError + u'\r'), qPrintable(text));
   QVERIFY2(text.contains(detail), qPrintable(text));
-  QCOMPARE(ReadBytes(notePath()), bytes);
-  QCOMPARE(ReadBytes(notePath() + QStringLiteral(".bad")), bytes);
+  QCOMPARE(ReadFileBytes(notePath()), bytes);
+  QCOMPARE(ReadFileBytes(notePath() + QStringLiteral(".bad")), bytes);
   // What was read before the fault is kept; slot 0 was always whole.
   if (!bytes.isEmpty()) QCOMPARE(app_->notes[0].TitleName, QStringLiteral("Title0"));
   if (!lastTitleRead.isNull()) QCOMPARE(app_->notes[2].TitleName, lastTitleRead);
@@ -237,13 +225,13 @@ void TestLedgerTypes::longTextLineIsKept()
 void TestLedgerTypes::unencodableTitleWritesNothing()
 {
   QVERIFY(ReadNoteFile(*app_));
-  const QByteArray before = ReadBytes(notePath());
+  const QByteArray before = ReadFileBytes(notePath());
   app_->notes[4].TitleName = QStringLiteral("会計😀");
   QVERIFY(!WriteNoteFile(*app_));
   QCOMPARE(host_.shown.size(), 1);
   QVERIFY(host_.shown.at(0).text.startsWith(kNoteWriteError + u'\r'));
   QVERIFY(host_.shown.at(0).text.contains(QStringLiteral("😀")));
-  QCOMPARE(ReadBytes(notePath()), before);
+  QCOMPARE(ReadFileBytes(notePath()), before);
 }
 
 void TestLedgerTypes::bankItemByVersion_data()

@@ -1,0 +1,48 @@
+#include "analysis/searchhistory.h"
+
+#include <QFile>
+
+#include "analysis/searchhistory_messages.h"
+#include "common/codec.h"
+#include "common/host.h"
+#include "ledger/app.h"
+
+QString HistoryPath(const App& app, HistoryKind kind)
+{
+  return app.dataFolder + (kind == HistoryKind::Search ? QStringLiteral("/TSerch.dat") : QStringLiteral("/TReplace.dat"));
+}
+
+QStringList LoadHistory(App& app, HistoryKind kind)
+{
+  const QString path = HistoryPath(app, kind);
+  if (!QFile::exists(path)) return {};
+  QStringList lines;
+  const TextFileResult r = ReadTextLines(path, &lines);
+  if (!r.ok) {
+    app.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
+                     mkWarning, mbOK, mdOk);
+  }
+  QStringList history;
+  for (const QString& l : lines) {
+    if (!l.isEmpty() && history.size() < kHistoryMax) history << l;
+  }
+  return history;
+}
+
+void AddToHistory(QStringList& history, const QString& text)
+{
+  if (text.isEmpty()) return;
+  history.removeIf([&](const QString& h) { return h.compare(text, Qt::CaseInsensitive) == 0; });
+  history.prepend(text);
+  while (history.size() > kHistoryMax) history.removeLast();
+}
+
+bool SaveHistory(App& app, HistoryKind kind, const QStringList& history)
+{
+  const TextFileResult r = WriteTextLines(HistoryPath(app, kind), history);
+  if (!r.ok) {
+    app.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
+                     mkError, mbOK, mdOk);
+  }
+  return r.ok;
+}

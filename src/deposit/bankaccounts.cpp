@@ -1,0 +1,89 @@
+#include "deposit/bankaccounts.h"
+
+#include <QFile>
+
+#include "common/codec.h"
+#include "common/host.h"
+#include "deposit/bankaccounts_messages.h"
+#include "ledger/app.h"
+#include "settings/linefile.h"
+
+namespace {
+
+// "1" and 28 "0": the flags of an account written before version 190 and of a new file.
+QString DefaultKouzaList()
+{
+  return QStringLiteral("1") + QString(28, u'0');
+}
+
+} // namespace
+
+std::array<KouzaRec, 3> SampleKouza()
+{
+  auto rec = [](const char16_t* code, const char16_t* name, const char16_t* depoCode, const char16_t* kind,
+                const char16_t* zan) {
+    KouzaRec r;
+    r.yCode = QString::fromUtf16(code);
+    r.yKouzaName = QString::fromUtf16(name);
+    r.yDepoCode = QString::fromUtf16(depoCode);
+    r.yDepoKind = QString::fromUtf16(kind);
+    r.yKouzaZan = QString::fromUtf16(zan);
+    r.yCheck = QStringLiteral("確定");
+    r.dmystr = QStringLiteral("testString");
+    r.yKouzaList = DefaultKouzaList();
+    return r;
+  };
+  return {rec(u"01", u"ＡＢＣ銀行普通", u"131", u"普通預金", u"311800"),
+          rec(u"02", u"つばめ銀行当座", u"121", u"当座預金", u"56000"),
+          rec(u"03", u"かもめ信用金庫定期", u"141", u"定期預金", u"1590394")};
+}
+
+QString KouzaFilePath(const App& app)
+{
+  return app.dataFolder + QStringLiteral("/gKouza.txt");
+}
+
+bool WriteKouzaFile(App& app)
+{
+  QStringList lines;
+  lines.reserve(kKouzaCount * 9);
+  for (const KouzaRec& k : app.kouza) {
+    lines << k.yCode << k.yKouzaName << k.yDepoCode << k.yDepoKind << k.yKouzaZan << k.yCheck
+          << QString::number(app.com.gVersion) << k.dmystr << k.yKouzaList;
+  }
+  const TextFileResult r = WriteTextLines(KouzaFilePath(app), lines);
+  if (!r.ok) app.host.ShowMsg(WriteFaultMessage(kKouzaWriteError, r), mkError, mbOK, mdOk);
+  return r.ok;
+}
+
+bool ReadKouzaFile(App& app)
+{
+  const QString path = KouzaFilePath(app);
+  if (!QFile::exists(path)) {
+    const std::array<KouzaRec, 3> samples = SampleKouza();
+    for (int i = 0; i < kKouzaCount; ++i) {
+      KouzaRec& k = app.kouza[static_cast<size_t>(i)];
+      if (i < 3) k = samples[static_cast<size_t>(i)];
+      k.yVersion = app.com.gVersion;
+      k.yKouzaList = DefaultKouzaList();
+    }
+    return WriteKouzaFile(app);
+  }
+  LineFileReader in(path);
+  for (KouzaRec& k : app.kouza) {
+    for (QString* t : {&k.yCode, &k.yKouzaName, &k.yDepoCode, &k.yDepoKind, &k.yKouzaZan, &k.yCheck}) in.readText(t);
+    in.readInt(&k.yVersion);
+    in.readText(&k.dmystr);
+    if (in.ok() && k.yVersion < 190) {
+      k.yKouzaList = DefaultKouzaList();
+      k.yKouzaList[0] = app.com.useWareki();
+    } else if (in.readText(&k.yKouzaList)) {
+      k.yKouzaList.truncate(30);
+    }
+    if (!in.ok()) {
+      app.host.ShowMsg(ReadFaultMessage(kKouzaOpenError, in, path), mkError, mbOK, mdOk);
+      return false;
+    }
+  }
+  return true;
+}

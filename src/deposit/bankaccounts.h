@@ -1,0 +1,36 @@
+#pragma once
+// The bank account list: 50 account slots kept in gKouza.txt, 9 lines per slot.
+#include <QString>
+#include <array>
+
+struct App;
+
+inline constexpr int kKouzaCount = 50;
+
+// One account. An empty yKouzaName marks a free slot; the name is also its deposit book's file name.
+struct KouzaRec {
+  QString yCode;
+  QString yKouzaName;
+  QString yDepoCode;
+  QString yDepoKind;
+  QString yKouzaZan;             // plain number text
+  QString yCheck;                // "確定" once saved
+  int yVersion = 0;              // version of the program that last wrote the file
+  QString dmystr;
+  QString yKouzaList;            // per-account flags; position 1 is the account's useWareki
+
+  bool operator==(const KouzaRec&) const = default;
+};
+
+using KouzaTable = std::array<KouzaRec, kKouzaCount>;
+
+// The three sample accounts of a new list.
+std::array<KouzaRec, 3> SampleKouza();
+
+QString KouzaFilePath(const App& app);
+
+// Fills app.kouza from gKouza.txt. A missing file is created with the sample accounts in the first
+// three slots (the table then holds what was written). False when a message was shown.
+bool ReadKouzaFile(App& app);
+// Writes the 50 slots; line 7 of each is app.com.gVersion.
+bool WriteKouzaFile(App& app);

@@ -1,0 +1,149 @@
+#include "lists/listfile.h"
+
+#include <QFile>
+
+#include "common/codec.h"
+#include "common/commatext.h"
+#include "common/filecase.h"
+#include "common/host.h"
+#include "ledger/app.h"
+#include "lists/lists_messages.h"
+
+namespace {
+
+bool IsBlankLine(const QString& line)
+{
+  for (QChar c : line) {
+    if (c.unicode() > 32) return false;
+  }
+  return true;
+}
+
+QString ListPath(const QString& setting, const QString& standard, const QString& fallback)
+{
+  if (!setting.isEmpty()) return setting;
+  if (!standard.isEmpty()) return standard;
+  return fallback;
+}
+
+} // namespace
+
+ListReadResult ReadListFile(const QString& path, QList<ListEntry>* rows, bool shownOnly)
+{
+  ListReadResult res;
+  rows->clear();
+  const QString real = ExistingPathIgnoringCase(path);
+  if (real.isEmpty()) {
+    res.found = false;
+    res.ok = false;
+    return res;
+  }
+  QStringList lines;
+  const TextFileResult r = ReadTextLines(real, &lines);
+  res.ok = r.ok;
+  res.error = r.error;
+  int number = 0;
+  for (const QString& line : lines) {
+    if (IsBlankLine(line)) continue;
+    const QStringList fields = CommaTextSplit(line);
+    ListEntry e;
+    for (int i = 1; i < kListFields && i < fields.size(); ++i) e[static_cast<size_t>(i)] = fields.at(i);
+    if (shownOnly && e[lfShow] != u'1') continue;
+    e[lfNo] = QString::number(++number);
+    rows->append(e);
+  }
+  return res;
+}
+
+TextFileResult WriteListFile(const QString& path, const QList<ListEntry>& rows)
+{
+  const QString existing = ExistingPathIgnoringCase(path);
+  QStringList lines;
+  lines.reserve(rows.size());
+  for (const ListEntry& e : rows) lines << CommaTextJoin(QStringList(e.begin(), e.end()));
+  return WriteTextLines(existing.isEmpty() ? path : existing, lines);
+}
+
+QString KamokuListPath(const App& app, int noteIndex)
+{
+  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? app.notes[static_cast<size_t>(noteIndex)].useKamoku : QString();
+  return ListPath(app.com.KamokuName, standard, app.dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd"));
+}
+
+QString TekiyouListPath(const App& app, int noteIndex)
+{
+  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? app.notes[static_cast<size_t>(noteIndex)].useTekiyou : QString();
+  return ListPath(app.com.TekiyouName, standard, app.dataFolder + QStringLiteral("/DuzeDive/Tekiyou.tkd"));
+}
+
+bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, bool shownOnly)
+{
+  QList<ListEntry> rows;
+  const ListReadResult r = ReadListFile(path, &rows, shownOnly);
+  const bool kamoku = kind == ListKind::Kamoku;
+  if (!r.found) {
+    host.ShowMsg(kamoku ? kKamokuMissingHead + path + kKamokuMissingTail : kTekiyouMissingHead + path + kTekiyouMissingTail,
+                 mkInfo, mbOK, mdOk);
+    return false;
+  }
+  list.kind = kind;
+  list.path = path;
+  list.rows = rows;
+  list.complete = r.ok && !shownOnly;
+  if (!r.ok) {
+    host.ShowMsg((kamoku ? kKamokuReadFailed : kTekiyouReadFailed) + u'\r' + r.error + u'\r' + kListPartShown,
+                 mkWarning, mbOK, mdOk);
+  }
+  return true;
+}
+
+namespace {
+
+// Raises the count of the first entry whose key equals the picked one; true past the limit.
+bool BumpCount(QList<ListEntry>& rows, ListField key, const QString& value, qint64 c)
+{
+  for (ListEntry& e : rows) {
+    if (e[key] == value) {
+      e[lfCount] = QString::number(c + 1);
+      break;
+    }
+  }
+  if (c <= 2147483000) return false;
+  for (ListEntry& e : rows) e[lfCount].clear();
+  return true;
+}
+
+} // namespace
+
+bool CountUse(LoadedList& list, int row, Host& host)
+{
+  if (row < 0 || row >= list.rows.size()) return true;
+  const ListEntry picked = list.rows.at(row);
+  bool isNumber = false;
+  qint64 c = picked[lfCount].trimmed().toLongLong(&isNumber);
+  if (!isNumber) c = 0;
+  // Subjects are found again by code, descriptions by their text.
+  const ListField key = list.kind == ListKind::Kamoku ? lfCode : lfName;
+  if (BumpCount(list.rows, key, picked[key], c)) host.ShowMsg(kCountOverflow, mkInfo, mbOK, mdOk);
+
+  QList<ListEntry> fileRows = list.rows;
+  if (!list.complete) {
+    // A filtered list is only part of its file: count in the whole file. A file that cannot be
+    // read whole is left alone rather than cut short.
+    if (!ReadListFile(list.path, &fileRows).ok) return true;
+    BumpCount(fileRows, key, picked[key], c);
+  }
+  const TextFileResult w = WriteListFile(list.path, fileRows);
+  if (!w.ok) {
+    host.ShowMsg((list.kind == ListKind::Kamoku ? kKamokuWriteFailed : kTekiyouWriteFailed) + u'\r' + w.error,
+                 mkError, mbOK, mdOk);
+  }
+  return w.ok;
+}
+
+void FixShowFlags(QList<ListEntry>& rows)
+{
+  for (ListEntry& e : rows) {
+    if (e[lfShow] != u'0' && e[lfShow] != u'1') e[lfShow] = QStringLiteral("1");
+  }
+}
