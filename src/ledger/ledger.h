@@ -10,6 +10,8 @@
 
 inline constexpr int kLedgerCols = 15;
 inline constexpr int kMaxLedgerRows = 9999; // largest maxl
+// Ledger rows per printed page of the default paper (A4 at 12 points), until the print run sets PGLINE.
+inline constexpr int kDefaultPaperLinesPerPage = 30;
 
 // Column indexes of the sheet.
 enum LedgerCol {
@@ -19,6 +21,16 @@ enum LedgerCol {
 };
 
 using LedgerRow = std::array<QString, kLedgerCols>;
+
+// The grid's selected block of cells, bounds inclusive. Whole rows span columns 1 to 14.
+struct GridSelection {
+  int left = 1;
+  int top = 1;
+  int right = 1;
+  int bottom = 1;
+  bool wholeRows() const { return left <= colDate && right >= colSign; }
+  int rowCount() const { return bottom - top + 1; }
+};
 
 class Sheet {
 public:
@@ -47,6 +59,9 @@ struct LedgerMenus {
   bool TekiyouSerch = false;
   bool ymdSerch = false;
   bool kamokuAll = false;
+  bool ymdSort = false;
+  bool TSerch = false;
+  bool Undo3 = true; // unchecked while a sort is checked
   bool Undo4 = true; // unchecked while an aggregation table replaces the rows
 };
 
@@ -76,7 +91,7 @@ struct Ledger {
   QStringList UndoListOld, UndoListNew, UndoListStart;
   int startMaxl = 0;
   int startRowCount = 0;
-  int PGLINE = 0;
+  int PGLINE = kDefaultPaperLinesPerPage;
   int curItemIndex = -1;
   int ledgerType = 0; // index of the ledger type the sheet belongs to
 
@@ -99,6 +114,18 @@ struct Ledger {
   // Left by the calendar dialog after a pick: the date's digits and its yyyymmdd.
   QString Calymd;
   QString CalSeireki;
+
+  // Set by the grid.
+  GridSelection selection;
+  bool SelectCellOk = false; // a cell was selected since the last key
+
+  // Row editing: the one-level undo snapshot (UndoListOld), the last copy, column copy.
+  int stUndoRow = 0;
+  int oldMaxl = 0;
+  int oldRowCount = 0;
+  bool line1 = false; // the last copy or cut covered whole rows
+  bool ColCopy = false;
+  QString ColText;
 
   bool isDeposit() const { return menus.Deposit1; }
   // Aggregated or sorted rows replace the file's rows: the file must not be overwritten.

@@ -1,0 +1,28 @@
+#pragma once
+// The 更新 menu: carry-forward rows, period total and cumulative rows, next month's page.
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+
+enum class nKurikosiSender {
+  nKurikosi, // 前年度繰越
+  mTransfer, // 前月繰越
+  dTransfer, // 前日繰越
+};
+
+enum class tukiGoukeiSender {
+  tukiGoukei, // 月の合計・累計
+  hiGoukei,   // 日の合計・累計
+};
+
+// Inserts a carry-forward row at the current row.
+void nKurikosiClick(Ledger& lg, App& app, nKurikosiSender sender);
+// Inserts a period total row and a cumulative row at the current (undated) row.
+void tukiGoukeiClick(Ledger& lg, App& app, tukiGoukeiSender sender);
+// Blank rows for next month, its totals and the carry-forward row at the top of the next page.
+void MakeNewpageClick(Ledger& lg, App& app);
+
+// Rows PGLINE, 2·PGLINE − 1, 3·PGLINE − 2, … end the printed pages (each later page repeats the
+// previous page's last row as its first line).
+bool IsPageEndRow(int row, int PGLINE);
+// The first page-end row after `row`; 0 when there is none up to the row limit.
+int PageEndRowAfter(int row, int PGLINE);

@@ -1,0 +1,326 @@
+#include "ledger/rowedit.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/commatext.h"
+#include "common/host.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/recalc.h"
+#include "ledger/rowedit_messages.h"
+#include "ledger/rowmark.h"
+
+namespace {
+
+int ClampRow(const Ledger& lg, int r) { return std::clamp(r, 1, std::max(1, lg.maxl)); }
+
+// The mark and the fixed text make the grand total row what it is: block edits leave them alone,
+// or the next recomputation would take the old row for an entry row holding the totals.
+bool IsGrandTotalIdentity(const Ledger& lg, int col, int row)
+{
+  return row == lg.maxl && (col == colTekiyou || col == colMark);
+}
+
+QString& RememberedPath(Ledger& lg, App& app)
+{
+  return lg.isDeposit() ? app.com.BankPathName : app.com.PathName;
+}
+
+// The two radio groups of the データ menu back on the ledger itself.
+void ShowLedgerItself(Ledger& lg)
+{
+  LedgerMenus& m = lg.menus;
+  m.KamokuSort = m.ymdSort = false;
+  m.KamokuSerch = m.TekiyouSerch = m.ymdSerch = m.TSerch = m.kamokuAll = false;
+  m.Undo3 = m.Undo4 = true;
+}
+
+// Writes comma-text rows back into the sheet from `firstRow`, after the row count was set.
+void RestoreRows(Ledger& lg, const QStringList& rows, int firstRow, int count)
+{
+  for (int i = 0; i < count; ++i) {
+    const int r = firstRow + i;
+    if (r >= lg.sheet.rowCount()) break;
+    lg.sheet.setRowList(r, CommaTextSplit(rows.at(i)));
+  }
+}
+
+// Rows of a clipboard text: lines end with CR LF, CR or LF; the last line needs no end.
+QStringList ClipboardLines(const QString& text)
+{
+  QStringList lines;
+  QString cur;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    if (ch == u'\r' || ch == u'\n') {
+      lines.append(cur);
+      cur.clear();
+      if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+    } else {
+      cur.append(ch);
+    }
+  }
+  if (!cur.isEmpty()) lines.append(cur);
+  return lines;
+}
+
+} // namespace
+
+GridSelection ClampedSelection(const Ledger& lg)
+{
+  GridSelection s = lg.selection;
+  if (s.left > s.right) std::swap(s.left, s.right);
+  if (s.top > s.bottom) std::swap(s.top, s.bottom);
+  s.left = std::clamp(s.left, int(colDate), int(colSign));
+  s.right = std::clamp(s.right, int(colDate), int(colSign));
+  s.top = ClampRow(lg, s.top);
+  s.bottom = ClampRow(lg, s.bottom);
+  return s;
+}
+
+QString BlockText(const Ledger& lg, const GridSelection& block)
+{
+  QString text;
+  for (int r = block.top; r <= block.bottom; ++r) {
+    for (int c = block.left; c <= block.right; ++c) {
+      if (c > block.left) text += u'\t';
+      text += lg.cell(c, r);
+    }
+    text += QStringLiteral("\r\n");
+  }
+  return text;
+}
+
+bool SheetHasMark(const Ledger& lg, const QString& mark)
+{
+  for (int r = 1; r < lg.sheet.rowCount(); ++r)
+    if (lg.cell(colMark, r) == mark) return true;
+  return false;
+}
+
+void InsertBlankRow(Ledger& lg, int at)
+{
+  lg.sheet.insertRow(at);
+  ++lg.maxl;
+  ClearLine(lg, at);
+  lg.renumberFrom(at + 1);
+  // A row inserted above the snapshot without a snapshot of its own shifts the rows the snapshot
+  // holds; undo must put them back where they now are, not over the rows that moved down.
+  if (HasUndo(lg) && at < lg.stUndoRow) {
+    ++lg.stUndoRow;
+    ++lg.oldMaxl;
+    ++lg.oldRowCount;
+  }
+}
+
+bool HasUndo(const Ledger& lg) { return !lg.UndoListOld.isEmpty(); }
+
+void SaveUndo(Ledger& lg, const App& app, int startRow)
+{
+  if (!lg.menus.Undo4 || lg.maxl <= 0) return;
+  const int start = ClampRow(lg, startRow);
+  QStringList snap;
+  for (int r = start; r <= lg.maxl && r < lg.sheet.rowCount(); ++r) snap.append(CommaTextJoin(lg.sheet.rowList(r)));
+  snap.append(lg.isDeposit() ? app.com.BankPathName : app.com.PathName);
+  lg.UndoListOld = snap;
+  lg.stUndoRow = start;
+  lg.oldMaxl = lg.maxl;
+  lg.oldRowCount = lg.sheet.rowCount();
+}
+
+void KeepStartState(Ledger& lg)
+{
+  lg.UndoListStart.clear();
+  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r)
+    lg.UndoListStart.append(CommaTextJoin(lg.sheet.rowList(r)));
+  lg.startMaxl = lg.maxl;
+  lg.startRowCount = lg.sheet.rowCount();
+}
+
+bool InsertLineClick(Ledger& lg, App& app, InsertLineSender sender)
+{
+  if (lg.maxl <= 0) return false;
+  if (CheckRowLimit(lg, app.host)) return false;
+  lg.lno = ClampRow(lg, lg.lno);
+  if (sender == InsertLineSender::InsertLine) SaveUndo(lg, app, lg.lno);
+  InsertBlankRow(lg, lg.lno);
+  lg.SaveOn = true;
+  return true;
+}
+
+bool AddLineClick(Ledger& lg, App& app)
+{
+  if (lg.maxl <= 0) return false; // no grand total row to move down
+  if (CheckRowLimit(lg, app.host)) return false;
+  // The grand total row moves one down and leaves a blank row behind.
+  InsertBlankRow(lg, lg.maxl);
+  lg.SaveOn = true;
+  return true;
+}
+
+void ShyoukeiClick(Ledger& lg, App& app)
+{
+  if (lg.maxl <= 0) return;
+  // Checked before the snapshot: a refused insert must not turn the current row into a subtotal.
+  if (CheckRowLimit(lg, app.host)) return;
+  lg.lno = ClampRow(lg, lg.lno);
+  SaveUndo(lg, app, lg.lno);
+  InsertBlankRow(lg, lg.lno);
+  lg.cell(colTekiyou, lg.lno) = FixedText::Subtotal;
+  lg.cell(colMark, lg.lno) = Mark::SK;
+  ReCalc(lg, app);
+  lg.SaveOn = true;
+}
+
+void EditCopy1Execute(Ledger& lg, App& app, EditCopySender sender)
+{
+  if (lg.maxl <= 0) return;
+  // The snapshot lets 元に戻す take back the paste that usually follows.
+  if (sender != EditCopySender::CopyButton) SaveUndo(lg, app, 1);
+  const GridSelection block = ClampedSelection(lg);
+  app.host.setClipboardText(BlockText(lg, block));
+  lg.line1 = block.wholeRows();
+}
+
+void EditCut1Execute(Ledger& lg, App& app, EditCut1Sender sender)
+{
+  if (lg.maxl <= 1) return;
+  const bool deleteLine = sender == EditCut1Sender::DeleteLine;
+  lg.lno = ClampRow(lg, lg.lno);
+  const GridSelection sel = ClampedSelection(lg);
+  GridSelection block = sel;
+  if (deleteLine) block = GridSelection{colDate, lg.lno, colSign, lg.lno};
+
+  const QString& mark1 = lg.cell(colMark, 1);
+  const bool carryRow1 = mark1 == Mark::NKR || mark1 == Mark::TKR || mark1 == Mark::HKR;
+  if (carryRow1 && (lg.lno == 1 || block.top == 1)) {
+    app.host.ShowMsg(msg::kCarryRowUndeletable, mkInfo, mbOK, mdOk);
+    return;
+  }
+
+  // 行の削除 puts the deleted row on the clipboard, so that line1 tells the truth about it.
+  app.host.setClipboardText(BlockText(lg, block));
+  lg.line1 = block.wholeRows();
+  SaveUndo(lg, app, deleteLine ? std::min(sel.top, lg.lno) : 1);
+
+  if (block.wholeRows()) {
+    const int bottom = std::min(block.bottom, lg.maxl - 1); // the grand total row stays
+    const int n = bottom - block.top + 1;
+    if (n > 0) {
+      for (int i = 0; i < n; ++i) lg.sheet.removeRow(block.top);
+      lg.maxl -= n;
+      lg.renumberFrom(block.top);
+    }
+  } else {
+    for (int r = block.top; r <= block.bottom; ++r)
+      for (int c = block.left; c <= block.right; ++c)
+        if (!IsGrandTotalIdentity(lg, c, r)) lg.cell(c, r).clear();
+  }
+
+  if (lg.lno >= lg.maxl) lg.lno = std::max(1, lg.maxl - 1);
+  lg.useGoukei = SheetHasMark(lg, Mark::TGK);
+  ReCalc(lg, app);
+  lg.SaveOn = true;
+}
+
+void EditPaste1Execute(Ledger& lg, App& app)
+{
+  if (lg.maxl <= 0) return;
+  lg.lno = ClampRow(lg, lg.lno);
+  if (!lg.line1 && lg.lno == lg.maxl) return;
+  const GridSelection sel = ClampedSelection(lg);
+  if (lg.line1 && sel.left != colDate) {
+    app.host.ShowMsg(msg::kPasteNeedsDateColumn, mkInfo, mbOK, mdOk);
+    return;
+  }
+  if (lg.line1 && CheckRowLimit(lg, app.host)) return;
+  const QStringList lines = ClipboardLines(app.host.clipboardText());
+  if (lines.isEmpty()) return;
+
+  // The first line fills every selected row; the lines after it follow once below.
+  const int selectedRows = sel.rowCount();
+  int target = sel.top;
+  bool stoppedAtLimit = false;
+  for (int p = 0;; ++p) {
+    const qsizetype li = p < selectedRows ? 0 : p - selectedRows + 1;
+    if (li >= lines.size()) break;
+    const QStringList fields = lines.at(li).split(u'\t');
+    const int markField = colMark - sel.left;
+    const bool carriesTotalMark = markField >= 0 && markField < fields.size() && fields.at(markField) == Mark::NGK;
+    if (lg.line1) {
+      if (carriesTotalMark) continue; // a copied grand total row never becomes a data row
+      if (lg.maxl >= kMaxLedgerRows) {
+        stoppedAtLimit = true;
+        break;
+      }
+      InsertBlankRow(lg, target);
+    } else if (target >= lg.maxl) {
+      break; // the grand total row is the program's own
+    }
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+      const int c = sel.left + int(i);
+      if (c > colSign) break;
+      if (c == colMark && carriesTotalMark) continue;
+      lg.cell(c, target) = fields.at(i);
+    }
+    ++target;
+  }
+  if (stoppedAtLimit) CheckRowLimit(lg, app.host);
+  ReCalc(lg, app);
+  lg.SaveOn = true;
+}
+
+void EditUndo1Execute(Ledger& lg, App& app)
+{
+  if (!HasUndo(lg)) return;
+  const QStringList snap = lg.UndoListOld;
+  lg.sheet.setRowCount(lg.oldRowCount);
+  RestoreRows(lg, snap, lg.stUndoRow, int(snap.size()) - 1);
+  lg.maxl = lg.oldMaxl;
+  const QString path = snap.last();
+  if (!path.isEmpty()) {
+    RememberedPath(lg, app) = path;
+    SetCaptionForPath(lg, app, path);
+  }
+  setYMDorTitle(lg, app, false);
+  lg.UndoListOld.clear();
+  ShowLedgerItself(lg);
+  lg.useGoukei = SheetHasMark(lg, Mark::TGK);
+  lg.lno = ClampRow(lg, lg.lno);
+  ReCalc(lg, app);
+  lg.SaveOn = true;
+}
+
+void ColCopyClick(Ledger& lg)
+{
+  lg.ColCopy = !lg.ColCopy;
+  if (lg.lno >= 0 && lg.lno < lg.sheet.rowCount() && lg.kno >= 0 && lg.kno < kLedgerCols)
+    lg.ColText = lg.cell(lg.kno, lg.lno);
+}
+
+void DeleteColStringClick(Ledger& lg, App& app)
+{
+  if (lg.maxl <= 0 || lg.kno < colDate || lg.kno > colSign) return;
+  const int col = lg.kno;
+  const QString question = QStringLiteral("「") + lg.cell(col, 0).trimmed() + msg::kEraseColumnTail;
+  if (app.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
+  SaveUndo(lg, app, 1);
+  for (int r = 1; r < lg.sheet.rowCount(); ++r)
+    if (!IsGrandTotalIdentity(lg, col, r)) lg.cell(col, r).clear();
+  lg.SaveOn = true;
+}
+
+void ShowStartClick(Ledger& lg, App& app)
+{
+  if (lg.UndoListStart.isEmpty()) return;
+  if (AskSave(lg, app)) return;
+  lg.sheet.setRowCount(lg.startRowCount);
+  RestoreRows(lg, lg.UndoListStart, 1, int(lg.UndoListStart.size()));
+  lg.maxl = lg.startMaxl;
+  // The rows are the ledger as loaded, no longer a sorted or aggregated view of it.
+  ShowLedgerItself(lg);
+  lg.useGoukei = SheetHasMark(lg, Mark::TGK);
+  lg.lno = ClampRow(lg, lg.lno);
+  ReCalc(lg, app);
+  lg.SaveOn = true;
+}

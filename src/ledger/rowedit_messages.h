@@ -1,0 +1,12 @@
+#pragma once
+// Messages of the row commands of the 編集 menu.
+#include <QString>
+
+namespace msg {
+inline const QString kCarryRowUndeletable = QStringLiteral(
+    "１行目の繰越行を削除すると計算不良となります。削除できません。\r\r"
+    "真っ白な出納帳を作るには《ファイル．．．新規作成》を選んで下さい。");
+inline const QString kPasteNeedsDateColumn = QStringLiteral("年月日のセル（桁）を指定して下さい。");
+// 列の文字消去 asks: "「" + column title + this.
+inline const QString kEraseColumnTail = QStringLiteral("」の内容を空白にします。");
+} // namespace msg
