@@ -136,11 +136,6 @@ bool InsertPeriodTotals(Ledger& lg, App& app, bool days, bool snapshot)
 
 } // namespace
 
-bool IsPageEndRow(int row, int PGLINE)
-{
-  return PGLINE >= 2 && row >= PGLINE && (row - PGLINE) % (PGLINE - 1) == 0;
-}
-
 int PageEndRowAfter(int row, int PGLINE)
 {
   if (PGLINE < 2) return 0;

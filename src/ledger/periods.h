@@ -21,8 +21,6 @@ void tukiGoukeiClick(Ledger& lg, App& app, tukiGoukeiSender sender);
 // Blank rows for next month, its totals and the carry-forward row at the top of the next page.
 void MakeNewpageClick(Ledger& lg, App& app);
 
-// Rows PGLINE, 2·PGLINE − 1, 3·PGLINE − 2, … end the printed pages (each later page repeats the
-// previous page's last row as its first line).
-bool IsPageEndRow(int row, int PGLINE);
-// The first page-end row after `row`; 0 when there is none up to the row limit.
+// The first page-end row (IsPageEndRow: PGLINE, 2·PGLINE − 1, …) after `row`; 0 when there is
+// none up to the row limit.
 int PageEndRowAfter(int row, int PGLINE);

@@ -314,6 +314,8 @@ void ShowStartClick(Ledger& lg, App& app)
 {
   if (lg.UndoListStart.isEmpty()) return;
   if (AskSave(lg, app)) return;
+  // 元に戻す then brings the edits back, instead of mixing an older snapshot into the loaded rows.
+  SaveUndo(lg, app, 1);
   lg.sheet.setRowCount(lg.startRowCount);
   RestoreRows(lg, lg.UndoListStart, 1, int(lg.UndoListStart.size()));
   lg.maxl = lg.startMaxl;
