@@ -5,6 +5,7 @@
 
 #include "common/commatext.h"
 #include "common/host.h"
+#include "common/messages.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/recalc.h"
 #include "ledger/rowedit_messages.h"
@@ -113,6 +114,13 @@ void InsertBlankRow(Ledger& lg, int at)
   }
 }
 
+bool RowLimitRefuses(const Ledger& lg, Host& host, int rowsToAdd)
+{
+  if (lg.maxl + rowsToAdd <= kMaxLedgerRows) return false;
+  host.ShowMsg(msg::kMaxRowReached, mkInfo, mbOK, mdOk);
+  return true;
+}
+
 bool HasUndo(const Ledger& lg) { return !lg.UndoListOld.isEmpty(); }
 
 void SaveUndo(Ledger& lg, const App& app, int startRow)
@@ -140,7 +148,7 @@ void KeepStartState(Ledger& lg)
 bool InsertLineClick(Ledger& lg, App& app, InsertLineSender sender)
 {
   if (lg.maxl <= 0) return false;
-  if (CheckRowLimit(lg, app.host)) return false;
+  if (RowLimitRefuses(lg, app.host)) return false;
   lg.lno = ClampRow(lg, lg.lno);
   if (sender == InsertLineSender::InsertLine) SaveUndo(lg, app, lg.lno);
   InsertBlankRow(lg, lg.lno);
@@ -151,7 +159,7 @@ bool InsertLineClick(Ledger& lg, App& app, InsertLineSender sender)
 bool AddLineClick(Ledger& lg, App& app)
 {
   if (lg.maxl <= 0) return false; // no grand total row to move down
-  if (CheckRowLimit(lg, app.host)) return false;
+  if (RowLimitRefuses(lg, app.host)) return false;
   // The grand total row moves one down and leaves a blank row behind.
   InsertBlankRow(lg, lg.maxl);
   lg.SaveOn = true;
@@ -162,7 +170,7 @@ void ShyoukeiClick(Ledger& lg, App& app)
 {
   if (lg.maxl <= 0) return;
   // Checked before the snapshot: a refused insert must not turn the current row into a subtotal.
-  if (CheckRowLimit(lg, app.host)) return;
+  if (RowLimitRefuses(lg, app.host)) return;
   lg.lno = ClampRow(lg, lg.lno);
   SaveUndo(lg, app, lg.lno);
   InsertBlankRow(lg, lg.lno);
@@ -233,7 +241,7 @@ void EditPaste1Execute(Ledger& lg, App& app)
     app.host.ShowMsg(msg::kPasteNeedsDateColumn, mkInfo, mbOK, mdOk);
     return;
   }
-  if (lg.line1 && CheckRowLimit(lg, app.host)) return;
+  if (lg.line1 && RowLimitRefuses(lg, app.host)) return;
   const QStringList lines = ClipboardLines(app.host.clipboardText());
   if (lines.isEmpty()) return;
 
@@ -265,7 +273,7 @@ void EditPaste1Execute(Ledger& lg, App& app)
     }
     ++target;
   }
-  if (stoppedAtLimit) CheckRowLimit(lg, app.host);
+  if (stoppedAtLimit) app.host.ShowMsg(msg::kMaxRowReached, mkInfo, mbOK, mdOk);
   ReCalc(lg, app);
   lg.SaveOn = true;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/host.h"
 #include "ledger/app.h"
 #include "ledger/ledger.h"
 
@@ -50,5 +51,7 @@ GridSelection ClampedSelection(const Ledger& lg);
 QString BlockText(const Ledger& lg, const GridSelection& block);
 // Inserts a blank row at `at` (1..maxl) without any check; the rows below are renumbered.
 void InsertBlankRow(Ledger& lg, int at);
+// Refuses with the row-limit message when `rowsToAdd` more rows would pass the largest maxl.
+bool RowLimitRefuses(const Ledger& lg, Host& host, int rowsToAdd = 1);
 // Whether any row carries `mark`.
 bool SheetHasMark(const Ledger& lg, const QString& mark);

@@ -9,11 +9,17 @@
 #include "ledger/rowmark.h"
 
 struct RowSpec {
+  RowSpec(QString date_ = {}, QString tekiyou_ = {}, QString income_ = {}, QString expense_ = {},
+          QString mark_ = QStringLiteral(" "), QString sign_ = {}, QString balance_ = {}, QString kamoku_ = {})
+      : date(date_), tekiyou(tekiyou_), income(income_), expense(expense_), mark(mark_), sign(sign_),
+        balance(balance_), kamoku(kamoku_)
+  {
+  }
   QString date;
   QString tekiyou;
   QString income;
   QString expense;
-  QString mark = QStringLiteral(" ");
+  QString mark;
   QString sign;
   QString balance;
   QString kamoku;

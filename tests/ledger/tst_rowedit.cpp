@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "desk.h"
-#include "ledger/ledgerfile_messages.h"
+#include "common/messages.h"
 #include "ledger/periods_messages.h"
 #include "ledger/rowedit_messages.h"
 #include "ledger_commands.h"
@@ -173,7 +173,7 @@ void TestRowEdit::rowLimit()
   RunLedgerCommand(command, d.lg, d.app);
 
   if (refused) {
-    QCOMPARE(d.host.texts(), QStringList({RowLimitMessage()}));
+    QCOMPARE(d.host.texts(), QStringList({msg::kMaxRowReached}));
     QCOMPARE(AllCells(d.lg), before);
   } else {
     QCOMPARE(d.host.texts(), QStringList());
@@ -655,7 +655,7 @@ void TestRowEdit::showStartAfterEdits()
 
   ShowStartClick(d.lg, d.app);
 
-  QCOMPARE(d.host.texts().value(0), msg::kContentChanged);
+  QCOMPARE(d.host.texts().value(0), msg::kAskSaveChanges);
   QCOMPARE(AllCells(d.lg), restored ? start : edited);
   if (restored) {
     QCOMPARE(d.lg.maxl, 7);
