@@ -285,6 +285,7 @@ void EditUndo1Execute(Ledger& lg, App& app)
   lg.sheet.setRowCount(lg.oldRowCount);
   RestoreRows(lg, snap, lg.stUndoRow, int(snap.size()) - 1);
   lg.maxl = lg.oldMaxl;
+  lg.renumberFrom(lg.stUndoRow); // rows inserted above since the snapshot moved these down
   const QString path = snap.last();
   if (!path.isEmpty()) {
     RememberedPath(lg, app) = path;
