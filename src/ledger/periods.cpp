@@ -54,7 +54,7 @@ bool InsertCarryRow(Ledger& lg, App& app, nKurikosiSender sender, bool snapshot)
   }
   lg.cell(colTekiyou, row) = text;
 
-  QString yearText = YearBoxText(lg);
+  QString yearText = lg.yearBox;
   QString date;
   const bool era = IsEra(app);
   if (next == 0) {

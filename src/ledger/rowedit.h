@@ -36,7 +36,6 @@ void EditPaste1Execute(Ledger& lg, App& app);
 void EditUndo1Execute(Ledger& lg, App& app);
 void ColCopyClick(Ledger& lg);
 void DeleteColStringClick(Ledger& lg, App& app);
-void ShowStartClick(Ledger& lg, App& app);
 
 // Takes the undo snapshot of rows `startRow` to maxl, replacing the previous one. Does nothing
 // while an aggregation table is shown (Undo4 unchecked).

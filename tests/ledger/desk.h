@@ -4,6 +4,7 @@
 #include <QList>
 
 #include "ledger/app.h"
+#include "ledger/dates.h"
 #include "ledger/ledger.h"
 #include "ledger/recalc.h"
 #include "ledger/rowedit.h"

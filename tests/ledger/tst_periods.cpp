@@ -104,7 +104,7 @@ void TestPeriods::carryRow()
   Desk d(form == u'E', u'1');
   if (form == u'M') Com::setFlagAt(d.app.com.ComList, Com::kMdOnly, u'1');
   d.open(form == u'M' ? AprilThenMayMonthDay() : AprilThenMay(form == u'E'));
-  SetYearBoxText(d.lg, form == u'E' ? QStringLiteral("04") : QStringLiteral("2022"));
+  setYearBox(d.lg, form == u'E' ? QStringLiteral("04") : QStringLiteral("2022"));
   QStringList texts = ColumnTexts(d.lg, colTekiyou);
   d.lg.lno = lno;
 
@@ -187,7 +187,7 @@ void TestPeriods::periodTotals()
   if (form == u'M') Com::setFlagAt(d.app.com.ComList, Com::kMdOnly, u'1');
   d.open(rows);
   d.app.calendarDate = QDate(2022, 4, 21);
-  SetYearBoxText(d.lg, form == u'E' ? QStringLiteral("04") : QStringLiteral("2022"));
+  setYearBox(d.lg, form == u'E' ? QStringLiteral("04") : QStringLiteral("2022"));
   d.lg.lno = 5;
 
   tukiGoukeiClick(d.lg, d.app, sender);
