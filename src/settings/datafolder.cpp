@@ -11,6 +11,7 @@
 #include "common/host.h"
 #include "ledger/app.h"
 #include "ledger/ledger.h"
+#include "settings/comfile.h"
 #include "settings/datafolder_messages.h"
 
 // The samples live in penmoor_core, a static library: referencing the initialiser keeps them.
@@ -99,7 +100,7 @@ bool CheckDataFolder(App& app)
     app.instError = true;
     return false;
   }
-  app.newSetup = !QFile::exists(Sub(app, kComFileName));
+  app.newSetup = !QFile::exists(ComFilePath(app));
   // What an installation would have made: the folders the samples go into.
   if (app.newSetup) {
     for (const QString& d : {kViraDad, kBankBox, kDuzeDive}) QDir().mkpath(Sub(app, d));
@@ -173,8 +174,7 @@ bool InstallSamples(Ledger& ledger, App& app, const std::function<void()>& first
   return true;
 }
 
-bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& rereadSettings,
-                const std::function<void()>& convertAndSave)
+bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& convertAndSave)
 {
   if (ledger.SaveOn) {
     app.host.ShowMsg(kIniSaveFirst, mkWarning, mbOK, mdOk);
@@ -185,12 +185,14 @@ bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& rereadSet
   const QString sectCode = app.com.pSectCode;
   const QString sectionName = app.com.pSectionName;
   const QString pathName = app.com.PathName;
-  const QString ini = Sub(app, kComFileName);
+  const QString ini = ComFilePath(app);
   if (QFile::exists(ini) && !QFile::remove(ini)) {
     app.host.ShowMsg(QDir::toNativeSeparators(ini) + kIniDeleteFailed, mkError, mbOK, mdOk);
     return false;
   }
-  if (rereadSettings) rereadSettings();
+  const QString fontName = app.com.FoName;
+  const int fontSize = app.com.FoSize;
+  ReadComFile(app, fontName, fontSize);
   app.com.pUserName = userName;
   app.com.pSectCode = sectCode;
   app.com.pSectionName = sectionName;
@@ -208,7 +210,7 @@ bool CommandDel(Ledger& ledger, App& app)
     return false;
   }
   if (app.host.ShowMsg(kDelAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
-  const QString ini = Sub(app, kComFileName);
+  const QString ini = ComFilePath(app);
   if (!QFile::exists(ini)) return false;
   if (!QFile::remove(ini)) {
     app.host.ShowMsg(QDir::toNativeSeparators(ini) + kDelFailed, mkError, mbOK, mdOk);

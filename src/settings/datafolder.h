@@ -19,7 +19,6 @@ QString TakeDataDirOption(QStringList& args, QString* error);
 inline const QString kViraDad = QStringLiteral("ViraDad");
 inline const QString kBankBox = QStringLiteral("BankBox");
 inline const QString kDuzeDive = QStringLiteral("DuzeDive");
-inline const QString kComFileName = QStringLiteral("ZedaVad.ini");
 
 // Start-up checks, before the settings are read. The program folder is shared and read-only, so a
 // first run is a start whose data folder holds no settings file yet; its folders are made then.
@@ -39,11 +38,11 @@ bool InstallSamples(Ledger& ledger, App& app, const std::function<void()>& first
 // one that is not installed. `sampleAccounts` are the names of the sample bank accounts.
 QString SampleTarget(const QString& resourceName, const QStringList& sampleAccounts);
 
-// "初期設定に戻す": `rereadSettings` reads ZedaVad.ini again (creating it with defaults);
-// `convertAndSave` converts the open ledger's dates to era style, saves it and writes the settings
-// with the window state keeping ComList position 22. True when the program should now close.
-bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& rereadSettings,
-                const std::function<void()>& convertAndSave);
+// "初期設定に戻す": the settings file is made anew with defaults, keeping the company name, the
+// department and the last ledger; `convertAndSave` then converts the open ledger's dates to era
+// style, saves it and writes the settings with the window state keeping ComList position 22.
+// True when the program should now close.
+bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& convertAndSave);
 
 // "システムファイルの初期化". True when the program should now close.
 bool CommandDel(Ledger& ledger, App& app);

@@ -8,6 +8,7 @@
 #include "ledger/ledger.h"
 #include "filebytes.h"
 #include "scripted_host.h"
+#include "settings/comfile.h"
 #include "settings/datafolder.h"
 #include "settings/datafolder_messages.h"
 
@@ -228,6 +229,21 @@ void TestDataFolder::samplesLoadWithoutWarning()
   QVERIFY(CheckDataFolder(*app_));
   QVERIFY(InstallSamples(ledger_, *app_));
   host_.shown.clear();
+  // Every sample compiled into the program has a place in the data folder and was put there.
+  QStringList accounts;
+  for (const KouzaRec& k : SampleKouza()) accounts << k.yKouzaName;
+  int resources = 0;
+  QDirIterator it(QStringLiteral(":/samples"), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString res = it.next();
+    ++resources;
+    const QString rel = SampleTarget(res.mid(10), accounts);
+    QVERIFY2(!rel.isEmpty(), qPrintable(res));
+    QFile r(res);
+    QVERIFY(r.open(QIODevice::ReadOnly));
+    QCOMPARE(ReadFileBytes(app_->dataFolder + u'/' + rel), r.readAll());
+  }
+  QVERIFY(resources >= 5);
   const QString duze = app_->dataFolder + QStringLiteral("/DuzeDive/");
   LoadedList k3, k4, tek;
   QVERIFY(LoadList(k3, ListKind::Kamoku, duze + QStringLiteral("Kamoku3.kmd"), host_));
@@ -304,19 +320,21 @@ void TestDataFolder::commandDel()
 
 void TestDataFolder::commandIniKeepsNamesNotCode()
 {
-  const QString ini = app_->dataFolder + QStringLiteral("/ZedaVad.ini");
-  QVERIFY(WriteFileBytes(ini, "x\r\n"));
+  QDir().mkpath(app_->dataFolder);
+  QVERIFY(ReadComFile(*app_, QStringLiteral("Sans"), 10));
   app_->com.pUserCode = QStringLiteral("C01");
   app_->com.pUserName = QStringLiteral("さくら町内会");
   app_->com.pSectCode = QStringLiteral("02");
   app_->com.pSectionName = QStringLiteral("会計部");
   app_->com.PathName = QStringLiteral("/d/a.csv");
   app_->com.tekiyouWd = 300;
+  QVERIFY(WriteComFile(*app_));
   bool saved = false;
   QVERIFY(CommandIni(ledger_, *app_, [&] {
-    QVERIFY(!QFile::exists(ini));
-    app_->com = Com{};
-  }, [&] { saved = true; }));
+    saved = true;
+    // The settings were made anew before the ledger is saved.
+    QCOMPARE(app_->com.tekiyouWd, 210);
+  }));
   QVERIFY(saved);
   QCOMPARE(host_.texts(), (QStringList{kIniAsk, kIniDone}));
   QCOMPARE(app_->com.pUserCode, QString());
@@ -325,6 +343,8 @@ void TestDataFolder::commandIniKeepsNamesNotCode()
   QCOMPARE(app_->com.pSectionName, QStringLiteral("会計部"));
   QCOMPARE(app_->com.PathName, QStringLiteral("/d/a.csv"));
   QCOMPARE(app_->com.tekiyouWd, 210);
+  QCOMPARE(app_->com.FoName, QStringLiteral("Sans"));
+  QVERIFY(QFile::exists(ComFilePath(*app_)));
 }
 
 void TestDataFolder::commandIniRefusedOrCancelled_data()
@@ -346,7 +366,7 @@ void TestDataFolder::commandIniRefusedOrCancelled()
   ledger_.SaveOn = modified;
   host_.answers.enqueue(answer);
   bool called = false;
-  QVERIFY(!CommandIni(ledger_, *app_, [&] { called = true; }, [&] { called = true; }));
+  QVERIFY(!CommandIni(ledger_, *app_, [&] { called = true; }));
   QVERIFY(!called);
   QCOMPARE(host_.texts(), messages);
   QVERIFY(QFile::exists(ini));
