@@ -33,6 +33,7 @@ private Q_SLOTS:
   void badFile_data();
   void badFile();
   void unencodableNameWritesNothing();
+  void defaultFileCannotBeWritten();
 
 private:
   QTemporaryDir dir_;
@@ -170,6 +171,15 @@ void TestBankAccounts::unencodableNameWritesNothing()
   QVERIFY(!WriteKouzaFile(*app_));
   QVERIFY(host_.shown.at(0).text.startsWith(kKouzaWriteError + u'\r'));
   QCOMPARE(ReadFileBytes(path()), before);
+}
+
+void TestBankAccounts::defaultFileCannotBeWritten()
+{
+  const QString blocker = dir_.filePath(QStringLiteral("blocker"));
+  QVERIFY(WriteFileBytes(blocker, "x"));
+  app_->dataFolder = blocker;
+  QVERIFY(!ReadKouzaFile(*app_));
+  QCOMPARE(host_.texts(), QStringList{kKouzaWriteError});
 }
 
 QTEST_GUILESS_MAIN(TestBankAccounts)

@@ -49,6 +49,8 @@ private Q_SLOTS:
   void unencodableTitleWritesNothing();
   void bankItemByVersion_data();
   void bankItemByVersion();
+  void unwritableFolder_data();
+  void unwritableFolder();
   void findNoteIndex_data();
   void findNoteIndex();
 
@@ -271,6 +273,27 @@ void TestLedgerTypes::bankItemByVersion()
     QCOMPARE(app_->brec.bTeikaTxt, version < 140 ? QStringLiteral("価格") : QStringLiteral("t8"));
     QCOMPARE(app_->brec.bHcodeTxt, version <= 117 ? QStringLiteral("メモ") : QStringLiteral("t4"));
   }
+}
+
+void TestLedgerTypes::unwritableFolder_data()
+{
+  QTest::addColumn<bool>("note");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("ledger types") << true << kNoteWriteError;
+  QTest::newRow("deposit-book titles") << false << kBankItemWriteError;
+}
+
+void TestLedgerTypes::unwritableFolder()
+{
+  QFETCH(bool, note);
+  QFETCH(QString, message);
+  // A data folder that is a plain file: the default file cannot be made.
+  const QString blocker = dir_.filePath(QStringLiteral("blocker"));
+  QVERIFY(WriteFileBytes(blocker, "x"));
+  app_->dataFolder = blocker;
+  QVERIFY(!(note ? ReadNoteFile(*app_) : ReadBankItemFile(*app_)));
+  QCOMPARE(host_.texts(), QStringList{message});
+  QCOMPARE(ReadFileBytes(blocker), QByteArray("x"));
 }
 
 void TestLedgerTypes::findNoteIndex_data()
