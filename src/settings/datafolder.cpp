@@ -69,7 +69,7 @@ QString TakeDataDirOption(QStringList& args, QString* error)
     const QString& a = args.at(i);
     if (a == opt) {
       if (i + 1 >= args.size() || args.at(i + 1).isEmpty()) {
-        if (error) *error = QStringLiteral("--data-dir の後にデータフォルダを指定して下さい。");
+        if (error) *error = kDataDirOptionEmpty;
         args.remove(i);
         return {};
       }
@@ -81,7 +81,7 @@ QString TakeDataDirOption(QStringList& args, QString* error)
       dir = a.mid(opt.size() + 1);
       args.remove(i);
       if (dir.isEmpty()) {
-        if (error) *error = QStringLiteral("--data-dir の後にデータフォルダを指定して下さい。");
+        if (error) *error = kDataDirOptionEmpty;
         return {};
       }
       break;

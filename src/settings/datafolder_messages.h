@@ -24,3 +24,6 @@ inline const QString kDelAsk = QStringLiteral(
 inline const QString kDelDone = QStringLiteral("システムファイルの初期化が完了しました。一旦、終了します。");
 // Preceded by the settings file's path.
 inline const QString kDelFailed = QStringLiteral("の削除に失敗しました。エクスプローラで削除して下さい。");
+
+// The command-line option "--data-dir" without a folder.
+inline const QString kDataDirOptionEmpty = QStringLiteral("--data-dir の後にデータフォルダを指定して下さい。");

@@ -49,6 +49,8 @@ private Q_SLOTS:
   void unencodableTitleWritesNothing();
   void bankItemByVersion_data();
   void bankItemByVersion();
+  void badBankItemFile_data();
+  void badBankItemFile();
   void unwritableFolder_data();
   void unwritableFolder();
   void findNoteIndex_data();
@@ -273,6 +275,32 @@ void TestLedgerTypes::bankItemByVersion()
     QCOMPARE(app_->brec.bTeikaTxt, version < 140 ? QStringLiteral("価格") : QStringLiteral("t8"));
     QCOMPARE(app_->brec.bHcodeTxt, version <= 117 ? QStringLiteral("メモ") : QStringLiteral("t4"));
   }
+}
+
+void TestLedgerTypes::badBankItemFile_data()
+{
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("detail");
+  QTest::addColumn<int>("version");
+  QTest::newRow("cut off after 5 lines") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n") << QStringLiteral("6 行目の前で終わっています") << 246;
+  QTest::newRow("old layout read as new") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\nk\r\nl\r\n")
+                                          << QStringLiteral("13 行目の前で終わっています") << 246;
+  QTest::newRow("invalid CP932") << QByteArray("a\r\n\x82\r\n") << QStringLiteral("読めない文字") << 246;
+}
+
+void TestLedgerTypes::badBankItemFile()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, detail);
+  QFETCH(int, version);
+  QVERIFY(WriteFileBytes(bankPath(), bytes));
+  app_->com.gVersion = version;
+  QVERIFY(!ReadBankItemFile(*app_));
+  QCOMPARE(host_.shown.size(), 1);
+  QVERIFY(host_.shown.at(0).text.startsWith(kBankItemOpenError + u'\r'));
+  QVERIFY2(host_.shown.at(0).text.contains(detail), qPrintable(host_.shown.at(0).text));
+  QCOMPARE(ReadFileBytes(bankPath()), bytes);
+  QCOMPARE(app_->brec.bNoTxt, QStringLiteral("a"));
 }
 
 void TestLedgerTypes::unwritableFolder_data()
