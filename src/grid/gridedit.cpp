@@ -22,7 +22,7 @@ bool IsAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; 
 
 } // namespace
 
-GridEdit::GridEdit(ColumnFormats& fmt, const TextMetrics& metrics) : fmt_(fmt), metrics_(&metrics) {}
+GridEdit::GridEdit(ColumnFormats& fmt, const TextMetrics& metrics) : fmt_(&fmt), metrics_(&metrics) {}
 
 void GridEdit::setSource(CellSource* src)
 {
@@ -90,7 +90,7 @@ void GridEdit::selectAll()
   selAnchor_ = -1;
 }
 
-bool GridEdit::visibleCol(int c) const { return fmt_.colWidth(c) > 0 || c >= fmt_.colCount(); }
+bool GridEdit::visibleCol(int c) const { return fmt_->colWidth(c) > 0 || c >= fmt_->colCount(); }
 
 int GridEdit::firstCol() const
 {
@@ -138,12 +138,12 @@ bool GridEdit::setCurrent(int c, int r, Cause cause, int clickX)
 void GridEdit::loadCell(Cause cause, int clickX)
 {
   const QString t = cellText();
-  numeric_ = mode_ == stExtGrid && fmt_.col(col_).numeric;
+  numeric_ = mode_ == stExtGrid && fmt_->col(col_).numeric;
   clearSelection();
   if (numeric_) {
     left_ = ColumnFormats::CommaCut(t);
     right_.clear();
-    showText_ = fmt_.EditDisplayForm(col_, left_);
+    showText_ = fmt_->EditDisplayForm(col_, left_);
     selectAll();
   } else {
     int k = static_cast<int>(t.size());
@@ -177,7 +177,7 @@ void GridEdit::Clear()
 void GridEdit::PasteFromClipboard(const QString& S)
 {
   left_ = S;
-  showText_ = numeric_ ? fmt_.EditDisplayForm(col_, left_) : left_;
+  showText_ = numeric_ ? fmt_->EditDisplayForm(col_, left_) : left_;
 }
 
 void GridEdit::store(const QString& s)
@@ -195,13 +195,13 @@ void GridEdit::afterEdit(bool changeEvent, const QString& before)
   if (now != before) ev_->setEditText(col_, row_, now);
 }
 
-int GridEdit::digitWidth() const { return std::max(1, fmt_.mFontWidth() / 10000); }
+int GridEdit::digitWidth() const { return std::max(1, fmt_->mFontWidth() / 10000); }
 
 void GridEdit::widen(const QString& fitText)
 {
-  const int w = measure(fitText) + 2 + digitWidth() + fmt_.RMRG();
-  if (w > fmt_.colWidth(col_)) {
-    fmt_.setColWidth(col_, w);
+  const int w = measure(fitText) + 2 + digitWidth() + fmt_->RMRG();
+  if (w > fmt_->colWidth(col_)) {
+    fmt_->setColWidth(col_, w);
     ev_->columnWidthChanged(col_);
   }
 }
@@ -250,7 +250,7 @@ void GridEdit::typeNumeric(QChar ch)
   if (!IsAsciiDigit(ch)) { beep(); return; }
   const QString before = cellText();
   if (hasSelection()) Clear();
-  const ColumnFormats::Col fc = fmt_.col(col_);
+  const ColumnFormats::Col fc = fmt_->col(col_);
   const int r = fc.length == 0 ? kNoLengthLimit : fc.length;
   const bool point = left_.contains(u'.');
   int s = 0;
@@ -265,11 +265,11 @@ void GridEdit::typeNumeric(QChar ch)
   if (fc.decimals > 0) {
     if (point ? !(s <= r && f < fc.decimals) : !(s < r)) { beep(); return; }
   } else if (s >= r) {
-    widen(fmt_.EditDisplayForm(col_, left_ + ch));
+    widen(fmt_->EditDisplayForm(col_, left_ + ch));
   }
   left_ = NormalizeNumber(left_ + ch);
-  showText_ = fmt_.EditDisplayForm(col_, left_);
-  store(fmt_.ShowNumGrid(col_, showText_, false, nullptr));
+  showText_ = fmt_->EditDisplayForm(col_, left_);
+  store(fmt_->ShowNumGrid(col_, showText_, false, nullptr));
   afterEdit(true, before);
 }
 
@@ -279,7 +279,7 @@ void GridEdit::typeText(QChar ch)
   if (hasSelection()) Clear();
   const QString whole = left_ + right_;
   const int s = HalfWidthUnits(whole);
-  const int r = s + (fmt_.colWidth(col_) - measure(left_)) / digitWidth();
+  const int r = s + (fmt_->colWidth(col_) - measure(left_)) / digitWidth();
   if (s >= r) widen(left_ + ch);
   left_ += ch;
   if (!insert_ && !right_.isEmpty()) right_.remove(0, 1);
@@ -290,32 +290,32 @@ void GridEdit::typeText(QChar ch)
 
 void GridEdit::pointKey()
 {
-  if (fmt_.col(col_).decimals == 0) { beep(); return; }
+  if (fmt_->col(col_).decimals == 0) { beep(); return; }
   const QString before = cellText();
   if (hasSelection()) Clear();
   if (left_.contains(u'.')) { beep(); afterEdit(false, before); return; }
   left_ = NormalizeNumber(left_ + u'.');
-  showText_ = fmt_.EditDisplayForm(col_, left_);
+  showText_ = fmt_->EditDisplayForm(col_, left_);
   afterEdit(true, before);
 }
 
 void GridEdit::minusKey()
 {
-  const ColumnFormats::Col fc = fmt_.col(col_);
+  const ColumnFormats::Col fc = fmt_->col(col_);
   if (!fc.minus) { beep(); return; }
   const QString before = cellText();
   if (hasSelection()) Clear();
   if (left_.startsWith(u'-')) left_.remove(0, 1);
   else left_.prepend(u'-');
-  showText_ = fmt_.EditDisplayForm(col_, left_);
+  showText_ = fmt_->EditDisplayForm(col_, left_);
   // A whole-number column stores the sign at once: what is shown is what is kept.
-  if (fc.decimals == 0) store(fmt_.ShowNumGrid(col_, showText_, false, nullptr));
+  if (fc.decimals == 0) store(fmt_->ShowNumGrid(col_, showText_, false, nullptr));
   afterEdit(true, before);
 }
 
 void GridEdit::enterDecimals()
 {
-  const int d = fmt_.col(col_).decimals;
+  const int d = fmt_->col(col_).decimals;
   if (d == 0 || left_.isEmpty()) return;
   const QString before = cellText();
   if (d == 1 || d == 2) {
@@ -325,9 +325,9 @@ void GridEdit::enterDecimals()
     else if (d == 2 && left_.size() - p - 1 == 1) left_ += u'0';
     left_ = NormalizeNumber(left_);
   }
-  showText_ = fmt_.EditDisplayForm(col_, left_);
+  showText_ = fmt_->EditDisplayForm(col_, left_);
   clearSelection();
-  store(fmt_.ShowNumGrid(col_, showText_, false, nullptr));
+  store(fmt_->ShowNumGrid(col_, showText_, false, nullptr));
   afterEdit(false, before);
 }
 
@@ -340,8 +340,8 @@ void GridEdit::backspace()
     t.chop(1);
     if (t.endsWith(u'.')) t.chop(1);
     left_ = t;
-    showText_ = fmt_.EditDisplayForm(col_, left_);
-    store(fmt_.ShowNumGrid(col_, showText_, false, nullptr));
+    showText_ = fmt_->EditDisplayForm(col_, left_);
+    store(fmt_->ShowNumGrid(col_, showText_, false, nullptr));
     afterEdit(true, before);
     return;
   }
@@ -514,7 +514,7 @@ void GridEdit::mouseDown(int c, int r, int xInCell, Qt::MouseButton button)
   if (numeric_) {
     left_ = ColumnFormats::CommaCut(cellText());
     right_.clear();
-    showText_ = fmt_.EditDisplayForm(col_, left_);
+    showText_ = fmt_->EditDisplayForm(col_, left_);
   }
   const QString t = cellText();
   clearSelection();

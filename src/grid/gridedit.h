@@ -36,8 +36,9 @@ public:
   void setSource(CellSource* src);
   CellSource* source() const { return src_; }
   void setEvents(GridEditEvents* ev) { ev_ = ev ? ev : &noEvents_; }
-  ColumnFormats& formats() { return fmt_; }
-  const ColumnFormats& formats() const { return fmt_; }
+  ColumnFormats& formats() { return *fmt_; }
+  const ColumnFormats& formats() const { return *fmt_; }
+  void setFormats(ColumnFormats& fmt) { fmt_ = &fmt; }
   void setMetrics(const TextMetrics& m) { metrics_ = &m; }
 
   // Layout facts the navigation needs.
@@ -140,7 +141,7 @@ private:
   int measure(const QString& s) const { return metrics_->textWidth(s); }
   void beep() { ev_->beep(); }
 
-  ColumnFormats& fmt_;
+  ColumnFormats* fmt_;
   const TextMetrics* metrics_;
   CellSource* src_ = nullptr;
   GridEditEvents noEvents_;

@@ -1,0 +1,626 @@
+#include "grid/qt/extgrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCharFormat>
+
+#include <algorithm>
+
+class TExtGrid::EditEvents : public GridEditEvents {
+public:
+  explicit EditEvents(TExtGrid* g) : g_(g) {}
+  void selectCell(int col, int row, bool& canSelect) override { Q_EMIT g_->selectCell(col, row, &canSelect); }
+  void keyDown(int& key, Qt::KeyboardModifiers mods) override { Q_EMIT g_->keyDown(&key, mods); }
+  void setEditText(int col, int row, const QString& text) override { Q_EMIT g_->setEditText(col, row, text); }
+  void change() override { Q_EMIT g_->changed(); }
+  void beep() override { QApplication::beep(); }
+  void insertModeChanged(bool on) override { Q_EMIT g_->insertModeChanged(on); }
+  void columnWidthChanged(int col) override { g_->columnWidthChanged(col); }
+
+private:
+  TExtGrid* g_;
+};
+
+namespace {
+
+// Text indent of the base grid's cells.
+constexpr int kIndent = 2;
+
+} // namespace
+
+TExtGrid::TExtGrid(QWidget* parent)
+    : QAbstractScrollArea(parent), events_(std::make_unique<EditEvents>(this)), metrics_(font()),
+      edit_(ownFormats_, metrics_), layout_(ownFormats_)
+{
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled, true);
+  viewport()->setMouseTracking(true);
+  viewport()->setAutoFillBackground(false);
+  edit_.setEvents(events_.get());
+  resize(300, 120);
+  fontChanged();
+}
+
+TExtGrid::~TExtGrid()
+{
+  // An owner's formats outlive the grid and must not keep our metrics.
+  if (fmt_ != &ownFormats_) fmt_->setMetrics(nullptr, perInch_);
+  edit_.setEvents(nullptr);
+}
+
+void TExtGrid::setSource(CellSource* src)
+{
+  closeEditor();
+  src_ = src;
+  if (src_ && fmt_->colCount() < src_->colCount()) fmt_->setColCount(src_->colCount());
+  edit_.setSource(src_);
+  syncLayout();
+  viewport()->update();
+}
+
+void TExtGrid::setFormats(ColumnFormats* fmt)
+{
+  if (fmt_ != &ownFormats_) fmt_->setMetrics(nullptr, perInch_);
+  fmt_ = fmt ? fmt : &ownFormats_;
+  if (src_ && fmt_->colCount() < src_->colCount()) fmt_->setColCount(src_->colCount());
+  edit_.setFormats(*fmt_);
+  layout_.setFormats(*fmt_);
+  fontChanged();
+}
+
+void TExtGrid::rowsChanged()
+{
+  syncLayout();
+  if (src_ && edit_.row() >= src_->rowCount() && src_->rowCount() > layout_.fixedRows())
+    edit_.setCurrent(edit_.col(), src_->rowCount() - 1);
+  afterMove();
+}
+
+void TExtGrid::setColLenList(const QString& s)
+{
+  fmt_->setColLenList(s);
+  syncLayout();
+  viewport()->update();
+}
+
+int TExtGrid::ChengeWidthSize(int uCol)
+{
+  const int r = fmt_->ChengeWidthSize(uCol);
+  syncLayout();
+  viewport()->update();
+  return r;
+}
+
+void TExtGrid::setColWidth(int c, int w)
+{
+  fmt_->setColWidth(c, w);
+  syncLayout();
+  viewport()->update();
+}
+
+void TExtGrid::setDefaultRowHeight(int h)
+{
+  layout_.setDefaultRowHeight(h);
+  syncLayout();
+  viewport()->update();
+}
+
+void TExtGrid::setRowHeight(int r, int h)
+{
+  layout_.setRowHeight(r, h);
+  syncLayout();
+  viewport()->update();
+}
+
+void TExtGrid::setFixed(int fixedCols, int fixedRows)
+{
+  layout_.setFixed(fixedCols, fixedRows);
+  edit_.setFixed(fixedCols, fixedRows);
+  syncLayout();
+  viewport()->update();
+}
+
+void TExtGrid::setTopRow(int r)
+{
+  layout_.setTopRow(r);
+  updateScrollBars();
+  CellHideShow();
+  viewport()->update();
+  updateCaret();
+}
+
+void TExtGrid::setPerInch(int ppi)
+{
+  perInch_ = ppi > 0 ? ppi : 96;
+  fmt_->setMetrics(&metrics_, perInch_);
+}
+
+void TExtGrid::fontChanged()
+{
+  metrics_.setFont(font());
+  fmt_->setMetrics(&metrics_, perInch_);
+  edit_.setMetrics(metrics_);
+  viewport()->update();
+  updateCaret();
+}
+
+void TExtGrid::changeEvent(QEvent* e)
+{
+  if (e->type() == QEvent::FontChange) fontChanged();
+  if (e->type() == QEvent::EnabledChange) viewport()->update();
+  QAbstractScrollArea::changeEvent(e);
+}
+
+void TExtGrid::syncLayout()
+{
+  layout_.setCounts(src_ ? src_->colCount() : 0, src_ ? src_->rowCount() : 0);
+  layout_.setViewport(viewport()->size());
+  edit_.setPageRows(layout_.visibleRowCount());
+  updateScrollBars();
+}
+
+void TExtGrid::updateScrollBars()
+{
+  inScrollSync_ = true;
+  const int fr = layout_.fixedRows();
+  const int fc = layout_.fixedCols();
+  verticalScrollBar()->setRange(0, std::max(0, layout_.maxTopRow() - fr));
+  verticalScrollBar()->setPageStep(layout_.visibleRowCount());
+  verticalScrollBar()->setValue(layout_.topRow() - fr);
+  horizontalScrollBar()->setRange(0, std::max(0, layout_.maxLeftCol() - fc));
+  horizontalScrollBar()->setPageStep(1);
+  horizontalScrollBar()->setValue(layout_.leftCol() - fc);
+  inScrollSync_ = false;
+}
+
+void TExtGrid::scrollContentsBy(int, int)
+{
+  if (inScrollSync_) return;
+  layout_.setTopRow(verticalScrollBar()->value() + layout_.fixedRows());
+  layout_.setLeftCol(horizontalScrollBar()->value() + layout_.fixedCols());
+  CellHideShow();
+  if (editor_) editor_->setGeometry(layout_.cellRect(col(), row()));
+  viewport()->update();
+  updateCaret();
+}
+
+void TExtGrid::resizeEvent(QResizeEvent* e)
+{
+  QAbstractScrollArea::resizeEvent(e);
+  syncLayout();
+}
+
+void TExtGrid::afterMove()
+{
+  if (layout_.scrollToShow(col(), row())) updateScrollBars();
+  CellHideShow();
+  if (editor_) editor_->setGeometry(layout_.cellRect(col(), row()));
+  viewport()->update();
+  updateCaret();
+}
+
+void TExtGrid::updateCaret()
+{
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImHints | Qt::ImEnabled);
+}
+
+bool TExtGrid::setCurrentCell(int c, int r)
+{
+  if (editor_) commitEditor();
+  const bool moved = edit_.setCurrent(c, r, GridEdit::Cause::Owner);
+  afterMove();
+  return moved;
+}
+
+void TExtGrid::Clear()
+{
+  edit_.Clear();
+  afterMove();
+}
+
+void TExtGrid::UpdateCell()
+{
+  edit_.UpdateCell();
+  afterMove();
+}
+
+void TExtGrid::CellHideShow() { caretHidden_ = layout_.cellRect(col(), row()).isEmpty(); }
+
+void TExtGrid::PasteFromClipboard(const QString& S)
+{
+  if (QGuiApplication::clipboard()->text().isEmpty()) return;
+  edit_.PasteFromClipboard(S);
+  afterMove();
+}
+
+void TExtGrid::setColumnMode(TColumnMode m)
+{
+  closeEditor();
+  edit_.setColumnMode(m);
+  viewport()->update();
+}
+
+bool TExtGrid::isEditorActive() const { return editor_ != nullptr; }
+
+void TExtGrid::setSelectionRange(const QRect& cells)
+{
+  range_ = cells;
+  viewport()->update();
+}
+
+void TExtGrid::setImeOpen(bool open)
+{
+  setAttribute(Qt::WA_InputMethodEnabled, open);
+  if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void TExtGrid::columnWidthChanged(int c)
+{
+  syncLayout();
+  viewport()->update();
+  Q_EMIT columnResized(c);
+}
+
+// ---- painting
+
+QRect TExtGrid::caretRect() const
+{
+  const QRect cell = layout_.cellRect(col(), row());
+  if (cell.isEmpty()) return {};
+  const int fh = metrics_.textHeight(QStringLiteral("M"));
+  const int band = std::min(layout_.defaultRowHeight(), cell.height());
+  const int y = cell.top() + std::max(0, (band - fh) / 2);
+  return QRect(cell.left() + edit_.caretX(cell.width()), y, 1, fh);
+}
+
+void TExtGrid::paintEvent(QPaintEvent* e)
+{
+  QPainter p(viewport());
+  paintTo(p, e->rect());
+}
+
+void TExtGrid::paintTo(QPainter& p, const QRect& clip)
+{
+  p.setFont(font());
+  p.fillRect(clip, palette().color(QPalette::Base));
+  if (!src_) return;
+  const int lastRow = layout_.lastVisibleRow();
+  const int lastCol = layout_.lastVisibleCol();
+  const QColor lineColor = palette().color(QPalette::Mid);
+  auto paintRow = [&](int r) {
+    auto paintCol = [&](int c) {
+      const QRect rect = layout_.cellRect(c, r);
+      if (rect.isEmpty() || !rect.adjusted(0, 0, 1, 1).intersects(clip)) return;
+      paintCell(p, c, r, rect);
+      p.setPen(lineColor);
+      p.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
+      p.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
+    };
+    for (int c = 0; c < layout_.fixedCols() && c < layout_.colCount(); ++c) paintCol(c);
+    for (int c = layout_.leftCol(); c <= lastCol; ++c) paintCol(c);
+  };
+  for (int r = 0; r < layout_.fixedRows() && r < layout_.rowCount(); ++r) paintRow(r);
+  for (int r = layout_.topRow(); r <= lastRow; ++r) paintRow(r);
+
+  const QRect cur = layout_.cellRect(col(), row());
+  if (cur.isEmpty() || edit_.ColumnMode() != stExtGrid || !hasFocus()) return;
+  if (preedit_.isEmpty()) paintCurrentCell(p, cur);
+  const QRect caret = caretRect();
+  if (!preedit_.isEmpty()) {
+    // The composition stands at the caret, underlined, until the input method commits it.
+    const int w = metrics_.textWidth(preedit_);
+    const QRect box(caret.left(), cur.top(), w + 2, cur.height());
+    p.fillRect(box, palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, preedit_);
+    p.drawLine(box.left(), caret.bottom(), box.left() + w, caret.bottom());
+    const int cx = caret.left() + metrics_.textWidth(preedit_.left(preeditCursor_));
+    p.drawLine(cx, caret.top(), cx, caret.bottom());
+  } else if (!caretHidden_) {
+    p.fillRect(caret, palette().color(QPalette::Text));
+  }
+}
+
+void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
+{
+  const bool fixed = c < layout_.fixedCols() || r < layout_.fixedRows();
+  const bool selected = !fixed && range_.contains(c, r);
+  QColor bg = palette().color(fixed ? QPalette::Button : (selected ? QPalette::Highlight : QPalette::Base));
+  QColor fg = palette().color(fixed ? QPalette::ButtonText : (selected ? QPalette::HighlightedText : QPalette::Text));
+  p.fillRect(rect, bg);
+  const QString text = src_->text(c, r);
+  if (!text.isEmpty()) {
+    const int tw = metrics_.textWidth(text);
+    const bool right = fmt_->col(c).numeric && (r >= layout_.fixedRows() || c == 0);
+    const int x = right ? rect.left() + rect.width() - tw - 8 + kIndent : rect.left() + kIndent;
+    p.setPen(fg);
+    const bool overflow = x < rect.left() || x + tw > rect.right() + 1;
+    if (overflow) {
+      p.save();
+      p.setClipRect(rect);
+    }
+    p.drawText(QRect(x, rect.top(), tw + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               text);
+    if (overflow) p.restore();
+  }
+  Q_EMIT drawCell(&p, c, r, rect, selected);
+}
+
+void TExtGrid::paintCurrentCell(QPainter& p, const QRect& rect)
+{
+  QColor bg = mNormalColor == QColor(Qt::white) ? palette().color(QPalette::Base) : mNormalColor;
+  if (!isEnabled()) bg = palette().color(QPalette::Base);
+  const QColor fg = palette().color(QPalette::Text);
+  const QColor hl = palette().color(QPalette::Highlight);
+  const QColor hlText = palette().color(QPalette::HighlightedText);
+  const bool sel = edit_.hasSelection() && isEnabled();
+  const int band = std::min(layout_.defaultRowHeight(), rect.height());
+  const QRect line(rect.left(), rect.top(), rect.width(), band);
+  p.save();
+  p.setClipRect(rect);
+  const QString text = edit_.paintText();
+  const int tw = metrics_.textWidth(text);
+  if (edit_.NumCellType()) {
+    p.fillRect(rect, sel ? hl : bg);
+    p.setPen(sel ? hlText : fg);
+    const int x = rect.left() + rect.width() - GridEdit::kNumberIndent - tw;
+    p.drawText(QRect(x, line.top(), tw + 1, line.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               text);
+  } else {
+    p.fillRect(rect, bg);
+    const int x = rect.left() + GridEdit::kTextIndent;
+    const QRect tr(x, line.top(), tw + 1, line.height());
+    p.setPen(fg);
+    p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    if (sel) {
+      const QRect s(rect.left() + edit_.selectionStartX(), line.top(),
+                    edit_.selectionEndX() - edit_.selectionStartX(), line.height());
+      p.fillRect(s, hl);
+      p.setPen(hlText);
+      p.setClipRect(s.intersected(rect));
+      p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+  }
+  p.restore();
+}
+
+// ---- keys and input method
+
+bool TExtGrid::focusNextPrevChild(bool next)
+{
+  if (edit_.tabMoves()) return false; // Tab moves the cell instead
+  return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+void TExtGrid::keyPressEvent(QKeyEvent* e)
+{
+  if (!src_) { QAbstractScrollArea::keyPressEvent(e); return; }
+  if (edit_.ColumnMode() == stStringGrid) {
+    const QString t = e->text();
+    const bool printable = !t.isEmpty() && t.at(0).unicode() >= 0x20 && t.at(0).unicode() != 0x7F &&
+                           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (e->key() == Qt::Key_F2 || printable) {
+      int key = e->key();
+      Q_EMIT keyDown(&key, e->modifiers());
+      if (key != 0) openEditor(e->key() == Qt::Key_F2 ? edit_.cellText() : t, false);
+      e->accept();
+      return;
+    }
+  }
+  if (!edit_.keyPress(e->key(), e->modifiers(), e->text())) {
+    QAbstractScrollArea::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  afterMove();
+}
+
+void TExtGrid::inputMethodEvent(QInputMethodEvent* e)
+{
+  if (edit_.ColumnMode() != stExtGrid || !src_) { e->ignore(); return; }
+  if (!e->commitString().isEmpty()) {
+    edit_.setComposing(false);
+    edit_.inputText(e->commitString());
+  }
+  preedit_ = e->preeditString();
+  preeditCursor_ = static_cast<int>(preedit_.size());
+  for (const QInputMethodEvent::Attribute& a : e->attributes())
+    if (a.type == QInputMethodEvent::Cursor) preeditCursor_ = std::clamp(a.start, 0, static_cast<int>(preedit_.size()));
+  edit_.setComposing(!preedit_.isEmpty());
+  e->accept();
+  afterMove();
+}
+
+QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery q) const
+{
+  switch (q) {
+  case Qt::ImEnabled:
+    return testAttribute(Qt::WA_InputMethodEnabled) && edit_.ColumnMode() == stExtGrid;
+  case Qt::ImCursorRectangle: {
+    QRect r = caretRect();
+    if (!preedit_.isEmpty()) r.translate(metrics_.textWidth(preedit_.left(preeditCursor_)), 0);
+    return r.translated(viewport()->geometry().topLeft());
+  }
+  case Qt::ImFont:
+    return font();
+  case Qt::ImCursorPosition:
+  case Qt::ImAnchorPosition:
+    return static_cast<int>(edit_.FCellText().size());
+  case Qt::ImSurroundingText:
+    return edit_.NumCellType() ? edit_.FCellText() : edit_.FCellText() + edit_.RightStr();
+  case Qt::ImCurrentSelection:
+    return edit_.mSelectStr();
+  case Qt::ImHints:
+    return static_cast<int>(edit_.NumCellType() ? Qt::ImhPreferNumbers : Qt::ImhNone);
+  default:
+    return QAbstractScrollArea::inputMethodQuery(q);
+  }
+}
+
+void TExtGrid::focusInEvent(QFocusEvent* e)
+{
+  QAbstractScrollArea::focusInEvent(e);
+  viewport()->update();
+  updateCaret();
+}
+
+void TExtGrid::focusOutEvent(QFocusEvent* e)
+{
+  QAbstractScrollArea::focusOutEvent(e);
+  viewport()->update();
+}
+
+// ---- mouse
+
+void TExtGrid::mousePressEvent(QMouseEvent* e)
+{
+  const QPoint pos = e->position().toPoint();
+  const QPoint cell = layout_.cellAt(pos);
+  Q_EMIT mousePressed(cell.x(), cell.y(), e->button(), e->modifiers(), pos);
+  if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+  if (e->button() == Qt::LeftButton && colSizing_ && cell.y() >= 0 && cell.y() < layout_.fixedRows()) {
+    const int border = layout_.columnBorderAt(pos.x());
+    if (border >= 0) {
+      sizingCol_ = border;
+      sizingStartX_ = pos.x();
+      sizingStartW_ = layout_.colWidth(border);
+      return;
+    }
+  }
+  if (editor_) commitEditor();
+  if (cell.x() >= layout_.fixedCols() && cell.y() >= layout_.fixedRows() && e->button() != Qt::RightButton) {
+    const QRect rect = layout_.cellRect(cell.x(), cell.y());
+    edit_.mouseDown(cell.x(), cell.y(), pos.x() - rect.left(), e->button());
+    dragging_ = e->button() == Qt::LeftButton;
+  } else {
+    edit_.mouseDown(-1, -1, 0, e->button());
+  }
+  afterMove();
+}
+
+void TExtGrid::mouseMoveEvent(QMouseEvent* e)
+{
+  const QPoint pos = e->position().toPoint();
+  const QPoint cell = layout_.cellAt(pos);
+  if (sizingCol_ >= 0) {
+    fmt_->setColWidth(sizingCol_, std::max(1, sizingStartW_ + pos.x() - sizingStartX_));
+    syncLayout();
+    viewport()->update();
+  } else if (dragging_ && (e->buttons() & Qt::LeftButton) && pos.y() >= layout_.rowTop(layout_.topRow())) {
+    const QRect rect = layout_.cellRect(col(), row());
+    if (!rect.isEmpty()) {
+      edit_.mouseDrag(pos.x() - rect.left());
+      viewport()->update();
+    }
+  } else if (!(e->buttons() & Qt::LeftButton)) {
+    const bool onBorder = colSizing_ && cell.y() >= 0 && cell.y() < layout_.fixedRows() &&
+                          layout_.columnBorderAt(pos.x()) >= 0;
+    viewport()->setCursor(onBorder ? Qt::SplitHCursor : Qt::ArrowCursor);
+  }
+  Q_EMIT mouseMoved(cell.x(), cell.y(), e->buttons(), pos);
+}
+
+void TExtGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+  const QPoint pos = e->position().toPoint();
+  const QPoint cell = layout_.cellAt(pos);
+  const int sized = sizingCol_;
+  sizingCol_ = -1;
+  dragging_ = false;
+  viewport()->update();
+  if (sized >= 0) Q_EMIT columnResized(sized);
+  Q_EMIT mouseReleased(cell.x(), cell.y(), e->button(), pos);
+}
+
+void TExtGrid::mouseDoubleClickEvent(QMouseEvent* e)
+{
+  const QPoint cell = layout_.cellAt(e->position().toPoint());
+  if (edit_.ColumnMode() == stStringGrid && cell == QPoint(col(), row())) openEditor(edit_.cellText(), true);
+  Q_EMIT doubleClicked(cell.x(), cell.y());
+  edit_.doubleClick();
+}
+
+// ---- the standard editor of stStringGrid
+
+void TExtGrid::openEditor(const QString& initial, bool selectAll)
+{
+  if (!src_ || editor_) return;
+  const QRect rect = layout_.cellRect(col(), row());
+  if (rect.isEmpty()) return;
+  editor_ = new QLineEdit(viewport());
+  editor_->setFrame(false);
+  editor_->setFont(font());
+  editor_->setGeometry(rect);
+  editor_->setText(initial);
+  if (selectAll) editor_->selectAll();
+  editor_->installEventFilter(this);
+  editor_->show();
+  editor_->setFocus();
+}
+
+void TExtGrid::commitEditor()
+{
+  if (!editor_ || !src_) return;
+  const QString t = editor_->text();
+  const int c = col();
+  const int r = row();
+  const bool changedText = src_->text(c, r) != t;
+  closeEditor();
+  if (changedText) {
+    src_->setText(c, r, t);
+    edit_.setModified(true);
+    edit_.UpdateCell();
+    Q_EMIT setEditText(c, r, t);
+    Q_EMIT changed();
+  }
+  viewport()->update();
+}
+
+void TExtGrid::closeEditor()
+{
+  if (!editor_) return;
+  QLineEdit* e = editor_;
+  editor_ = nullptr;
+  e->removeEventFilter(this);
+  e->hide();
+  e->deleteLater();
+  setFocus();
+}
+
+bool TExtGrid::eventFilter(QObject* o, QEvent* e)
+{
+  if (o == editor_ && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    switch (k->key()) {
+    case Qt::Key_Escape:
+      closeEditor();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      commitEditor();
+      edit_.keyPress(k->key(), k->modifiers(), k->text());
+      afterMove();
+      return true;
+    default:
+      break;
+    }
+  }
+  if (o == editor_ && e->type() == QEvent::FocusOut) {
+    // Leaving the grid commits; a click into the grid commits through mousePressEvent.
+    QMetaObject::invokeMethod(this, [this] { if (editor_ && !editor_->hasFocus()) commitEditor(); },
+                              Qt::QueuedConnection);
+  }
+  return QAbstractScrollArea::eventFilter(o, e);
+}

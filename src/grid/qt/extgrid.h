@@ -1,0 +1,186 @@
+#pragma once
+// TExtGrid: the table control of every table of the program.
+//
+// It shows a CellSource (SheetCells for the ledger sheet, TableCells for small dialogs) in place,
+// without a copy; owners read and write the source directly and call rowsChanged() after adding
+// or removing rows, UpdateCell() after changing the current cell's text. Columns take their
+// number formats and widths from a ColumnFormats (its own, or the owner's via setFormats(), such as
+// Ledger::fmt). Row 0 and column 0 are fixed by default.
+//
+// In ColumnMode stExtGrid the grid edits the current cell itself (GridEdit holds every rule: caret,
+// insert/overwrite, numeric input, pending point and sign); in stStringGrid a plain line editor
+// opens over the cell (F2, a typed character or a double click) and commits on Enter, a move or
+// leaving the grid.
+//
+// Events for the owner (connect with function pointers, direct connections):
+//  - selectCell(col, row, canSelect): the current cell is about to move; col()/row() still give the
+//    cell being left. Clearing *canSelect has no effect (a notification).
+//  - keyDown(&key, mods): every key before the grid's own handling; Insert has already toggled the
+//    insert mode and Enter has completed the decimals of a numeric cell. Tab comes after the grid's
+//    step to the next column (with setTabMoves(true)). Set *key = 0 to consume. Moving the cell
+//    from here with setCurrentCell() is refused while an arrow key moves the caret inside a text.
+//  - setEditText(col, row, text): the stored text after an edit; changed(): OnChange.
+//  - mousePressed / mouseMoved / mouseReleased: pressed comes before the grid's own handling
+//    (current cell still the old one); released after the grid repainted and after column sizing.
+//  - drawCell(painter, col, row, rect, selected): after the default painting of each cell, for
+//    owner colours. The current cell's edit text is painted after it.
+//  - columnResized(col): a column's width changed by the mouse or by typing beyond its width.
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QPointer>
+#include <memory>
+
+#include "common/qt/fonttextmetrics.h"
+#include "grid/cellsource.h"
+#include "grid/columnformat.h"
+#include "grid/gridedit.h"
+#include "grid/gridlayout.h"
+
+class QLineEdit;
+
+class TExtGrid : public QAbstractScrollArea {
+  Q_OBJECT
+public:
+  explicit TExtGrid(QWidget* parent = nullptr);
+  ~TExtGrid() override;
+
+  // Data and formats.
+  void setSource(CellSource* src);
+  CellSource* source() const { return src_; }
+  void setFormats(ColumnFormats* fmt); // null: the grid's own
+  ColumnFormats& formats() { return *fmt_; }
+  void rowsChanged();
+  void setColLenList(const QString& s);
+  void setColDotList(const QString& s) { fmt_->setColDotList(s); viewport()->update(); }
+  void setColNumList(const QString& s) { fmt_->setColNumList(s); viewport()->update(); }
+  void setColMinusList(const QString& s) { fmt_->setColMinusList(s); }
+  void setColCommaList(const QString& s) { fmt_->setColCommaList(s); }
+  void setColShowZero(const QString& s) { fmt_->setColShowZero(s); viewport()->update(); }
+  QString ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const
+  {
+    return fmt_->ShowNumGrid(ACol, S, sComma, Err);
+  }
+  static QString CommaCut(const QString& s) { return ColumnFormats::CommaCut(s); }
+  int ChengeWidthSize(int uCol);
+  QString mSetTitleWidht(int ACol, const QString& trg) const { return fmt_->mSetTitleWidht(ACol, trg); }
+
+  // Geometry.
+  int colWidth(int c) const { return fmt_->colWidth(c); }
+  void setColWidth(int c, int w);
+  int DefaultRowHeight() const { return layout_.defaultRowHeight(); }
+  void setDefaultRowHeight(int h);
+  void setRowHeight(int r, int h); // -1: back to the default
+  void setFixed(int fixedCols, int fixedRows);
+  int TopRow() const { return layout_.topRow(); }
+  void setTopRow(int r);
+  int LeftCol() const { return layout_.leftCol(); }
+  QRect cellRect(int c, int r) const { return layout_.cellRect(c, r); }
+  int visibleRowCount() const { return layout_.visibleRowCount(); }
+  int mPerInch() const { return perInch_; }
+  void setPerInch(int ppi);
+
+  // The current cell and its editing.
+  int col() const { return edit_.col(); }
+  int row() const { return edit_.row(); }
+  bool setCurrentCell(int c, int r);
+  void Clear();
+  void UpdateCell();
+  void CellHideShow();
+  void PasteFromClipboard(const QString& S);
+  bool Modified() const { return edit_.Modified(); }
+  void setModified(bool on) { edit_.setModified(on); }
+  int LeftCount() const { return edit_.LeftCount(); }
+  void setLeftCount(int n) { edit_.setLeftCount(n); updateCaret(); }
+  const QString& ShowText() const { return edit_.ShowText(); }
+  bool CaretTakePos() const { return edit_.CaretTakePos(); }
+  void setCaretTakePos(bool on) { edit_.setCaretTakePos(on); }
+  bool CellAllSelect() const { return edit_.CellAllSelect(); }
+  void setCellAllSelect(bool on) { edit_.setCellAllSelect(on); viewport()->update(); }
+  TColumnMode ColumnMode() const { return edit_.ColumnMode(); }
+  void setColumnMode(TColumnMode m);
+  bool mInsertMode() const { return edit_.mInsertMode(); }
+  bool isEditorActive() const; // the standard editor of stStringGrid is open
+  GridEdit& edit() { return edit_; }
+
+  // Options and looks.
+  void setTabMoves(bool on) { edit_.setTabMoves(on); }
+  void setColSizing(bool on) { colSizing_ = on; }
+  QColor mNormalColor = Qt::white;
+  // Cells highlighted as a range (for example whole rows); an empty rect selects nothing.
+  void setSelectionRange(const QRect& cells);
+  QRect selectionRange() const { return range_; }
+  // Opens or closes the input method for this grid (the owner does it per column).
+  void setImeOpen(bool open);
+
+  // Paints the viewport's content; the widget's paint event and off-screen renderings use it.
+  void paintTo(QPainter& p, const QRect& clip);
+
+Q_SIGNALS:
+  void selectCell(int col, int row, bool* canSelect);
+  void keyDown(int* key, Qt::KeyboardModifiers mods);
+  void setEditText(int col, int row, const QString& text);
+  void changed();
+  void insertModeChanged(bool insertMode);
+  void mousePressed(int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint pos);
+  void mouseMoved(int col, int row, Qt::MouseButtons buttons, QPoint pos);
+  void mouseReleased(int col, int row, Qt::MouseButton button, QPoint pos);
+  void doubleClicked(int col, int row);
+  void drawCell(QPainter* painter, int col, int row, const QRect& rect, bool selected);
+  void columnResized(int col);
+
+protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+public:
+  QVariant inputMethodQuery(Qt::InputMethodQuery q) const override;
+
+private:
+  class EditEvents; // GridEdit's events, forwarded as signals
+  friend class EditEvents;
+  void columnWidthChanged(int col);
+
+  void fontChanged();
+  void syncLayout();
+  void updateScrollBars();
+  void afterMove();
+  void updateCaret();
+  QRect caretRect() const;
+  void paintCell(QPainter& p, int c, int r, const QRect& rect);
+  void paintCurrentCell(QPainter& p, const QRect& rect);
+  void openEditor(const QString& initial, bool selectAll);
+  void commitEditor();
+  void closeEditor();
+
+  std::unique_ptr<EditEvents> events_;
+  ColumnFormats ownFormats_;
+  ColumnFormats* fmt_ = &ownFormats_;
+  FontTextMetrics metrics_;
+  GridEdit edit_;
+  GridLayout layout_;
+  CellSource* src_ = nullptr;
+  int perInch_ = 96;
+  bool colSizing_ = true;
+  int sizingCol_ = -1;
+  int sizingStartX_ = 0;
+  int sizingStartW_ = 0;
+  bool dragging_ = false;
+  QRect range_;
+  QString preedit_;
+  int preeditCursor_ = 0;
+  QPointer<QLineEdit> editor_;
+  bool caretHidden_ = false;
+  bool inScrollSync_ = false;
+};
