@@ -82,6 +82,8 @@ void TExtGrid::rowsChanged()
   afterMove();
 }
 
+void TExtGrid::refresh() { viewport()->update(); }
+
 void TExtGrid::setColLenList(const QString& s)
 {
   fmt_->setColLenList(s);

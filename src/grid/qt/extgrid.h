@@ -5,7 +5,7 @@
 // without a copy; owners read and write the source directly and call rowsChanged() after adding
 // or removing rows, UpdateCell() after changing the current cell's text. Columns take their
 // number formats and widths from a ColumnFormats (its own, or the owner's via setFormats(), such as
-// Ledger::fmt). Row 0 and column 0 are fixed by default.
+// Ledger::fmt). Row 0 and column 0 are fixed by default. After changing texts, refresh().
 //
 // In ColumnMode stExtGrid the grid edits the current cell itself (GridEdit holds every rule: caret,
 // insert/overwrite, numeric input, pending point and sign); in stStringGrid a plain line editor
@@ -50,6 +50,8 @@ public:
   void setFormats(ColumnFormats* fmt); // null: the grid's own
   ColumnFormats& formats() { return *fmt_; }
   void rowsChanged();
+  // Repaint after the owner changed cell texts (other than the current cell's: UpdateCell()).
+  void refresh();
   void setColLenList(const QString& s);
   void setColDotList(const QString& s) { fmt_->setColDotList(s); viewport()->update(); }
   void setColNumList(const QString& s) { fmt_->setColNumList(s); viewport()->update(); }
