@@ -481,7 +481,7 @@ bool GridEdit::keyPress(int key, Qt::KeyboardModifiers mods, const QString& text
   case Qt::Key_Insert:
     break;
   default:
-    if (ext && !ctrl) inputText(text);
+    if (ext && !ctrl && !(mods & Qt::AltModifier)) inputText(text); // Ctrl and Alt keys are commands
     break;
   }
   inKey_ = false;
