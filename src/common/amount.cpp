@@ -5,39 +5,51 @@
 
 namespace {
 
-// Parses [blanks][+-]digits[.digits] exactly; false for anything else.
-bool parseDecimal(const QString& s, std::int64_t* out, bool* overflow)
-{
+// Reads a text with its commas ignored wherever they stand, without copying it.
+struct CommaFreeCursor {
+  QStringView s;
   qsizetype i = 0;
-  const qsizetype n = s.size();
-  while (i < n && s.at(i) == u' ') ++i;
+  QChar peek()
+  {
+    while (i < s.size() && s.at(i) == u',') ++i;
+    return i < s.size() ? s.at(i) : QChar();
+  }
+  void next() { ++i; }
+  bool atEnd() { peek(); return i == s.size(); }
+};
+
+// Parses [blanks][+-]digits[.digits][blanks] exactly, commas ignored; false for anything else.
+bool parseDecimal(QStringView text, std::int64_t* out, bool* overflow)
+{
+  CommaFreeCursor c{text};
+  while (c.peek() == u' ') c.next();
   bool neg = false;
-  if (i < n && (s.at(i) == u'-' || s.at(i) == u'+')) { neg = s.at(i) == u'-'; ++i; }
+  if (c.peek() == u'-' || c.peek() == u'+') { neg = c.peek() == u'-'; c.next(); }
   std::int64_t intPart = 0;
   int intDigits = 0;
   bool big = false;
-  while (i < n && s.at(i) >= u'0' && s.at(i) <= u'9') {
+  for (QChar ch = c.peek(); ch >= u'0' && ch <= u'9'; ch = c.peek()) {
     if (__builtin_mul_overflow(intPart, 10, &intPart) ||
-        __builtin_add_overflow(intPart, s.at(i).unicode() - u'0', &intPart))
+        __builtin_add_overflow(intPart, ch.unicode() - u'0', &intPart))
       big = true;
     ++intDigits;
-    ++i;
+    c.next();
   }
   std::int64_t frac = 0; // four digits
   int fracDigits = 0;
   bool roundUp = false;
-  if (i < n && s.at(i) == u'.') {
-    ++i;
-    while (i < n && s.at(i) >= u'0' && s.at(i) <= u'9') {
-      const int d = s.at(i).unicode() - u'0';
+  if (c.peek() == u'.') {
+    c.next();
+    for (QChar ch = c.peek(); ch >= u'0' && ch <= u'9'; ch = c.peek()) {
+      const int d = ch.unicode() - u'0';
       if (fracDigits < 4) frac = frac * 10 + d;
       else if (fracDigits == 4) roundUp = d >= 5;
       ++fracDigits;
-      ++i;
+      c.next();
     }
   }
-  while (i < n && s.at(i) == u' ') ++i;
-  if (i != n || (intDigits == 0 && fracDigits == 0)) return false;
+  while (c.peek() == u' ') c.next();
+  if (!c.atEnd() || (intDigits == 0 && fracDigits == 0)) return false;
   for (int k = fracDigits; k < 4; ++k) frac *= 10;
   std::int64_t v = 0;
   if (big || __builtin_mul_overflow(intPart, Amount::kScale, &v) || __builtin_add_overflow(v, frac, &v) ||
@@ -53,12 +65,12 @@ bool parseDecimal(const QString& s, std::int64_t* out, bool* overflow)
 
 Amount Amount::parse(const QString& text, bool* isNumber, bool* overflow)
 {
-  QString s = text;
-  s.remove(u',');
   std::int64_t v = 0;
   bool ovf = false;
-  bool ok = parseDecimal(s, &v, &ovf);
-  if (!ok && !ovf) {
+  bool ok = !text.isEmpty() && parseDecimal(text, &v, &ovf);
+  if (!ok && !ovf && !text.isEmpty()) {
+    QString s = text;
+    s.remove(u',');
     // Exponent forms ("1E3") are numbers too; they go through a double and are range-checked.
     bool dbl = false;
     const double d = s.trimmed().toDouble(&dbl);
@@ -101,6 +113,36 @@ QString Amount::toFixedText(int decimals) const
   if (decimals > 0) s += u'.' + QString::number(fp).rightJustified(decimals, u'0');
   if (neg && q != 0) s.prepend(u'-');
   return s;
+}
+
+QString Amount::toGroupedText(int decimals) const
+{
+  if (decimals < 0) decimals = 0;
+  if (decimals > 4) decimals = 4;
+  const bool neg = v_ < 0;
+  std::uint64_t m = neg ? (~static_cast<std::uint64_t>(v_) + 1) : static_cast<std::uint64_t>(v_);
+  std::uint64_t div = 1;
+  for (int k = decimals; k < 4; ++k) div *= 10;
+  std::uint64_t q = m / div;
+  if ((m % div) * 2 >= div) ++q; // half away from zero
+  std::uint64_t pow = 1;
+  for (int k = 0; k < decimals; ++k) pow *= 10;
+  std::uint64_t ip = q / pow;
+  std::uint64_t fp = q % pow;
+  // Written from the right: fraction, point, grouped integer part, sign.
+  char16_t buf[48];
+  int at = 48;
+  for (int k = 0; k < decimals; ++k, fp /= 10) buf[--at] = char16_t(u'0' + fp % 10);
+  if (decimals > 0) buf[--at] = u'.';
+  int digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) buf[--at] = u',';
+    buf[--at] = char16_t(u'0' + ip % 10);
+    ip /= 10;
+    ++digits;
+  } while (ip != 0);
+  if (neg && q != 0) buf[--at] = u'-';
+  return QString(reinterpret_cast<const QChar*>(buf + at), 48 - at);
 }
 
 QString Amount::toPlainText() const

@@ -26,6 +26,8 @@ public:
   QString toPlainText() const;
   // Fixed decimals, rounded half away from zero: toFixedText(2) of 1234.5 gives "1234.50".
   QString toFixedText(int decimals) const;
+  // toFixedText with the integer part grouped by thousands: 1,234,567.50.
+  QString toGroupedText(int decimals) const;
 
   // Checked arithmetic: false (and *this unchanged) on overflow.
   bool add(Amount o);

@@ -29,8 +29,10 @@ Amount Ledger::amountAt(int col, int row) const
 
 void Ledger::setAmountAt(int col, int row, Amount a)
 {
-  bool err = false;
-  cell(col, row) = fmt.ShowNumGrid(col, a.toPlainText(), fmt.col(col).comma, &err);
+  // What ShowNumGrid makes of a.toPlainText(), without the round trip through text.
+  const ColumnFormats::Col fc = fmt.col(col);
+  if (a.isZero() && !fc.showZero) cell(col, row).clear();
+  else cell(col, row) = fc.comma ? a.toGroupedText(fc.decimals) : a.toPlainText();
 }
 
 void Ledger::numberRow(int row)

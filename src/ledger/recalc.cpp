@@ -85,7 +85,9 @@ bool sumSubtotalOrPeriod(Ledger& lg, const App& app, int R, bool subtotal)
   return false;
 }
 
-bool sumCumulative(Ledger& lg, const App& app, int R)
+// `ownRowOnly`: stop after row R. The full walk also writes every later cumulative row, which a
+// recomputation rewrites anyway when it gets there; on a daily ledger that would make it quadratic.
+bool sumCumulative(Ledger& lg, const App& app, int R, bool ownRowOnly)
 {
   const bool noFirst = app.com.noFirstRowInMonth() == u'1';
   int S = R - 1;
@@ -93,7 +95,6 @@ bool sumCumulative(Ledger& lg, const App& app, int R)
   Pair cum, opening;
   Amount cumBalance;
   if (S >= 1 && !readPair(lg, S, cum)) return true;
-  // Later cumulative rows are written too; the run rewrites each of them when it gets there.
   for (int r = S + 1; r < lg.maxl; ++r) {
     const QString& m = lg.cell(colMark, r);
     if (m == Mark::SK) continue;
@@ -106,6 +107,7 @@ bool sumCumulative(Ledger& lg, const App& app, int R)
       if (!out.add(opening)) return true;
       writePair(lg, r, out);
       lg.setAmountAt(colBalance, r, cumBalance);
+      if (ownRowOnly && r >= R) break;
     }
   }
   return false;
@@ -178,7 +180,7 @@ bool CalcSumRow(Ledger& lg, App& app, int row, SumKind kind)
   switch (kind) {
   case SumKind::Subtotal: return sumSubtotalOrPeriod(lg, app, row, true);
   case SumKind::PeriodTotal: return sumSubtotalOrPeriod(lg, app, row, false);
-  case SumKind::Cumulative: return sumCumulative(lg, app, row);
+  case SumKind::Cumulative: return sumCumulative(lg, app, row, false);
   case SumKind::Carry: return sumCarry(lg, app, row);
   }
   return false;
@@ -243,7 +245,7 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal, bool incremental)
       if (CalcSumRow(lg, app, row, SumKind::PeriodTotal)) return fail(row);
       continue;
     } else if (mark == Mark::TRK) {
-      if (CalcSumRow(lg, app, row, SumKind::Cumulative)) return fail(row);
+      if (sumCumulative(lg, app, row, true)) return fail(row);
       continue;
     }
     if (row == 1 && lg.cell(colIncome, 1).isEmpty()) {
@@ -270,14 +272,13 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal, bool incremental)
     if (!r.add(p.inc) || !r.sub(p.exp)) return fail(row);
     lg.gZandaka = r;
     anyEntry = true;
-    if (subjectSubtotal) {
-      lg.cell(colBalance, row).clear();
-    } else {
-      if (mark != Mark::TKR) lg.setAmountAt(colBalance, row, r);
-      if (!IsCarryMark(mark) && lg.cell(colIncome, row).isEmpty() && lg.cell(colExpense, row).isEmpty())
-        lg.cell(colBalance, row).clear();
-    }
-    if (aggregated && !(row == 1 && keepCarryShown)) lg.cell(colBalance, row).clear();
+    // The balance cell: emptied for subject subtotals, for rows without amounts and in aggregated
+    // views; a carry row (TKR) keeps what its own computation wrote.
+    const bool noAmounts =
+        !IsCarryMark(mark) && lg.cell(colIncome, row).isEmpty() && lg.cell(colExpense, row).isEmpty();
+    const bool hidden = aggregated && !(row == 1 && keepCarryShown);
+    if (subjectSubtotal || noAmounts || hidden) lg.cell(colBalance, row).clear();
+    else if (mark != Mark::TKR) lg.setAmountAt(colBalance, row, r);
     if (!group.add(p) || !total.add(p)) return fail(row);
   }
 

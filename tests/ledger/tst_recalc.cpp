@@ -100,6 +100,9 @@ private Q_SLOTS:
   void priceQty();
   void priceQtyFaultsChangeNothing_data();
   void priceQtyFaultsChangeNothing();
+  void cumulativeRowAloneWritesLaterOnes();
+  void amountDisplayMatchesShowNumGrid_data();
+  void amountDisplayMatchesShowNumGrid();
 };
 
 void TestRecalc::fullRun_data()
@@ -496,6 +499,48 @@ void TestRecalc::priceQtyFaultsChangeNothing()
   QCOMPARE(b.lg.sheet == before, true);
   QCOMPARE(b.lg.ffNyukin, Amount::fromYen(5));
   QCOMPARE(b.host.texts(), messages);
+}
+
+void TestRecalc::cumulativeRowAloneWritesLaterOnes()
+{
+  Book b;
+  b.setRows({"NKR|||0", "|100||", "TGK|100||100", "TRK|||", "|50||", "TGK|50||150", "TRK|||", "NGK|||"});
+  QCOMPARE(CalcSumRow(b.lg, b.app, 4, SumKind::Cumulative), false);
+  // Row 7 holds the sums up to its own period; its balance is only right after its own turn.
+  QCOMPARE(b.rows().at(3), QStringLiteral("TRK|100||100"));
+  QCOMPARE(b.rows().at(6), QStringLiteral("TRK|150||250"));
+  QCOMPARE(CalcSumRow(b.lg, b.app, 7, SumKind::Cumulative), false);
+  QCOMPARE(b.rows().at(6), QStringLiteral("TRK|150||150"));
+}
+
+void TestRecalc::amountDisplayMatchesShowNumGrid_data()
+{
+  QTest::addColumn<int>("col");
+  QTest::addColumn<bool>("useDecimal");
+  QTest::addColumn<qint64>("raw");
+  const int cols[] = {colPrice, colQty, colIncome, colBalance, colMark};
+  const qint64 raws[] = {0, 1, -4000, 150000000, -12345678912, 5000, 9000000000000000000LL, -9000000000000000000LL};
+  for (int c : cols)
+    for (bool dec : {false, true})
+      for (qint64 r : raws)
+        QTest::addRow("col %d, decimals %d, raw %lld", c, int(dec), r) << c << dec << r;
+}
+
+void TestRecalc::amountDisplayMatchesShowNumGrid()
+{
+  // The sheet's amount writer skips the text round trip; it must say what ShowNumGrid says.
+  QFETCH(int, col);
+  QFETCH(bool, useDecimal);
+  QFETCH(qint64, raw);
+  Book b;
+  b.setFlag(Com::kUseDecimal, useDecimal ? '1' : '0');
+  SetDecimals(b.lg.fmt, b.app.com);
+  b.setRows({" |||"});
+  const Amount a = Amount::fromRaw(raw);
+  b.lg.setAmountAt(col, 1, a);
+  bool err = false;
+  QCOMPARE(b.lg.cell(col, 1), b.lg.fmt.ShowNumGrid(col, a.toPlainText(), b.lg.fmt.col(col).comma, &err));
+  QCOMPARE(err, false);
 }
 
 QTEST_GUILESS_MAIN(TestRecalc)

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (no sanitizers) under build/bench and runs every one of them.
+# Extra arguments go to each benchmark, e.g. bench/run.sh --benchmark_filter=ReCalc
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPENMOOR_BENCH=ON -DPENMOOR_TESTS=OFF \
+  -DPENMOOR_SANITIZE=OFF >/dev/null
+cmake --build build/bench -j2 --target benchmarks
+for b in build/bench/bench/bench_*; do
+  [ -f "$b" ] && [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  "$b" "$@"
+done
