@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include "ledger/startup.h"
 #include "settings/com.h"
 #include "settings/ledgertypes.h"
 #include "lists/listfile.h"
@@ -27,4 +28,5 @@ struct App {
   bool newSetup = false;  // this start is the first run (the data folder had no settings file)
   bool instError = false; // a start-up check failed; the program only closes
   int instFontSize = 0;   // font size chosen on the first run; 0 when none
+  ScreenState screen; // fields of the ledger screen (start-up, window state)
 };

@@ -94,6 +94,9 @@ struct Ledger {
   int PGLINE = kDefaultPaperLinesPerPage;
   int curItemIndex = -1;
   int ledgerType = 0; // index of the ledger type the sheet belongs to
+  QString caption;      // window caption: type title (or 預金出納帳) and path
+  QStringList curTitles; // column titles kept for drawing and printing (KeepTitles)
+  bool partialRead = false; // the file was not read whole: never overwrite it with this sheet
 
   LedgerMenus menus;
 

@@ -1,0 +1,734 @@
+#include "ledger/ledgerfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/codec.h"
+#include "common/host.h"
+#include "common/textutil.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile_links.h"
+#include "ledger/ledgerfile_messages.h"
+#include "ledger/rowmark.h"
+#include "ledger/startup.h"
+
+namespace M = LedgerFileMsg;
+
+namespace {
+
+const QString kSampleYear = QStringLiteral("令和１(年締用).csv");
+const QString kSampleMonth = QStringLiteral("令和１(月締用).csv");
+
+int Ask(App& app, const QString& text, int kind, int buttons, int def)
+{
+  return app.host.ShowMsg(text, kind, buttons, def);
+}
+
+void Tell(App& app, const QString& text, int kind = mkInfo)
+{
+  app.host.ShowMsg(text, kind, mbOK, mdOk);
+}
+
+// Folder of a path, as the settings keep it.
+QString FolderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
+
+QString JoinPath(const QString& dir, const QString& name)
+{
+  if (dir.endsWith(u'/') || dir.endsWith(u'\\')) return dir + name;
+  return dir + u'/' + name;
+}
+
+bool OnRemovableDrive(const App& app, const QString& path)
+{
+  const QString abs = QFileInfo(path).absoluteFilePath();
+  for (const QString& d : app.host.removableDrives()) {
+    if (!d.isEmpty() && abs.startsWith(d)) return true;
+  }
+  return false;
+}
+
+// The remembered path and folder of the open book.
+QString& BookPath(Ledger& lg, App& app) { return lg.isDeposit() ? app.com.BankPathName : app.com.PathName; }
+QString& BookDir(Ledger& lg, App& app) { return lg.isDeposit() ? app.com.BankDir : app.com.DataDir; }
+
+// The ledger type's title as used in file dialogs.
+QString DialogTitle(const Ledger& lg, const App& app)
+{
+  return lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType);
+}
+
+// Era base year of the current era: first four digits of jpToday minus 1.
+int CurrentEraBase(const App& app) { return app.com.jpToday / 10000 - 1; }
+
+bool IsNumberText(const QString& t, double* v)
+{
+  bool ok = false;
+  const double d = t.trimmed().toDouble(&ok);
+  if (ok && v) *v = d;
+  return ok;
+}
+
+} // namespace
+
+// ---- The line format -------------------------------------------------------------------------
+
+LineLayout LayoutForFieldCount(int n)
+{
+  if (n == 12) return LineLayout::Old12;
+  if (n == 10 || n == 11 || n == 13) return LineLayout::Old10;
+  if (n == 7) return LineLayout::Old7;
+  if (n < 10) return LineLayout::Old8;
+  return LineLayout::Current;
+}
+
+QStringList MapLineLayout(const QStringList& f, LineLayout layout)
+{
+  QStringList c(kLedgerCols);
+  auto take = [&](int col, int field) {
+    if (field < f.size()) c[col] = f.at(field);
+  };
+  switch (layout) {
+  case LineLayout::Current:
+    for (int i = 0; i < kLedgerCols; ++i) take(i, i);
+    break;
+  case LineLayout::Old12:
+    for (int i = 0; i <= 7; ++i) take(i, i);
+    take(colIncome, 8);
+    take(colExpense, 9);
+    take(colBalance, 10);
+    take(colMark, 11);
+    break;
+  case LineLayout::Old10:
+    for (int i = 0; i <= 3; ++i) take(i, i);
+    take(colTcode, 4);
+    take(colTekiyou, 5);
+    take(colIncome, 6);
+    take(colExpense, 7);
+    take(colBalance, 8);
+    take(colMark, 9);
+    break;
+  case LineLayout::Old8:
+  case LineLayout::Old7:
+    take(colNo, 0);
+    take(colDate, 1);
+    take(colKamoku, 2);
+    take(colTekiyou, 3);
+    take(colIncome, 4);
+    take(colExpense, 5);
+    take(colBalance, 6);
+    if (layout == LineLayout::Old8) take(colMark, 7);
+    break;
+  }
+  return c;
+}
+
+QStringList SplitLedgerLine(const QString& line)
+{
+  QStringList f;
+  SplitCsv(line, f);
+  if (f.size() == 14) f.append(QString());
+  return f;
+}
+
+QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks)
+{
+  QStringList f = lg.sheet.rowList(row);
+  const int last = lg.sheet.rowCount() - 1;
+  if (row == 0) {
+    f[colNo] = app.com.useWareki() == u'1' ? QStringLiteral("1") : QStringLiteral("0");
+  } else {
+    if (row == last) {
+      f[colNo] = QString::fromLatin1(kVersionString).left(4);
+      f[colKcode] = QString::number(app.host.pixelsPerInch());
+      f[colKamoku] = lg.isDeposit() ? QString() : LedgerTypeTitle(app, lg.ledgerType);
+    }
+    if (f.at(colDate).isEmpty()) f[colSign].clear();
+    for (int c = colIncome; c <= colBalance; ++c) f[c] = ColumnFormats::CommaCut(f.at(c));
+    if (f.at(colMark).isEmpty()) f[colMark] = Mark::Blank;
+    if (checks) {
+      const bool hasAmount = !f.at(colIncome).isEmpty() || !f.at(colExpense).isEmpty();
+      if (hasAmount && f.at(colDate).isEmpty() && lg.cell(colMark, row) != Mark::NGK) checks->noDateRow = row;
+      if (!f.at(colDate).isEmpty() && f.at(colSign).isEmpty()) checks->noSignRow = row;
+    }
+  }
+  return JoinCsv(f);
+}
+
+QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks)
+{
+  QStringList lines;
+  lines.reserve(lg.sheet.rowCount());
+  for (int r = 0; r < lg.sheet.rowCount(); ++r) lines.append(LedgerLineForRow(lg, app, r, checks));
+  return lines;
+}
+
+// ---- Backups ---------------------------------------------------------------------------------
+
+QString BackupName(const QString& path, const QString& ext)
+{
+  QString s = path;
+  s.replace(QStringLiteral(".csv"), ext, Qt::CaseInsensitive);
+  return s;
+}
+
+namespace {
+
+// Copies `from` over `to` through a temporary file, keeping the source's last-write time as a
+// file copy of the platform does. False when nothing was copied.
+bool CopyFileAtomic(const QString& from, const QString& to)
+{
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = in.readAll();
+  if (in.error() != QFileDevice::NoError) return false;
+  const QDateTime mtime = in.fileTime(QFileDevice::FileModificationTime);
+  in.close();
+  if (!WriteBytesAtomic(to, bytes).ok) return false;
+  QFile out(to);
+  if (out.open(QIODevice::ReadWrite)) out.setFileTime(mtime, QFileDevice::FileModificationTime);
+  return true;
+}
+
+} // namespace
+
+void MakeOldBackup(Ledger& lg, App& app)
+{
+  const QString path = BookPath(lg, app);
+  if (path.isEmpty()) return;
+  const QFileInfo src(path);
+  if (!src.exists()) return;
+  const QString old = BackupName(path, QStringLiteral(".old"));
+  if (old == path) return; // not a ".csv" name: nothing to keep it apart from the ledger
+  const QFileInfo oi(old);
+  const bool stale = !oi.exists() || oi.lastModified().date().daysTo(src.lastModified().date()) > 2;
+  if (stale) CopyFileAtomic(path, old);
+}
+
+QString AutoBackupPath(const Ledger& lg, const App& app)
+{
+  const QString dir = lg.isDeposit() ? app.com.BankDir : app.com.DataDir;
+  return JoinPath(JoinPath(dir, QStringLiteral("AutoBak")), BackupName(lg.SaveName, QStringLiteral(".cs~")));
+}
+
+// ---- Titles ----------------------------------------------------------------------------------
+
+void KeepTitles(Ledger& lg)
+{
+  lg.curTitles.clear();
+  if (lg.sheet.rowCount() == 0) return;
+  for (int c = 0; c < kLedgerCols; ++c) {
+    QString t = lg.cell(c, 0);
+    qsizetype i = 0;
+    while (i < t.size() && t.at(i) == u' ') ++i;
+    lg.curTitles.append(t.mid(i));
+  }
+}
+
+void SetTitleCaption(Ledger& lg, App& app)
+{
+  const QString path = lg.tempPathName;
+  if (lg.isDeposit()) {
+    lg.caption = QStringLiteral("預金出納帳（") + path + QStringLiteral("）");
+    return;
+  }
+  const QString name = lg.maxl > 0 && lg.maxl < lg.sheet.rowCount() ? lg.cell(colKamoku, lg.maxl) : QString();
+  lg.ledgerType = FindLedgerType(app, name);
+  lg.caption = LedgerTypeTitle(app, lg.ledgerType) + QStringLiteral("（") + path + QStringLiteral("）");
+}
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+namespace {
+
+// Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
+// skipped and no layout is mapped.
+LedgerReadInfo ReadRows(Ledger& lg, App& app, const QStringList& lines, int startRow, bool joining,
+                        const QDateTime& fileDate)
+{
+  LedgerReadInfo info;
+  Com& com = app.com;
+  const bool sample = com.useWareki() == u'0' && (lg.SaveName == kSampleYear || lg.SaveName == kSampleMonth);
+  LineLayout carried = LineLayout::Current; // 12- and 10-field mapping decided by the first line
+  bool first = true;
+  int r = startRow;
+  lg.sheet.setRowCount(std::max(startRow, 0));
+  for (const QString& raw : lines) {
+    qsizetype skip = 0;
+    while (skip < raw.size() && raw.at(skip).unicode() <= 32) ++skip;
+    if (skip == raw.size()) continue;
+    const QString line = skip ? raw.mid(skip) : raw;
+    const QStringList fields = SplitLedgerLine(line);
+    const int count = static_cast<int>(fields.size());
+    lg.fileFieldCount = count;
+
+    if (joining && first) { // the joined file's header
+      first = false;
+      continue;
+    }
+    LineLayout layout = LineLayout::Current;
+    if (!joining) {
+      const LineLayout own = LayoutForFieldCount(count);
+      if (first) {
+        carried = (own == LineLayout::Old12 || own == LineLayout::Old10) ? own : LineLayout::Current;
+      } else if (carried != LineLayout::Current && own != carried) {
+        carried = LineLayout::Current;
+      }
+      if (own == LineLayout::Old8 || own == LineLayout::Old7) layout = own;
+      else layout = carried;
+    }
+    if (count > kLedgerCols && info.tooManyFieldsRow < 0) info.tooManyFieldsRow = r;
+
+    if (r > kMaxLedgerRows) { // more than the sheet can hold
+      info.truncated = true;
+      break;
+    }
+    QStringList cells = MapLineLayout(fields, layout);
+    if (r == 0 && (layout == LineLayout::Old8 || layout == LineLayout::Old7)) {
+      cells[colKcode] = QStringLiteral("Kｺｰﾄﾞ");
+      cells[colMemo] = QStringLiteral("内訳");
+      cells[colBcode] = QStringLiteral("Bｺｰﾄﾞ");
+      cells[colTcode] = QStringLiteral("Tｺｰﾄﾞ");
+      cells[colPrice] = QStringLiteral("定価");
+      cells[colQty] = QStringLiteral("数量");
+    }
+    lg.sheet.setRowCount(r + 1);
+    lg.sheet.setRowList(r, cells);
+    first = false;
+
+    if (r == 0) {
+      if (!lg.isDeposit()) {
+        Com::setFlagAt(com.ComList, Com::kUseWareki, cells.at(0) == QStringLiteral("1") ? u'1' : u'0');
+        lg.cell(colNo, 0) = LedgerTypeNoTitle(app, lg.ledgerType);
+      }
+      ++r;
+      continue;
+    }
+
+    lg.numberRow(r);
+    for (int c = colIncome; c <= colBalance; ++c) {
+      const QString t = lg.cell(c, r);
+      if (t.isEmpty() || t == Mark::Blank) continue;
+      if (!Amount::tryParse(ColumnFormats::CommaCut(t))) {
+        info.readError = true; // kept as it was, so a save writes it back unchanged
+        continue;
+      }
+      bool err = false;
+      lg.cell(c, r) = lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err);
+      if (err) {
+        info.readError = true;
+        lg.cell(c, r) = t;
+      }
+    }
+
+    QString& date = lg.cell(colDate, r);
+    // The shipped samples hold era dates; a Western sheet reads them as Western dates.
+    if (sample && date.size() == 8) {
+      bool ok = false;
+      const int n = date.left(2).toInt(&ok);
+      if (ok && n > 0) date = QString::number(com.jpSeireki + n) + u'.' + date.right(5);
+    }
+    if (date.size() > 4) {
+      Com::setFlagAt(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
+      if (date.size() == 8) Com::setFlagAt(com.ComList, Com::kUseWareki, u'1');
+      if (date.size() == 10) Com::setFlagAt(com.ComList, Com::kUseWareki, u'0');
+      info.lastDatedRow = r;
+    }
+
+    const QString mark = lg.cell(colMark, r);
+    if (r == 1) {
+      if (mark == Mark::NKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'0');
+      else if (mark == Mark::TKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'1');
+      else if (mark == Mark::HKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'2');
+      if (mark.endsWith(u'X')) lg.sortData = true;
+    }
+
+    if (!date.isEmpty() && lg.cell(colSign, r).isEmpty()) {
+      const bool era = com.useWareki() == u'1';
+      if (r == 1 && era && EraBoxText(lg).isEmpty()) {
+        SetEraBoxText(lg, QStringLiteral("令和"));
+        if (Ask(app, M::HeiseiQuestionHead + lg.SaveName + M::HeiseiQuestionTail, mkConfirm, mbYesNo, mdOkYes) ==
+            mrYes)
+          SetEraBoxText(lg, QStringLiteral("平成"));
+      }
+      int year = fileDate.isValid() ? fileDate.date().year() : app.host.today().year();
+      if (era) year -= EraBoxText(lg) == QStringLiteral("平成") ? 1988 : CurrentEraBase(app);
+      QString yearText = QString::number(year);
+      if (yearText.size() == 1) yearText.prepend(u'0');
+      MakeSignForRow(lg, app, yearText, r);
+      lg.SaveOn = true;
+      if (date.size() == 5) info.signMadeForMd = true;
+    }
+    if (mark == Mark::TGK) lg.useGoukei = true;
+    ++r;
+  }
+  info.rowsRead = r;
+  return info;
+}
+
+// After the rows: pixels per inch, ledger type, recomputation and the state kept from loading.
+void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
+{
+  const int last = lg.sheet.rowCount() - 1;
+  if (last >= 1) {
+    double v = 0;
+    lg.pxpInch = IsNumberText(lg.cell(colKcode, last), &v) && v >= 1 && v < 10000 ? static_cast<int>(v) : 96;
+    lg.cell(colKcode, last).clear();
+  }
+  lg.maxl = last < 0 ? 0 : last;
+  if (!joining) SetTitleCaption(lg, app);
+  if (last >= 1) {
+    lg.cell(colNo, last).clear();
+    lg.cell(colKamoku, last).clear();
+  }
+  lg.lno = 1;
+  if (lg.sheet.rowCount() == 0) lg.sheet.setRowCount(1);
+  ReCalcSheet(lg, app);
+  KeepTitles(lg);
+  lg.UndoListStart.clear();
+  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r) lg.UndoListStart.append(JoinCsv(lg.sheet.rowList(r)));
+  lg.startMaxl = lg.maxl;
+  lg.startRowCount = lg.sheet.rowCount();
+  if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) CommitDateAgain(lg, app, info.lastDatedRow);
+  SetYearBoxAndTitle(lg, app);
+}
+
+void ShowReadWarnings(Ledger& lg, App& app, const LedgerReadInfo& info)
+{
+  if (info.signMadeForMd) Tell(app, M::SignRebuildHint);
+  if (lg.isDeposit()) return;
+  Com& com = app.com;
+  if (lg.sheet.rowCount() < 2) return;
+  const QString d1 = lg.cell(colDate, 1);
+  if (d1.isEmpty()) {
+    Tell(app, M::Row1NoDate, mkWarning);
+    return;
+  }
+  if (com.mdOnly() != u'0') return;
+  bool ok = false;
+  const int y = d1.left(4).toInt(&ok);
+  const bool western = ok && y > 1900;
+  const QChar fileFlag = western ? u'0' : u'1';
+  if (com.useWareki() != fileFlag) {
+    Tell(app, western ? M::WesternFile : M::EraFile);
+    Com::setFlagAt(com.ComList, Com::kUseWareki, fileFlag);
+  }
+}
+
+// Reads `path` into the sheet (from row 0, or over the grand total row when joining). Reports a
+// file that cannot be read at all with the message of a damaged file and changes nothing.
+bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, LedgerReadInfo* out)
+{
+  QStringList lines;
+  const TextFileResult res = ReadTextLines(path, &lines);
+  if (!res.ok && lines.isEmpty()) {
+    Tell(app, M::BrokenFileHead + lg.SaveName + M::BrokenFileTail, mkError);
+    return false;
+  }
+  const QDateTime fileDate = QFileInfo(path).lastModified();
+  LedgerReadInfo info = ReadRows(lg, app, lines, joining ? lg.maxl : 0, joining, fileDate);
+  if (!res.ok) info.readError = true;
+  if (info.tooManyFieldsRow >= 0)
+    Tell(app, QString::number(info.tooManyFieldsRow) + M::TooManyFieldsTail, mkWarning);
+  if (info.truncated) Tell(app, M::TooManyRows, mkWarning);
+  if (info.readError) Tell(app, M::ReadError, mkError);
+  lg.partialRead = !res.ok || info.truncated || info.tooManyFieldsRow >= 0;
+  *out = info;
+  return true;
+}
+
+} // namespace
+
+// ---- Open ------------------------------------------------------------------------------------
+
+void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
+{
+  Com& com = app.com;
+  const bool deposit = lg.isDeposit();
+  const bool atStart = sender == FileOpen1Sender::Form1;
+
+  if (!QFileInfo(com.DataDir).isDir()) com.DataDir = JoinPath(app.dataFolder, QStringLiteral("ViraDad"));
+  const QString lookIn = !lg.tempDir.isEmpty() ? lg.tempDir : (deposit ? com.BankDir : com.DataDir);
+  if (!QFileInfo(lookIn).isDir()) {
+    Tell(app, M::FolderMissingHead + lookIn + M::FolderMissingTail, mkWarning);
+    FileNew1Execute(lg, app, FileNew1Sender::Form1);
+    return;
+  }
+
+  QString path = deposit ? com.BankPathName : com.PathName;
+  if (!atStart) {
+    const QString title = DialogTitle(lg, app);
+    const QString filter = title + (sender == FileOpen1Sender::BackupOpen ? M::BackupFilter : M::AllFilesFilter);
+    const QString chosen = app.host.openFileName(title, lookIn, filter);
+    if (chosen.isEmpty()) return; // cancelled: the open sheet stays as it is, unsaved flag included
+    if (AskSave(lg, app)) return;
+    const QString lower = chosen.toLower();
+    if (!lower.contains(QStringLiteral(".csv")) && !lower.contains(QStringLiteral(".cs~")) &&
+        !lower.contains(QStringLiteral(".old"))) {
+      Tell(app, title + M::WrongKindTail, mkWarning);
+      return;
+    }
+    if (deposit) {
+      bool found = false;
+      for (const QString& n : BankAccountNames(app)) {
+        if (!n.isEmpty() && chosen.contains(n)) { found = true; break; }
+      }
+      if (!found) {
+        Tell(app, chosen + M::NotDepositTail, mkWarning);
+        return;
+      }
+    }
+    if (!OnRemovableDrive(app, chosen) && !chosen.contains(QStringLiteral("AutoBak"))) {
+      BookPath(lg, app) = chosen;
+      BookDir(lg, app) = FolderOf(chosen);
+      MakeOldBackup(lg, app);
+    }
+    lg.tempDir = FolderOf(chosen);
+    path = chosen;
+  }
+
+  // The open sheet is given up only from here on.
+  if (!deposit) SetEraBoxText(lg, QString());
+  lg.useGoukei = false;
+  lg.menus.Undo3 = true;
+  lg.menus.Undo4 = true;
+  lg.Sinki = false;
+  lg.SaveOn = false;
+  lg.sortData = false;
+  lg.partialRead = false;
+  lg.fileFieldCount = 15;
+  lg.tempPathName = path;
+
+  lg.SaveName = QFileInfo(lg.tempPathName).fileName();
+  if (lg.SaveName.isEmpty()) {
+    SetTitleCaption(lg, app);
+    Tell(app, M::CreateNew);
+    FileNew1Execute(lg, app, FileNew1Sender::Form1);
+    KeepTitles(lg);
+    return;
+  }
+  if (!QFileInfo(lg.tempPathName).isFile()) {
+    Tell(app, M::FileMissingHead + lg.SaveName + M::FileMissingTail, mkWarning);
+    FileNew1Execute(lg, app, FileNew1Sender::Form1);
+    return;
+  }
+  if (lg.tempPathName.contains(QStringLiteral("cs~")))
+    Tell(app, lg.tempPathName.contains(QStringLiteral("AutoBak")) ? M::AutoBackupShown : M::BackupShown);
+
+  Ledger before = lg;
+  LedgerReadInfo info;
+  if (!ReadLedgerFile(lg, app, lg.tempPathName, false, &info)) {
+    lg = before;
+    return;
+  }
+  if (deposit && sender == FileOpen1Sender::FileOpen1) SelectAccountNamedIn(app, lg, lg.SaveName);
+  if (!deposit) AddFileHistory(lg, app, AddFileHistorySender::FileOpen1, lg.tempPathName);
+  FinishRead(lg, app, info, false);
+  ShowReadWarnings(lg, app, info);
+}
+
+bool JoinLedgerFile(Ledger& lg, App& app, const QString& path)
+{
+  if (lg.maxl < 1 || lg.maxl >= lg.sheet.rowCount()) return false;
+  LedgerReadInfo info;
+  if (!ReadLedgerFile(lg, app, path, true, &info)) return false;
+  FinishRead(lg, app, info, true);
+  return true;
+}
+
+// ---- AskSave and New -------------------------------------------------------------------------
+
+bool AskSave(Ledger& lg, App& app)
+{
+  if (!lg.SaveOn) return false;
+  if (Ask(app, M::AskSaveChanges, mkConfirm, mbYesNo, mdNo) != mrYes) return false;
+  FileSave1Execute(lg, app, FileSave1Sender::FileSaveAs1);
+  if (lg.SaveError) {
+    lg.SaveError = false;
+    return true;
+  }
+  return false;
+}
+
+void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
+{
+  Com& com = app.com;
+  if (lg.isDeposit() && sender == FileNew1Sender::FileNew1) {
+    Tell(app, M::DepositNew);
+    return;
+  }
+  if (AskSave(lg, app)) return;
+
+  const int last = lg.sheet.rowCount() - 1;
+  const QString carry = last >= 1 ? lg.cell(colBalance, last) : QString();
+  lg.SaveOn = false;
+
+  if (!lg.isDeposit()) {
+    lg.tempPathName = JoinPath(app.dataFolder, QStringLiteral("ViraDad/新規１.csv"));
+    com.PathName = lg.tempPathName;
+  } else {
+    lg.tempPathName = JoinPath(com.BankDir, SelectedAccountName(app) + QStringLiteral(".csv"));
+    com.BankPathName = lg.tempPathName;
+  }
+  lg.SaveName = QFileInfo(lg.tempPathName).fileName();
+
+  lg.sheet.setRowCount(15);
+  for (int r = 1; r < 15; ++r) ClearLine(lg, r);
+  const QStringList titles = HeaderTitles(lg, app);
+  lg.sheet.setRowList(0, titles);
+  lg.caption = lg.isDeposit() ? QStringLiteral("預金出納帳（") + lg.tempPathName + QStringLiteral("）")
+                              : LedgerTypeTitle(app, lg.ledgerType) + QStringLiteral("（") + lg.tempPathName +
+                                    QStringLiteral("）");
+  lg.lno = 1;
+  lg.kno = 1;
+  lg.maxl = 14;
+  lg.Sinki = true;
+  lg.partialRead = false;
+  lg.useGoukei = false;
+  lg.sortData = false;
+  if (!lg.isDeposit()) com.TekiyouName = LedgerTypeTekiyouList(app, lg.ledgerType);
+
+  lg.cell(colDate, 1) = TodayDateText(lg, app);
+  const QChar mode = com.closingMode();
+  lg.cell(colTekiyou, 1) = mode == u'0' ? FixedText::PrevYear : mode == u'1' ? FixedText::PrevMonth : FixedText::PrevDay;
+  lg.cell(colMark, 1) = mode == u'0' ? Mark::NKR : mode == u'1' ? Mark::TKR : Mark::HKR;
+  lg.cell(colBalance, 1) = carry;
+  lg.cell(colSign, 1) = app.host.today().toString(QStringLiteral("yyyyMMdd"));
+  lg.kno = colIncome;
+  ClearYearBoxAndSet(lg, app);
+  lg.UndoListStart.clear();
+  lg.startMaxl = lg.maxl;
+  lg.startRowCount = lg.sheet.rowCount();
+
+  if (lg.isDeposit()) {
+    lg.Sinki = false;
+    FileSave1Execute(lg, app, FileSave1Sender::Form1);
+  }
+}
+
+// ---- Save ------------------------------------------------------------------------------------
+
+namespace {
+
+struct SaveGuard { // the automatic-backup timer stops while a save runs
+  explicit SaveGuard(App& a) : app(a) { SetBackupTimerRunning(app, false); }
+  ~SaveGuard() { SetBackupTimerRunning(app, true); }
+  App& app;
+};
+
+} // namespace
+
+void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
+{
+  Com& com = app.com;
+  const bool timer = sender == FileSave1Sender::Timer1;
+  if (timer && (com.autoBackup() != u'1' || lg.Sinki || lg.SaveName.isEmpty())) return;
+  lg.SaveError = true;
+  SaveGuard guard(app);
+
+  if (ReCalcSheet(lg, app)) {
+    Tell(app, M::CalcError, mkError);
+    return;
+  }
+  const bool overwrite = sender == FileSave1Sender::FileSave1 || sender == FileSave1Sender::SaveAsButton ||
+                         sender == FileSave1Sender::Form1;
+  bool saveAs = sender == FileSave1Sender::FileSaveAs1;
+  if (overwrite) {
+    if (lg.menus.KamokuSort) {
+      Tell(app, M::SortedNoOverwrite, mkWarning);
+      return;
+    }
+    if (!lg.menus.Undo4) {
+      Tell(app, M::AggregatedNoOverwrite, mkWarning);
+      return;
+    }
+    if (lg.partialRead && !lg.Sinki) {
+      Tell(app, M::PartialNoOverwrite, mkWarning);
+      return;
+    }
+    if (!lg.Sinki && sender != FileSave1Sender::Form1) {
+      if (Ask(app, M::ConfirmOverwrite, mkConfirm, mbOKCancel, mdOk) != mrOk) {
+        lg.SaveError = false;
+        return;
+      }
+      lg.tempPathName = BookPath(lg, app);
+      if (!QFileInfo(lg.tempPathName).isFile()) {
+        Tell(app, M::OverwriteMissingHead + lg.tempPathName + M::OverwriteMissingTail, mkWarning);
+        return;
+      }
+    }
+  }
+  if (!timer) {
+    lg.tempPathName = BookPath(lg, app);
+    if (lg.tempPathName.isEmpty()) saveAs = true;
+  }
+
+  if (!timer && (saveAs || lg.Sinki)) {
+    QString dir = lg.isDeposit() ? com.BankDir : com.DataDir;
+    if (!QFileInfo(dir).isDir())
+      dir = JoinPath(app.dataFolder, lg.isDeposit() ? QStringLiteral("BankBox") : QStringLiteral("ViraDad"));
+    const QString title = DialogTitle(lg, app);
+    const QString chosen =
+        app.host.saveFileName(title, dir, QFileInfo(BookPath(lg, app)).fileName(), title + M::AllFilesFilter);
+    if (chosen.isEmpty()) return;
+    const bool sameName =
+        QFileInfo(chosen).fileName().compare(QFileInfo(BookPath(lg, app)).fileName(), Qt::CaseInsensitive) == 0;
+    if (!lg.menus.Undo4 && sameName) {
+      Tell(app, M::AggregatedSameName, mkWarning);
+      return;
+    }
+    if (lg.menus.KamokuSort && sameName) {
+      Tell(app, M::SortedSameName, mkWarning);
+      return;
+    }
+    if (!OnRemovableDrive(app, chosen)) {
+      BookPath(lg, app) = chosen;
+      BookDir(lg, app) = FolderOf(chosen);
+    }
+    lg.tempDir = FolderOf(chosen);
+    lg.tempPathName = chosen;
+    lg.SaveName = QFileInfo(chosen).fileName();
+  }
+
+  QString target = lg.tempPathName;
+  if (timer) {
+    target = AutoBackupPath(lg, app);
+    QDir().mkpath(FolderOf(target));
+  }
+
+  SaveRowChecks checks;
+  const QStringList lines = LedgerFileLines(lg, app, timer ? nullptr : &checks);
+
+  // The previous version is copied, not moved, to ".cs~": if the write below fails the ledger
+  // file itself is still there as it was.
+  if (com.saveBackup() == u'1' && overwrite && QFileInfo(target).isFile()) {
+    const QString bak = BackupName(target, QStringLiteral(".cs~"));
+    if (bak != target && !CopyFileAtomic(target, bak)) {
+      Tell(app, bak + M::BackupFailedTail, mkError);
+      return;
+    }
+  }
+  const TextFileResult written = WriteTextLines(target, lines);
+  if (!written.ok) {
+    Tell(app, written.error, mkError);
+    return;
+  }
+  if (!timer) {
+    lg.SaveOn = false;
+    lg.partialRead = false;
+  }
+
+  WriteBankAccountList(app);
+  SaveComWithWindow(app);
+  if (!timer) {
+    lg.caption = (lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType)) +
+                 QStringLiteral("（") + lg.tempPathName + QStringLiteral("）");
+    if (!lg.isDeposit())
+      AddFileHistory(lg, app, saveAs ? AddFileHistorySender::FileSaveAs1 : AddFileHistorySender::FileSave1,
+                     lg.tempPathName);
+    if (checks.noDateRow > 0) Tell(app, QString::number(checks.noDateRow) + M::NoDateTail, mkWarning);
+    if (checks.noSignRow > 0) Tell(app, QString::number(checks.noSignRow) + M::NoSignTail, mkWarning);
+  }
+  lg.SaveError = false;
+}

@@ -1,0 +1,51 @@
+// TEMPORARY placeholders until the ledger types, bank accounts, dates and ReCalc land.
+#include "ledger/ledgerfile_links.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "common/host.h"
+#include <QHash>
+
+namespace { QHash<const Ledger*, QString> gEra; }
+QString LedgerTypeTitle(const App&, int) { return QStringLiteral("現金出納帳"); }
+int FindLedgerType(const App&, const QString&) { return 0; }
+QString LedgerTypeNoTitle(const App&, int) { return QStringLiteral("No"); }
+QString LedgerTypeTekiyouList(const App&, int) { return QString(); }
+QStringList HeaderTitles(const Ledger&, const App&) {
+  return {QStringLiteral("No"), QStringLiteral("年月日"), QStringLiteral("Kｺｰﾄﾞ"), QStringLiteral("科目"), QStringLiteral("メモ"),
+          QStringLiteral("Bｺｰﾄﾞ"), QStringLiteral("Tｺｰﾄﾞ"), QStringLiteral("摘  要"), QStringLiteral("価格"), QStringLiteral("数量"),
+          QStringLiteral("収入金額"), QStringLiteral("支出金額"), QStringLiteral("差引残高"), QStringLiteral("ﾏｰｸ"), QStringLiteral("西暦符号")};
+}
+QStringList BankAccountNames(const App&) { return {}; }
+QString SelectedAccountName(const App&) { return QString(); }
+void SelectAccountNamedIn(App&, Ledger&, const QString&) {}
+void WriteBankAccountList(App&) {}
+QString EraBoxText(const Ledger& lg) { return gEra.value(&lg); }
+void SetEraBoxText(Ledger& lg, const QString& t) { gEra[&lg] = t; }
+void MakeSignForRow(Ledger& lg, App& app, const QString& yearText, int row) {
+  QString d = lg.cell(colDate, row);
+  if (d.size() == 5) d = yearText + u'.' + d;
+  if (app.com.useWareki() == u'1') {
+    const int base = EraBoxText(lg) == QStringLiteral("平成") ? 1988 : 2018;
+    d = QString::number(d.left(2).toInt() + base) + d.mid(2);
+  }
+  d.remove(u'.');
+  lg.cell(colSign, row) = d;
+}
+void CommitDateAgain(Ledger&, App&, int) {}
+void SetYearBoxAndTitle(Ledger&, App&) {}
+void ClearYearBoxAndSet(Ledger&, App&) {}
+QString TodayDateText(const Ledger&, const App& app) { return app.host.today().toString(QStringLiteral("yyyy.MM.dd")); }
+bool ReCalcSheet(Ledger& lg, App&) {
+  // minimal: running balance + grand total
+  Amount r, ti, te; int last = lg.sheet.rowCount()-1;
+  bool ngk = last >= 1 && lg.cell(colMark,last) == QStringLiteral("NGK");
+  if (!ngk) { lg.sheet.setRowCount(last+2); ++last; ClearLine(lg,last); lg.cell(colTekiyou,last)=QStringLiteral("***** 合   計 *****"); lg.cell(colMark,last)=QStringLiteral("NGK"); }
+  lg.maxl = last;
+  QString bal;
+  for (int i=1;i<last;++i){ if(i==1&&lg.cell(colIncome,1).isEmpty()) r=lg.amountAt(colBalance,1);
+    Amount in=lg.amountAt(colIncome,i), ex=lg.amountAt(colExpense,i); r.add(in); r.sub(ex); ti.add(in); te.add(ex);
+    bal=r.toPlainText(); lg.setAmountAt(colBalance,i,r); if(lg.cell(colIncome,i).isEmpty()&&lg.cell(colExpense,i).isEmpty()&&lg.cell(colMark,i).indexOf(QStringLiteral("KR"))!=1) lg.cell(colBalance,i).clear(); }
+  lg.setAmountAt(colIncome,last,ti); lg.setAmountAt(colExpense,last,te); if(bal.isEmpty()) lg.cell(colBalance,last).clear(); else lg.setAmountAt(colBalance,last,r);
+  return false;
+}
+void SetBackupTimerRunning(App& app, bool on) { app.screen.backupTimerOn = on; }

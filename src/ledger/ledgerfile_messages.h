@@ -1,0 +1,56 @@
+#pragma once
+// Texts shown by the ledger file commands (open, save, new, backups).
+#include <QString>
+
+namespace LedgerFileMsg {
+inline const QString AskSaveChanges = QStringLiteral("内容が変更されています。保存しますか？");
+inline const QString FolderMissingHead = QStringLiteral("フォルダ『");
+inline const QString FolderMissingTail =
+    QStringLiteral("』が見つからないので自動読込ができません。\r《ファイル．．．開く》で捜し、手動で読み込んで下さい。");
+inline const QString FileMissingHead = QStringLiteral("『");
+inline const QString FileMissingTail = FolderMissingTail;
+inline const QString WrongKindTail = QStringLiteral("以外が指定されました。読込できません。");
+inline const QString NotDepositTail = QStringLiteral(" は預金出納帳ではありません。");
+inline const QString CreateNew = QStringLiteral("ファイルを新規に作成します。");
+inline const QString AutoBackupShown = QStringLiteral("　これから表示されるファイルは自動バックアップされたものです。");
+inline const QString BackupShown = QStringLiteral("　これから表示されるファイルはバックアップされたものです。");
+inline const QString HeiseiQuestionHead = QStringLiteral("今、開こうとしている出納帳（");
+inline const QString HeiseiQuestionTail = QStringLiteral("）には「平成」のデータが入っていますか？");
+inline const QString ReadError = QStringLiteral(
+    "ファイル読込時にエラーが発生しました。金額を再確認して下さい。\rまたは、マシンを再起動してみて下さい。\r\r"
+    "再起動しても改善されない場合、　《ファイル．．．バックアップの読込》　でＯＬＤファイルを開いて下さい。\r\r"
+    "ご注意：　この問題は本日中に解決して下さい。明日になるとバックアップファイル内容も異常となります。");
+inline const QString SignRebuildHint = QStringLiteral("西暦符号が間違っていたなら「表示．．．西暦符号を作り直す」で修正して下さい。");
+inline const QString WesternFile = QStringLiteral("この出納長は西暦となっております。「設定．．．詳細設定」で和暦に変更して下さい。");
+inline const QString EraFile = QStringLiteral("この出納長は和暦となっております。「設定．．．詳細設定」で和暦に変更して下さい。");
+inline const QString Row1NoDate = QStringLiteral("【警告】１行目の年月日が空白です。印刷不良となる場合がありますのでご注意下さい。");
+inline const QString BrokenFileHead = QStringLiteral("「");
+inline const QString BrokenFileTail = QStringLiteral(
+    "」が異常です。マシンを再起動してみて下さい。\r\r"
+    "再起動しても改善されない場合、　《ファイル．．．バックアップの読込》　でＯＬＤファイルを開いて下さい。\r\r"
+    "ご注意：　この問題は本日中に解決して下さい。明日になるとバックアップファイル内容も異常となります。");
+// Our own additions for input the format cannot hold; same style as the texts above.
+inline const QString TooManyFieldsTail = QStringLiteral("行目の項目数が多すぎます。16番目以降の項目は読み込まれません。");
+inline const QString TooManyRows = QStringLiteral(
+    "行数が9999行を超えています。9999行目までを読み込みました。\r残りの行は元のファイルに残っています。");
+inline const QString PartialNoOverwrite = QStringLiteral(
+    "このファイルは一部しか読み込まれていません。元のファイル名では保存できません。\r「名前を付けて保存」を実行下さい。");
+
+inline const QString CalcError = QStringLiteral("計算異常のため保存できません。マシンを再起動してみて下さい。");
+inline const QString SortedNoOverwrite = QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
+inline const QString AggregatedNoOverwrite =
+    QStringLiteral("集計表を上書き保存はできません。\r「名前を付けて保存」を行うか元データに戻して下さい。");
+inline const QString ConfirmOverwrite = QStringLiteral("元の内容に上書きされます。よろしいですか？");
+inline const QString OverwriteMissingHead = QStringLiteral("上書きしようとしましたが");
+inline const QString OverwriteMissingTail = QStringLiteral("が見つかりません。\r「名前を付けて保存」を実行下さい。");
+inline const QString AggregatedSameName = QStringLiteral("これは集計されたデータです。元のファイル名では保存できません。");
+inline const QString SortedSameName = QStringLiteral("これは並べ替えられたデータです。元のファイル名では保存できません。");
+inline const QString NoDateTail = QStringLiteral("行目の年月日が空白です。入出金のある行は必ず入力して下さい。");
+inline const QString NoSignTail = QStringLiteral("行目の西暦符号が空白です。左端の月日セルでEnterして下さい。");
+inline const QString DepositNew = QStringLiteral("預金出納帳の新規作成は「設定．．．預金口座名の作成」を実行してください。");
+// Our own: the ".cs~" backup could not be made, so the previous version would not be kept.
+inline const QString BackupFailedTail = QStringLiteral(" のバックアップが作成できません。保存を中止しました。");
+
+inline const QString AllFilesFilter = QStringLiteral("(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*");
+inline const QString BackupFilter = QStringLiteral("(*.cs~;*.old)|*.cs~;*.old");
+} // namespace LedgerFileMsg

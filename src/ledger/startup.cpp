@@ -1,0 +1,142 @@
+#include "ledger/startup.h"
+
+#include <QFileInfo>
+
+#include "common/host.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/ledgerfile_messages.h"
+#include "ledger/startup_messages.h"
+#include "settings/comfile.h"
+
+namespace M = StartupMsg;
+
+// ---- File history ----------------------------------------------------------------------------
+
+void AddFileHistory(Ledger& lg, App& app, AddFileHistorySender sender, const QString& path)
+{
+  if (lg.isDeposit()) return;
+  if (lg.Sinki && sender != AddFileHistorySender::FileSaveAs1) return;
+  auto& h = app.com.BfileName;
+  const QString entry = path.left(255);
+  for (int i = 0; i < 3; ++i) {
+    if (h[static_cast<size_t>(i)] == entry) {
+      for (int j = i; j < 3; ++j) h[static_cast<size_t>(j)] = h[static_cast<size_t>(j + 1)];
+      h[3].clear();
+      break;
+    }
+  }
+  for (int j = 3; j > 0; --j) h[static_cast<size_t>(j)] = h[static_cast<size_t>(j - 1)];
+  h[0] = entry;
+}
+
+QString FileHistoryCaption(const QString& path)
+{
+  QString name = path;
+  const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+  if (cut >= 0) name = path.mid(cut + 1);
+  return path.left(12) + QStringLiteral("...\\") + name;
+}
+
+bool FileHistoryVisible(const App& app, int index)
+{
+  return index >= 0 && index < 4 && !app.com.BfileName[static_cast<size_t>(index)].isEmpty();
+}
+
+void OldOpen1Click(Ledger& lg, App& app, int index)
+{
+  if (lg.isDeposit()) {
+    app.host.ShowMsg(M::NotInDeposit, mkInfo, mbOK, mdOk);
+    return;
+  }
+  if (index < 0 || index > 3) return;
+  if (AskSave(lg, app)) return;
+  app.com.PathName = app.com.BfileName[static_cast<size_t>(index)];
+  // A history entry is opened as at start-up: without the dialog, but its folder is the one looked in.
+  lg.tempDir = QFileInfo(app.com.PathName).absolutePath();
+  const bool wasStart = app.screen.gStart;
+  app.screen.gStart = true;
+  FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
+  app.screen.gStart = wasStart;
+}
+
+void oldFileClearClick(Ledger&, App& app)
+{
+  if (!FileHistoryVisible(app, 0)) {
+    app.host.ShowMsg(M::NoHistory, mkInfo, mbOK, mdOk);
+    return;
+  }
+  if (app.host.ShowMsg(M::ClearHistory, mkConfirm, mbYesNo, mdNo) != mrYes) return;
+  for (QString& s : app.com.BfileName) s.clear();
+  WriteComFileWithDefo22(app);
+}
+
+// ---- Settings together with the window state -----------------------------------------------
+
+bool WriteComFileWithDefo22(App& app)
+{
+  const QChar keep = app.com.mdOnly();
+  Com::setFlagAt(app.com.ComList, Com::kMdOnly, app.screen.defo22);
+  const bool ok = WriteComFile(app);
+  Com::setFlagAt(app.com.ComList, Com::kMdOnly, keep);
+  return ok;
+}
+
+bool SaveComWithWindow(App& app, bool keepMdOnly)
+{
+  Com& com = app.com;
+  const ScreenState& s = app.screen;
+  com.StartRow = s.topRow < 1 ? 1 : s.topRow;
+  com.gVersion = kVersionNumber;
+  com.useKouzaName = s.kouzaBoxText;
+  com.DepoKind = s.depositBoxText;
+  if (com.guideState() == u'1') Com::setFlagAt(com.ShowList, Com::kGuideState, u'0');
+  if (s.width > 0) {
+    if (s.maximized) {
+      com.mainLeft = 0;
+      com.mainTop = 0;
+      com.mainWidth = s.width - 10;
+      com.mainHeight = s.height - 20;
+    } else {
+      com.mainLeft = s.left < 0 ? 0 : s.left;
+      com.mainTop = s.top;
+      com.mainWidth = s.width;
+      com.mainHeight = s.height;
+    }
+  }
+  // The file keeps the program-wide date default; the open sheet keeps its own form in memory.
+  return keepMdOnly ? WriteComFile(app) : WriteComFileWithDefo22(app);
+}
+
+// ---- Closing ---------------------------------------------------------------------------------
+
+bool FormCloseQuery(Ledger& lg, App& app)
+{
+  if (app.instError) return true;
+  if (lg.fileFieldCount < 10 && !lg.SaveOn) {
+    app.host.ShowMsg(M::OldKvFile, mkWarning, mbOK, mdOk);
+    lg.SaveOn = true;
+  }
+  bool answeredNo = false;
+  if (lg.SaveOn) {
+    const int r = app.host.ShowMsg(LedgerFileMsg::AskSaveChanges, mkConfirm, mbYesNoCancel, mdOkYes);
+    if (r == mrYes) {
+      FileSave1Execute(lg, app, FileSave1Sender::Form1);
+      if (lg.SaveError) {
+        lg.SaveError = false;
+        return false;
+      }
+    } else if (r == mrNo) {
+      answeredNo = true;
+    } else {
+      return false;
+    }
+  }
+  if (!app.newSetup && app.com.printTested() == u'0') app.host.ShowMsg(M::PrintNotTested, mkInfo, mbOK, mdOk);
+  lg.UndoListOld.clear();
+  lg.UndoListNew.clear();
+  lg.UndoListStart.clear();
+  if (answeredNo) SaveComWithWindow(app);
+  return true;
+}

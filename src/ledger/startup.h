@@ -1,0 +1,61 @@
+#pragma once
+// Start-up, closing and the file history of the ledger screen, as plain functions the window calls.
+#include <QString>
+#include <QStringList>
+
+struct Ledger;
+struct App;
+
+// Fields of the ledger screen that live from creation to closing.
+struct ScreenState {
+  bool gStart = true;      // until the end of the first activation: Open uses the remembered path
+  bool calenderStart = true;
+  QString systemDir;
+  int oldVersion = 0;      // gVersion as found in the settings file
+  QChar defo22 = u'0';     // mdOnly as read at start-up, written back at exit
+  int TimeOver = 0;
+  bool backupTimerOn = false; // the one-second timer of the automatic backup
+  // Window placement and boxes, as the window reports them before settings are written.
+  int left = 0, top = 0, width = 0, height = 0;
+  bool maximized = false;
+  int topRow = 1;
+  QString kouzaBoxText;    // account box
+  QString depositBoxText;  // deposit-kind box
+  int screenWidth = 1024, screenHeight = 768;
+};
+
+// Window bounds decided at the first activation.
+struct WindowPlacement {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// ---- File history ----------------------------------------------------------------------------
+
+enum class AddFileHistorySender { FileOpen1, FileSave1, FileSaveAs1 };
+
+void AddFileHistory(Ledger& lg, App& app, AddFileHistorySender sender, const QString& path);
+// The menu caption of a history entry: the first 12 characters, "...\" and the file name.
+QString FileHistoryCaption(const QString& path);
+// Whether the history item `index` (0..3) is shown.
+bool FileHistoryVisible(const App& app, int index);
+void OldOpen1Click(Ledger& lg, App& app, int index);
+void oldFileClearClick(Ledger& lg, App& app);
+
+// ---- Settings together with the window state -----------------------------------------------
+
+// Writes the settings with the screen's top row, version, boxes and window bounds. With
+// `keepMdOnly` the in-memory mdOnly is written instead of the program-wide default `defo22`.
+bool SaveComWithWindow(App& app, bool keepMdOnly = false);
+// Writes the settings file with mdOnly temporarily set back to defo22.
+bool WriteComFileWithDefo22(App& app);
+
+// ---- Start-up and closing --------------------------------------------------------------------
+
+// FormCreate: state, data folder checks, settings, command-line ledger. False when start-up stops.
+bool FormCreate(Ledger& lg, App& app, const QStringList& arguments);
+// FormShow: first run, version upgrade, remembered ledger opened, ".old" refreshed.
+void FormShow(Ledger& lg, App& app);
+// FormActivate (first activation only): placement and the year box check.
+WindowPlacement FormActivate(Ledger& lg, App& app);
+// FormCloseQuery: true when the window may close.
+bool FormCloseQuery(Ledger& lg, App& app);
