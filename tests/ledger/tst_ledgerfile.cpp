@@ -1,0 +1,715 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+#include "common/codec.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/ledgerfile_messages.h"
+#include "ledger/rowmark.h"
+#include "scripted_host.h"
+
+namespace M = LedgerFileMsg;
+
+namespace {
+
+QByteArray Cp932(const QString& s)
+{
+  QByteArray b;
+  bool ok = ToCp932(s, &b);
+  Q_ASSERT(ok);
+  return b;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void PutBytes(const QString& path, const QByteArray& b)
+{
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(b);
+}
+
+// Lines joined with CR LF (each one ended), encoded as the files are.
+QByteArray FileOf(const QStringList& lines)
+{
+  QByteArray b;
+  for (const QString& l : lines) b += Cp932(l) + "\r\n";
+  return b;
+}
+
+const QString kHeader = QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,");
+
+// A small Western cash book in the form the program writes.
+QStringList SmallBook()
+{
+  return {kHeader,
+          QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,10000,NKR,20260401,"),
+          QStringLiteral("2,2026.04.05,,会費,,,,\"４月分,会費\",,,5000,,15000, ,20260405,"),
+          QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,2000,13000, ,20260410,"),
+          QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,5000,2000,13000,NGK,,")};
+}
+
+// One test's data folder with a ledger in ViraDad.
+struct Fixture {
+  QTemporaryDir dir;
+  ScriptedHost host;
+  App app{host};
+  Ledger lg;
+  QString path;
+
+  explicit Fixture(const QString& name = QStringLiteral("book.csv"))
+  {
+    app.dataFolder = dir.path();
+    QDir(dir.path()).mkpath(QStringLiteral("ViraDad"));
+    QDir(dir.path()).mkpath(QStringLiteral("BankBox"));
+    app.com.DataDir = dir.path() + QStringLiteral("/ViraDad");
+    app.com.BankDir = dir.path() + QStringLiteral("/BankBox");
+    path = app.com.DataDir + u'/' + name;
+    app.com.PathName = path;
+  }
+  void write(const QStringList& lines) { PutBytes(path, FileOf(lines)); }
+  void open() { FileOpen1Execute(lg, app, FileOpen1Sender::Form1); }
+};
+
+} // namespace
+
+class TestLedgerFile : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void layoutMapping_data();
+  void layoutMapping();
+  void firstLineDecidesOldMapping();
+  void shortOldHeaderGetsTitles();
+  void roundTripKeepsBytes();
+  void quotedCommaAndBlankLines();
+  void fourteenFieldLinesGetFifteenth();
+  void writeRules();
+  void badInputKeepsFileAndSays_data();
+  void badInputKeepsFileAndSays();
+  void nonNumericAmountKeptAndReported();
+  void tooManyRowsStopsAtLimit();
+  void partialReadRefusesOverwrite();
+  void signsMadeFromFileDate();
+  void saveWarnsAboutDateAndSign();
+  void saveRefusals_data();
+  void saveRefusals();
+  void overwriteKeepsPreviousAsBackup();
+  void failedWriteKeepsPreviousFile();
+  void killedSaveLeavesReadableFile();
+  void saveAsAndAskSave();
+  void openDialogCancelKeepsSheet();
+  void openChecks_data();
+  void openChecks();
+  void missingFileMakesNewSheet();
+  void backupOpenNotices();
+  void makeOldBackupAge_data();
+  void makeOldBackupAge();
+  void timerWritesAutoBackupOnly();
+  void newSheetRows();
+  void joinAppendsRows();
+};
+
+void TestLedgerFile::layoutMapping_data()
+{
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<QStringList>("expected"); // the 15 cells
+
+  QTest::newRow("15 current") << QStringLiteral("1,a,b,c,d,e,f,g,h,i,10,11,12,m,s,")
+                              << QStringList{QStringLiteral("1"), "a", "b", "c", "d", "e", "f", "g", "h", "i",
+                                             "10", "11", "12", "m", "s"};
+  QTest::newRow("14 gets empty 15th") << QStringLiteral("1,a,b,c,d,e,f,g,h,i,10,11,12,m,")
+                                      << QStringList{"1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "10", "11",
+                                                     "12", "m", ""};
+  QTest::newRow("12 older") << QStringLiteral("1,a,b,c,d,e,f,g,10,11,12,m,")
+                            << QStringList{"1", "a", "b", "c", "d", "e", "f", "g", "", "", "10", "11", "12", "m", ""};
+  QTest::newRow("10 older") << QStringLiteral("1,a,b,c,t,g,10,11,12,m,")
+                            << QStringList{"1", "a", "b", "c", "", "", "t", "g", "", "", "10", "11", "12", "m", ""};
+  QTest::newRow("11 as 10") << QStringLiteral("1,a,b,c,t,g,10,11,12,m,x,")
+                            << QStringList{"1", "a", "b", "c", "", "", "t", "g", "", "", "10", "11", "12", "m", ""};
+  QTest::newRow("13 as 10") << QStringLiteral("1,a,b,c,t,g,10,11,12,m,x,y,z,")
+                            << QStringList{"1", "a", "b", "c", "", "", "t", "g", "", "", "10", "11", "12", "m", ""};
+  QTest::newRow("8 oldest") << QStringLiteral("1,a,c,g,10,11,12,m,")
+                            << QStringList{"1", "a", "", "c", "", "", "", "g", "", "", "10", "11", "12", "m", ""};
+  QTest::newRow("7 without mark") << QStringLiteral("1,a,c,g,10,11,12,")
+                                  << QStringList{"1", "a", "", "c", "", "", "", "g", "", "", "10", "11", "12", "", ""};
+  QTest::newRow("9 as 8") << QStringLiteral("1,a,c,g,10,11,12,m,z,")
+                          << QStringList{"1", "a", "", "c", "", "", "", "g", "", "", "10", "11", "12", "m", ""};
+  QTest::newRow("3 fields") << QStringLiteral("1,a,c,")
+                            << QStringList{"1", "a", "", "c", "", "", "", "", "", "", "", "", "", "", ""};
+  QTest::newRow("17 extra dropped") << QStringLiteral("1,a,b,c,d,e,f,g,h,i,10,11,12,m,s,x,y,")
+                                    << QStringList{"1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "10", "11",
+                                                   "12", "m", "s"};
+}
+
+void TestLedgerFile::layoutMapping()
+{
+  QFETCH(QString, line);
+  QFETCH(QStringList, expected);
+  const QStringList f = SplitLedgerLine(line);
+  QCOMPARE(MapLineLayout(f, LayoutForFieldCount(static_cast<int>(f.size()))), expected);
+}
+
+void TestLedgerFile::firstLineDecidesOldMapping()
+{
+  // A 12-field file maps every 12-field line until a line of another count arrives; after that a
+  // 12-field line is no longer mapped.
+  Fixture fx;
+  fx.write({QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,内訳,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,収入金額,支出金額,差引残高,ﾏｰｸ,"),
+            QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,1000,NKR,"),
+            QStringLiteral("2,2026.04.02,,,,,,a,500,,1500, ,"),
+            QStringLiteral("3,2026.04.03,,,,,,b,,,200,,,,20260403,"),
+            QStringLiteral("4,2026.04.04,,,,,,c,7,,300, ,"),
+            QStringLiteral("2.46,,96,,,,,***** 合   計 *****,,,,NGK,")});
+  fx.open();
+  QCOMPARE(fx.lg.cell(colIncome, 2), QStringLiteral("500"));
+  QCOMPARE(fx.lg.cell(colMark, 1), Mark::NKR);
+  QCOMPARE(fx.lg.cell(colSign, 3), QStringLiteral("20260403"));
+  // Row 4 is not mapped any more: its "7" stays in the price column.
+  QCOMPARE(fx.lg.cell(colPrice, 4), QStringLiteral("7"));
+  QCOMPARE(fx.lg.cell(colIncome, 4), QString());
+  QCOMPARE(fx.lg.cell(colTekiyou, 0), QStringLiteral("摘  要"));
+}
+
+void TestLedgerFile::shortOldHeaderGetsTitles()
+{
+  Fixture fx;
+  fx.write({QStringLiteral("0,年月日,科目,摘  要,収入,支出,残高,ﾏｰｸ,"),
+            QStringLiteral("1,2026.04.01,,前年度繰越,,,1000,NKR,"),
+            QStringLiteral("2,2026.04.02,会費,四月,500,,1500, ,"),
+            QStringLiteral("3,,,***** 合   計 *****,,,,NGK,")});
+  fx.open();
+  QCOMPARE(fx.lg.fileFieldCount, 8);
+  const QStringList head = fx.lg.sheet.rowList(0);
+  QCOMPARE(head.at(colKcode), QStringLiteral("Kｺｰﾄﾞ"));
+  QCOMPARE(head.at(colMemo), QStringLiteral("内訳"));
+  QCOMPARE(head.at(colBcode), QStringLiteral("Bｺｰﾄﾞ"));
+  QCOMPARE(head.at(colTcode), QStringLiteral("Tｺｰﾄﾞ"));
+  QCOMPARE(head.at(colPrice), QStringLiteral("定価"));
+  QCOMPARE(head.at(colQty), QStringLiteral("数量"));
+  QCOMPARE(head.at(colKamoku), QStringLiteral("科目"));
+  QCOMPARE(fx.lg.cell(colKamoku, 2), QStringLiteral("会費"));
+  QCOMPARE(fx.lg.cell(colIncome, 2), QStringLiteral("500"));
+  // Such a file is converted: the close question insists on a save (startup tests).
+}
+
+void TestLedgerFile::roundTripKeepsBytes()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  const QByteArray before = FileBytes(fx.path);
+  fx.open();
+  QCOMPARE(fx.host.texts(), QStringList());
+  QCOMPARE(fx.lg.maxl, 4);
+  QCOMPARE(fx.lg.cell(colTekiyou, 2), QStringLiteral("４月分,会費"));
+  QCOMPARE(fx.lg.cell(colIncome, 2), QStringLiteral("5,000"));
+  Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'0');
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(FileBytes(fx.path), before);
+}
+
+void TestLedgerFile::quotedCommaAndBlankLines()
+{
+  Fixture a(QStringLiteral("a.csv"));
+  a.write(SmallBook());
+  a.open();
+  Fixture b(QStringLiteral("b.csv"));
+  QStringList spaced = SmallBook();
+  spaced.insert(2, QString());
+  spaced.insert(4, QStringLiteral("   \t"));
+  spaced[3] = QStringLiteral("   ") + spaced.at(3);
+  b.write(spaced);
+  b.open();
+  QCOMPARE(b.lg.sheet, a.lg.sheet);
+}
+
+void TestLedgerFile::fourteenFieldLinesGetFifteenth()
+{
+  Fixture fx;
+  QStringList lines = SmallBook();
+  lines[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,2000,13000, ,20260410");
+  fx.write(lines);
+  fx.open();
+  QCOMPARE(fx.lg.cell(colSign, 3), QStringLiteral("20260410"));
+  QCOMPARE(fx.host.texts(), QStringList());
+}
+
+void TestLedgerFile::writeRules()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  fx.lg.cell(colMark, 3).clear();                 // empty mark written as a blank
+  fx.lg.cell(colDate, 2).clear();                 // sign dropped with the date
+  Com::setFlagAt(fx.app.com.ComList, Com::kUseWareki, u'1');
+  const QStringList lines = LedgerFileLines(fx.lg, fx.app, nullptr);
+  QCOMPARE(lines.at(0).left(2), QStringLiteral("1,"));
+  QCOMPARE(lines.at(2), QStringLiteral("2,,,会費,,,,\"４月分,会費\",,,5000,,15000, ,,"));
+  QCOMPARE(lines.at(3), QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,2000,13000, ,20260410,"));
+  QVERIFY(lines.at(4).startsWith(QStringLiteral("2.46,,96,")));
+}
+
+void TestLedgerFile::badInputKeepsFileAndSays_data()
+{
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("message"); // expected among the texts shown; empty: none at all
+  QTest::addColumn<int>("dataRows");    // rows 1.. kept, grand total row included
+
+  const QByteArray good = FileOf(SmallBook());
+  QTest::newRow("no final CR LF") << good.left(good.size() - 2) << QString() << 4;
+  QTest::newRow("bad CP932 in row 3")
+      << (FileOf(SmallBook().mid(0, 3)) + QByteArray("3,2026.04.10,,\x81\x7f\x82,,,,x,,,,2000,,  ,20260410,\r\n") +
+          FileOf(SmallBook().mid(4)))
+      << M::ReadError << 3;
+  QByteArray longLine = Cp932(QStringLiteral("3,2026.04.10,,長,,,,")) + QByteArray(1024 * 1024, 'x') +
+                        QByteArray(",,,,2000,,  ,20260410,\r\n");
+  QTest::newRow("1 MB line") << (FileOf(SmallBook().mid(0, 3)) + longLine + FileOf(SmallBook().mid(4))) << QString()
+                             << 4;
+  QStringList wide = SmallBook();
+  wide[2] = wide.at(2) + QStringLiteral("x,y,z,");
+  QTest::newRow("more than 15 fields") << FileOf(wide) << (QStringLiteral("2") + M::TooManyFieldsTail) << 4;
+  QTest::newRow("empty file") << QByteArray() << QString() << 1;
+  QTest::newRow("only blanks") << QByteArray("\r\n  \r\n\t\r\n") << QString() << 1;
+}
+
+void TestLedgerFile::badInputKeepsFileAndSays()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, message);
+  QFETCH(int, dataRows);
+  Fixture fx;
+  PutBytes(fx.path, bytes);
+  const QDateTime mtime = QFileInfo(fx.path).lastModified();
+  fx.open();
+  QCOMPARE(FileBytes(fx.path), bytes);
+  QCOMPARE(QFileInfo(fx.path).lastModified(), mtime);
+  if (!message.isEmpty()) QVERIFY2(fx.host.texts().contains(message), qPrintable(fx.host.texts().join(u'|')));
+  QCOMPARE(fx.lg.maxl, dataRows);
+  QCOMPARE(fx.lg.cell(colMark, fx.lg.maxl), Mark::NGK);
+}
+
+void TestLedgerFile::nonNumericAmountKeptAndReported()
+{
+  Fixture fx;
+  QStringList lines = SmallBook();
+  lines[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,2千,13000, ,20260410,");
+  fx.write(lines);
+  fx.open();
+  QVERIFY(fx.host.texts().contains(M::ReadError));
+  QCOMPARE(fx.lg.cell(colExpense, 3), QStringLiteral("2千"));
+  QCOMPARE(fx.lg.cell(colMark, 4), Mark::NGK);
+}
+
+void TestLedgerFile::tooManyRowsStopsAtLimit()
+{
+  Fixture fx;
+  QStringList lines{kHeader, QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,0,NKR,20260401,")};
+  for (int r = 2; r <= 10005; ++r) lines.append(QStringLiteral("%1,2026.04.02,,,,,,x,,,1,,, ,20260402,").arg(r));
+  lines.append(QStringLiteral("2.46,,96,,,,,***** 合   計 *****,,,,,,NGK,,"));
+  fx.write(lines);
+  const QByteArray before = FileBytes(fx.path);
+  fx.open();
+  QVERIFY(fx.host.texts().contains(M::TooManyRows));
+  QVERIFY(fx.lg.maxl <= kMaxLedgerRows + 1);
+  QCOMPARE(FileBytes(fx.path), before);
+}
+
+void TestLedgerFile::partialReadRefusesOverwrite()
+{
+  Fixture fx;
+  const QByteArray bytes = FileOf(SmallBook().mid(0, 2)) + QByteArray("2,\x82\r\n") + FileOf(SmallBook().mid(2));
+  PutBytes(fx.path, bytes);
+  fx.open();
+  fx.host.shown.clear();
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
+  QCOMPARE(fx.host.texts(), QStringList{M::PartialNoOverwrite});
+  QCOMPARE(fx.lg.SaveError, true);
+  QCOMPARE(FileBytes(fx.path), bytes);
+}
+
+void TestLedgerFile::signsMadeFromFileDate()
+{
+  Fixture fx;
+  QStringList lines = SmallBook();
+  lines[3] = QStringLiteral("3,04.10,,消耗品費,,,,文具,,,,2000,13000, ,,");
+  lines[1] = QStringLiteral("1,04.01,,,,,,前年度繰越,,,,,10000,NKR,20260401,");
+  lines[2] = QStringLiteral("2,04.05,,会費,,,,x,,,5000,,15000, ,20260405,");
+  fx.write(lines);
+  QFile f(fx.path);
+  QVERIFY(f.open(QIODevice::ReadWrite));
+  QVERIFY(f.setFileTime(QDateTime(QDate(2025, 6, 1), QTime(10, 0)), QFileDevice::FileModificationTime));
+  f.close();
+  fx.open();
+  QCOMPARE(fx.lg.cell(colSign, 3), QStringLiteral("20250410"));
+  QCOMPARE(fx.lg.SaveOn, true);
+  QCOMPARE(fx.app.com.mdOnly(), u'1');
+  QVERIFY(fx.host.texts().contains(M::SignRebuildHint));
+}
+
+void TestLedgerFile::saveWarnsAboutDateAndSign()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  fx.lg.cell(colDate, 2).clear();
+  fx.lg.cell(colSign, 3).clear();
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(fx.host.texts(),
+           (QStringList{QStringLiteral("2") + M::NoDateTail, QStringLiteral("3") + M::NoSignTail}));
+  QCOMPARE(fx.lg.SaveError, false);
+}
+
+void TestLedgerFile::saveRefusals_data()
+{
+  QTest::addColumn<int>("sender");
+  QTest::addColumn<bool>("kamokuSort");
+  QTest::addColumn<bool>("undo4");
+  QTest::addColumn<QString>("chosen"); // save dialog answer
+  QTest::addColumn<QString>("message");
+
+  QTest::newRow("sorted overwrite") << int(FileSave1Sender::FileSave1) << true << true << QString()
+                                    << M::SortedNoOverwrite;
+  QTest::newRow("aggregated overwrite") << int(FileSave1Sender::SaveAsButton) << false << false << QString()
+                                        << M::AggregatedNoOverwrite;
+  QTest::newRow("aggregated same name") << int(FileSave1Sender::FileSaveAs1) << false << false
+                                        << QStringLiteral("BOOK.CSV") << M::AggregatedSameName;
+  QTest::newRow("sorted same name") << int(FileSave1Sender::FileSaveAs1) << true << true << QStringLiteral("book.csv")
+                                    << M::SortedSameName;
+}
+
+void TestLedgerFile::saveRefusals()
+{
+  QFETCH(int, sender);
+  QFETCH(bool, kamokuSort);
+  QFETCH(bool, undo4);
+  QFETCH(QString, chosen);
+  QFETCH(QString, message);
+  Fixture fx;
+  fx.write(SmallBook());
+  const QByteArray before = FileBytes(fx.path);
+  fx.open();
+  fx.lg.menus.KamokuSort = kamokuSort;
+  fx.lg.menus.Undo4 = undo4;
+  fx.lg.SaveOn = true;
+  if (!chosen.isEmpty()) fx.host.fileNames.enqueue(fx.app.com.DataDir + u'/' + chosen);
+  FileSave1Execute(fx.lg, fx.app, static_cast<FileSave1Sender>(sender));
+  QCOMPARE(fx.host.texts(), QStringList{message});
+  QCOMPARE(fx.lg.SaveOn, true);
+  QCOMPARE(FileBytes(fx.path), before);
+}
+
+void TestLedgerFile::overwriteKeepsPreviousAsBackup()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  const QByteArray before = FileBytes(fx.path);
+  fx.open();
+  fx.lg.cell(colTekiyou, 3) = QStringLiteral("ノート");
+  fx.lg.SaveOn = true;
+  fx.host.answers.enqueue(mrOk);
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
+  QCOMPARE(fx.host.texts(), QStringList{M::ConfirmOverwrite});
+  QCOMPARE(fx.lg.SaveOn, false);
+  QCOMPARE(FileBytes(fx.app.com.DataDir + QStringLiteral("/book.cs~")), before);
+  QVERIFY(FileBytes(fx.path).contains(Cp932(QStringLiteral("ノート"))));
+
+  // キャンセル at the question writes nothing and is no failed save.
+  fx.host.shown.clear();
+  fx.lg.SaveOn = true;
+  fx.host.answers.enqueue(mrCancel);
+  const QByteArray now = FileBytes(fx.path);
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
+  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(fx.lg.SaveOn, true);
+  QCOMPARE(FileBytes(fx.path), now);
+}
+
+void TestLedgerFile::failedWriteKeepsPreviousFile()
+{
+  // A character CP932 cannot hold stops the save before anything is written.
+  Fixture fx;
+  fx.write(SmallBook());
+  const QByteArray before = FileBytes(fx.path);
+  fx.open();
+  fx.lg.cell(colTekiyou, 3) = QStringLiteral("😀");
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(fx.lg.SaveError, true);
+  QCOMPARE(fx.host.shown.size(), 1);
+  QCOMPARE(FileBytes(fx.path), before);
+
+  // A target that cannot be committed (a folder in its way) leaves the ".cs~" and no temp files.
+  Fixture g;
+  g.write(SmallBook());
+  g.open();
+  g.app.com.PathName = g.app.com.DataDir + QStringLiteral("/blocked.csv");
+  QDir(g.app.com.DataDir).mkdir(QStringLiteral("blocked.csv"));
+  g.host.fileNames.enqueue(g.app.com.PathName);
+  FileSave1Execute(g.lg, g.app, FileSave1Sender::FileSaveAs1);
+  QCOMPARE(g.lg.SaveError, true);
+  QCOMPARE(FileBytes(g.path), FileOf(SmallBook()));
+  QCOMPARE(QDir(g.app.com.DataDir).entryList(QDir::Files), QStringList{QStringLiteral("book.csv")});
+}
+
+void TestLedgerFile::killedSaveLeavesReadableFile()
+{
+  // A child saves two different versions of a large ledger in turn; it is killed at random
+  // moments. The ledger must always be one of the two versions, whole.
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/big.csv");
+  QProcess child;
+  child.setProgram(QCoreApplication::applicationFilePath());
+  child.setArguments({QStringLiteral("--child-save"), path});
+  QByteArray versionA, versionB;
+  int checked = 0;
+  for (int round = 0; round < 6; ++round) {
+    child.start();
+    QVERIFY(child.waitForStarted());
+    QTest::qWait(400 + round * 150);
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished());
+    const QByteArray now = FileBytes(path);
+    versionA = FileBytes(dir.path() + QStringLiteral("/a.ref"));
+    versionB = FileBytes(dir.path() + QStringLiteral("/b.ref"));
+    if (versionB.isEmpty()) continue; // killed before both versions were known
+    ++checked;
+    QVERIFY2(now == versionA || now == versionB, "ledger torn by a killed save");
+  }
+  QVERIFY2(checked > 0, "the child never got to save both versions");
+  QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() <= 3 + 1); // at most one leftover temporary file
+}
+
+void TestLedgerFile::saveAsAndAskSave()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  fx.lg.SaveOn = true;
+  // AskSave: いいえ is the default and drops nothing itself.
+  QCOMPARE(AskSave(fx.lg, fx.app), false);
+  QCOMPARE(fx.host.texts(), QStringList{M::AskSaveChanges});
+  // はい, then a cancelled save dialog: the save did not complete.
+  fx.host.answers.enqueue(mrYes);
+  fx.host.fileNames.enqueue(QString());
+  QCOMPARE(AskSave(fx.lg, fx.app), true);
+  QCOMPARE(fx.lg.SaveError, false);
+  // はい and a new name: written there, remembered, in the history.
+  const QString other = fx.app.com.DataDir + QStringLiteral("/other.csv");
+  fx.host.answers.enqueue(mrYes);
+  fx.host.fileNames.enqueue(other);
+  QCOMPARE(AskSave(fx.lg, fx.app), false);
+  QVERIFY(QFileInfo::exists(other));
+  QCOMPARE(fx.app.com.PathName, other);
+  QCOMPARE(fx.app.com.BfileName[0], other);
+  QCOMPARE(fx.lg.SaveOn, false);
+}
+
+void TestLedgerFile::openDialogCancelKeepsSheet()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  fx.lg.cell(colTekiyou, 3) = QStringLiteral("変更");
+  fx.lg.SaveOn = true;
+  const Sheet before = fx.lg.sheet;
+  fx.host.fileNames.enqueue(QString());
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::FileOpen1);
+  QCOMPARE(fx.lg.SaveOn, true);
+  QCOMPARE(fx.lg.sheet, before);
+}
+
+void TestLedgerFile::openChecks_data()
+{
+  QTest::addColumn<QString>("chosen");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("wrong extension") << QStringLiteral("notes.txt") << (QStringLiteral("現金出納帳") + M::WrongKindTail);
+  QTest::newRow("csv is read") << QStringLiteral("second.csv") << QString();
+}
+
+void TestLedgerFile::openChecks()
+{
+  QFETCH(QString, chosen);
+  QFETCH(QString, message);
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  const QString other = fx.app.com.DataDir + u'/' + chosen;
+  PutBytes(other, FileOf(SmallBook()));
+  fx.host.fileNames.enqueue(other);
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::FileOpen1);
+  if (message.isEmpty()) {
+    QCOMPARE(fx.host.texts(), QStringList());
+    QCOMPARE(fx.app.com.PathName, other);
+    QCOMPARE(fx.lg.tempPathName, other);
+    QVERIFY(QFileInfo::exists(fx.app.com.DataDir + QStringLiteral("/second.old")));
+  } else {
+    QCOMPARE(fx.host.texts(), QStringList{message});
+    QCOMPARE(fx.app.com.PathName, fx.path);
+  }
+}
+
+void TestLedgerFile::missingFileMakesNewSheet()
+{
+  Fixture fx;
+  fx.open();
+  QCOMPARE(fx.host.texts(), QStringList{M::FileMissingHead + QStringLiteral("book.csv") + M::FileMissingTail});
+  QCOMPARE(fx.lg.Sinki, true);
+  QCOMPARE(fx.lg.maxl, 14);
+  QVERIFY(!QFileInfo::exists(fx.path));
+}
+
+void TestLedgerFile::backupOpenNotices()
+{
+  Fixture fx;
+  QDir(fx.app.com.DataDir).mkdir(QStringLiteral("AutoBak"));
+  const QString bak = fx.app.com.DataDir + QStringLiteral("/AutoBak/book.cs~");
+  PutBytes(bak, FileOf(SmallBook()));
+  fx.write(SmallBook());
+  fx.host.fileNames.enqueue(bak);
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::BackupOpen);
+  QCOMPARE(fx.host.texts(), QStringList{M::AutoBackupShown});
+  // The remembered path stays the book's own file; overwriting writes there.
+  QCOMPARE(fx.app.com.PathName, fx.path);
+  QCOMPARE(fx.lg.tempPathName, bak);
+  fx.lg.cell(colTekiyou, 3) = QStringLiteral("戻した");
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QVERIFY(FileBytes(fx.path).contains(Cp932(QStringLiteral("戻した"))));
+  QCOMPARE(FileBytes(bak), FileOf(SmallBook()));
+}
+
+void TestLedgerFile::makeOldBackupAge_data()
+{
+  QTest::addColumn<int>("oldAgeDays"); // -1: no ".old" yet
+  QTest::addColumn<bool>("refreshed");
+  QTest::newRow("missing") << -1 << true;
+  QTest::newRow("2 days") << 2 << false;
+  QTest::newRow("3 days") << 3 << true;
+}
+
+void TestLedgerFile::makeOldBackupAge()
+{
+  QFETCH(int, oldAgeDays);
+  QFETCH(bool, refreshed);
+  Fixture fx;
+  fx.write(SmallBook());
+  const QString old = fx.app.com.DataDir + QStringLiteral("/book.old");
+  const QDateTime now = QFileInfo(fx.path).lastModified();
+  if (oldAgeDays >= 0) {
+    PutBytes(old, "previous");
+    QFile f(old);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(now.addDays(-oldAgeDays), QFileDevice::FileModificationTime));
+  }
+  MakeOldBackup(fx.lg, fx.app);
+  QCOMPARE(FileBytes(old) == FileBytes(fx.path), refreshed);
+  QCOMPARE(BackupName(QStringLiteral("/d/x.CSV.csv"), QStringLiteral(".old")), QStringLiteral("/d/x.old.old"));
+}
+
+void TestLedgerFile::timerWritesAutoBackupOnly()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  fx.lg.cell(colTekiyou, 3) = QStringLiteral("途中");
+  fx.lg.SaveOn = true;
+  Com::setFlagAt(fx.app.com.ComList, Com::kAutoBackup, u'1');
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Timer1);
+  const QString bak = fx.app.com.DataDir + QStringLiteral("/AutoBak/book.cs~");
+  QVERIFY(FileBytes(bak).contains(Cp932(QStringLiteral("途中"))));
+  QCOMPARE(FileBytes(fx.path), FileOf(SmallBook()));
+  QCOMPARE(fx.lg.SaveOn, true);
+  QCOMPARE(fx.host.texts(), QStringList());
+}
+
+void TestLedgerFile::newSheetRows()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  Com::setFlagAt(fx.app.com.ComList, Com::kClosingMode, u'1');
+  FileNew1Execute(fx.lg, fx.app, FileNew1Sender::FileNew1);
+  QCOMPARE(fx.lg.maxl, 14);
+  QCOMPARE(fx.lg.sheet.rowCount(), 15);
+  QCOMPARE(fx.lg.Sinki, true);
+  QCOMPARE(fx.lg.cell(colTekiyou, 1), FixedText::PrevMonth);
+  QCOMPARE(fx.lg.cell(colMark, 1), Mark::TKR);
+  QCOMPARE(fx.lg.cell(colBalance, 1), QStringLiteral("13,000"));
+  QCOMPARE(fx.lg.cell(colSign, 1), fx.host.today().toString(QStringLiteral("yyyyMMdd")));
+  QCOMPARE(fx.app.com.PathName, fx.app.dataFolder + QStringLiteral("/ViraDad/新規１.csv"));
+  QCOMPARE(fx.lg.cell(colMark, 5), Mark::Blank);
+
+  fx.lg.menus.Cash1 = false;
+  fx.lg.menus.Deposit1 = true;
+  fx.host.shown.clear();
+  FileNew1Execute(fx.lg, fx.app, FileNew1Sender::FileNew1);
+  QCOMPARE(fx.host.texts(), QStringList{M::DepositNew});
+}
+
+void TestLedgerFile::joinAppendsRows()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  const QString other = fx.app.com.BankDir + QStringLiteral("/bank.csv");
+  PutBytes(other, FileOf({kHeader, QStringLiteral("1,2026.05.01,,,,,,前年度繰越,,,,,500,NKR,20260501,"),
+                          QStringLiteral("2,2026.05.02,,利息,,,,x,,,3,,503, ,20260502,"),
+                          QStringLiteral("2.46,,96,,,,,***** 合   計 *****,,,3,,503,NGK,,")}));
+  QVERIFY(JoinLedgerFile(fx.lg, fx.app, other));
+  QCOMPARE(fx.lg.maxl, 6);
+  QCOMPARE(fx.lg.cell(colTekiyou, 4), FixedText::PrevYear);
+  QCOMPARE(fx.lg.cell(colNo, 5), QStringLiteral("5"));
+  QCOMPARE(fx.lg.cell(colMark, 6), Mark::NGK);
+}
+
+// Child of killedSaveLeavesReadableFile: saves versions A and B of a 9 000-row ledger in turn.
+static int ChildSaveLoop(const QString& path)
+{
+  ScriptedHost host;
+  App app(host);
+  const QString dir = QFileInfo(path).absolutePath();
+  app.dataFolder = dir;
+  app.com.DataDir = dir;
+  app.com.PathName = path;
+  Com::setFlagAt(app.com.ComList, Com::kSaveBackup, u'0');
+  Ledger lg;
+  lg.sheet.setRowCount(9001);
+  lg.sheet.setRowList(0, SplitLedgerLine(kHeader));
+  for (int r = 1; r < 9000; ++r) {
+    ClearLine(lg, r);
+    lg.cell(colDate, r) = QStringLiteral("2026.04.01");
+    lg.cell(colSign, r) = QStringLiteral("20260401");
+    lg.cell(colIncome, r) = QStringLiteral("1");
+  }
+  lg.maxl = 9000;
+  ClearLine(lg, 9000);
+  lg.cell(colMark, 9000) = Mark::NGK;
+  for (int i = 0;; ++i) {
+    const bool a = i % 2 == 0;
+    lg.cell(colTekiyou, 1) = a ? QStringLiteral("版A") : QStringLiteral("版B");
+    FileSave1Execute(lg, app, FileSave1Sender::Form1);
+    if (i < 2) WriteBytesAtomic(dir + (a ? QStringLiteral("/a.ref") : QStringLiteral("/b.ref")), FileBytes(path));
+  }
+}
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv);
+  if (argc == 3 && QByteArray(argv[1]) == "--child-save") return ChildSaveLoop(QString::fromLocal8Bit(argv[2]));
+  TestLedgerFile t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_ledgerfile.moc"
