@@ -12,6 +12,7 @@
 #include "ledger/ledgerfile_links.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/rowmark.h"
+#include "ledger/screen.h"
 #include "ledger/startup.h"
 
 namespace M = LedgerFileMsg;
@@ -516,6 +517,7 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
   if (lg.tempPathName.contains(QStringLiteral("cs~")))
     Tell(app, lg.tempPathName.contains(QStringLiteral("AutoBak")) ? M::AutoBackupShown : M::BackupShown);
 
+  SetDecimals(lg.fmt, app.com); // amounts are shown with the decimals the settings ask for
   Ledger before = lg;
   LedgerReadInfo info;
   if (!ReadLedgerFile(lg, app, lg.tempPathName, false, &info)) {
