@@ -1,15 +1,67 @@
+// penmoor-cli: the batch companion. Reads a ledger as the program does at start-up, recomputes it,
+// and writes what 上書き保存 would write (recalc) or only reports (check).
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
+
+#include <cstdio>
+
+#include "cli/cli_messages.h"
+#include "cli/consolehost.h"
+#include "cli/ledgerjob.h"
+#include "settings/datafolder.h"
+
+namespace {
+
+int Usage(const QString& why)
+{
+  QTextStream err(stderr);
+  if (!why.isEmpty()) err << why << '\n';
+  err << CliMsg::Usage << '\n';
+  return kExitUsage;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
   QCoreApplication a(argc, argv);
-  const QStringList args = a.arguments();
-  QTextStream out(stdout);
-  if (args.size() == 2 && args.at(1) == QStringLiteral("--version")) {
-    out << PENMOOR_VERSION << '\n';
+  QStringList args = a.arguments();
+  args.removeFirst();
+  if (args.size() == 1 && args.at(0) == QStringLiteral("--version")) {
+    QTextStream(stdout) << PENMOOR_VERSION << '\n';
     return 0;
   }
-  QTextStream(stderr) << "usage: penmoor-cli --version\n";
-  return 2;
+
+  QString optionError;
+  QString dataDir = TakeDataDirOption(args, &optionError);
+  if (!optionError.isEmpty()) return Usage(optionError);
+
+  LedgerJob job;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& arg = args.at(i);
+    if (arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
+      if (i + 1 >= args.size() || args.at(i + 1).isEmpty()) return Usage(CliMsg::NoOutputName);
+      job.output = args.at(++i);
+    } else if (arg.startsWith(u'-') && arg.size() > 1) {
+      return Usage(CliMsg::UnknownOption + arg);
+    } else if (job.command.isEmpty()) {
+      job.command = arg;
+    } else if (job.ledger.isEmpty()) {
+      job.ledger = arg;
+    } else {
+      return Usage(CliMsg::TooManyArguments + arg);
+    }
+  }
+  if (job.command != QStringLiteral("recalc") && job.command != QStringLiteral("check"))
+    return Usage(job.command.isEmpty() ? QString() : CliMsg::UnknownCommand + job.command);
+  if (job.ledger.isEmpty()) return Usage(CliMsg::NoLedger);
+  if (job.command == QStringLiteral("check") && !job.output.isEmpty()) return Usage(CliMsg::CheckWritesNothing);
+  if (!job.output.isEmpty() &&
+      QFileInfo(job.output).absoluteFilePath() == QFileInfo(job.ledger).absoluteFilePath())
+    return Usage(CliMsg::OutputIsLedger);
+
+  job.dataFolder = dataDir.isEmpty() ? DefaultDataFolder() : dataDir;
+  ConsoleHost host;
+  return RunLedgerJob(job, host);
 }

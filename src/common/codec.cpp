@@ -151,21 +151,35 @@ TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
   return res;
 }
 
-TextFileResult WriteTextLines(const QString& path, const QStringList& lines)
+TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out)
 {
   TextFileResult res;
-  QByteArray all;
+  out->clear();
   QByteArray enc;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     qsizetype bad = 0;
     if (!ToCp932(lines.at(i), &enc, &bad)) {
       res.ok = false;
       res.unencodable = true;
-      res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。\r").arg(lines.at(i).mid(bad, lines.at(i).at(bad).isHighSurrogate() ? 2 : 1)).arg(i + 1) + path;
+      res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。")
+                      .arg(lines.at(i).mid(bad, lines.at(i).at(bad).isHighSurrogate() ? 2 : 1))
+                      .arg(i + 1);
+      out->clear();
       return res;
     }
-    all.append(enc);
-    all.append("\r\n", 2);
+    out->append(enc);
+    out->append("\r\n", 2);
+  }
+  return res;
+}
+
+TextFileResult WriteTextLines(const QString& path, const QStringList& lines)
+{
+  QByteArray all;
+  TextFileResult res = EncodeTextLines(lines, &all);
+  if (!res.ok) {
+    res.error += QStringLiteral("\r") + path;
+    return res;
   }
   return WriteBytesAtomic(path, all);
 }

@@ -29,5 +29,9 @@ TextFileResult ReadTextLines(const QString& path, QStringList* lines);
 // when a character cannot be encoded.
 TextFileResult WriteTextLines(const QString& path, const QStringList& lines);
 
+// The bytes WriteTextLines would write; false (with the message in `error`) when a character
+// cannot be encoded.
+TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out);
+
 // Same for bytes already encoded.
 TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes);

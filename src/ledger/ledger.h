@@ -97,6 +97,7 @@ struct Ledger {
   QString caption;      // window caption: type title (or 預金出納帳) and path
   QStringList curTitles; // column titles kept for drawing and printing (KeepTitles)
   bool partialRead = false; // the file was not read whole: never overwrite it with this sheet
+  bool readError = false;   // the last read reported an error (unreadable file, bad bytes or amounts)
 
   LedgerMenus menus;
 

@@ -165,6 +165,12 @@ QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* che
   return lines;
 }
 
+void ShowSaveWarnings(App& app, const SaveRowChecks& checks)
+{
+  if (checks.noDateRow > 0) Tell(app, QString::number(checks.noDateRow) + M::NoDateTail, mkWarning);
+  if (checks.noSignRow > 0) Tell(app, QString::number(checks.noSignRow) + M::NoSignTail, mkWarning);
+}
+
 // ---- Backups ---------------------------------------------------------------------------------
 
 QString BackupName(const QString& path, const QString& ext)
@@ -425,6 +431,7 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
   const TextFileResult res = ReadTextLines(path, &lines);
   if (!res.ok && lines.isEmpty()) {
     Tell(app, M::BrokenFileHead + lg.SaveName + M::BrokenFileTail, mkError);
+    lg.readError = true;
     return false;
   }
   const QDateTime fileDate = QFileInfo(path).lastModified();
@@ -435,6 +442,7 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
   if (info.truncated) Tell(app, M::TooManyRows, mkWarning);
   if (info.readError) Tell(app, M::ReadError, mkError);
   lg.partialRead = !res.ok || info.truncated || info.tooManyFieldsRow >= 0;
+  lg.readError = info.readError;
   *out = info;
   return true;
 }
@@ -490,6 +498,8 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
   }
 
   // The open sheet is given up only from here on.
+  const bool wasSaveOn = lg.SaveOn;
+  const bool wasSinki = lg.Sinki;
   if (!deposit) SetEraBoxText(lg, QString());
   lg.useGoukei = false;
   lg.menus.Undo3 = true;
@@ -498,6 +508,7 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
   lg.SaveOn = false;
   lg.sortData = false;
   lg.partialRead = false;
+  lg.readError = false;
   lg.fileFieldCount = 15;
   lg.tempPathName = path;
 
@@ -518,10 +529,11 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
     Tell(app, lg.tempPathName.contains(QStringLiteral("AutoBak")) ? M::AutoBackupShown : M::BackupShown);
 
   SetDecimals(lg.fmt, app.com); // amounts are shown with the decimals the settings ask for
-  Ledger before = lg;
   LedgerReadInfo info;
   if (!ReadLedgerFile(lg, app, lg.tempPathName, false, &info)) {
-    lg = before;
+    // Nothing was read: the sheet on screen is still the previous one, with its unsaved changes.
+    lg.SaveOn = wasSaveOn;
+    lg.Sinki = wasSinki;
     return;
   }
   if (deposit && sender == FileOpen1Sender::FileOpen1) SelectAccountNamedIn(app, lg, lg.SaveName);
@@ -729,8 +741,7 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
     if (!lg.isDeposit())
       AddFileHistory(lg, app, saveAs ? AddFileHistorySender::FileSaveAs1 : AddFileHistorySender::FileSave1,
                      lg.tempPathName);
-    if (checks.noDateRow > 0) Tell(app, QString::number(checks.noDateRow) + M::NoDateTail, mkWarning);
-    if (checks.noSignRow > 0) Tell(app, QString::number(checks.noSignRow) + M::NoSignTail, mkWarning);
+    ShowSaveWarnings(app, checks);
   }
   lg.SaveError = false;
 }

@@ -46,6 +46,8 @@ struct SaveRowChecks {
 QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks);
 // Every line of the file, header first.
 QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks);
+// The messages a save shows for the rows it collected.
+void ShowSaveWarnings(App& app, const SaveRowChecks& checks);
 
 // ---- Reading ---------------------------------------------------------------------------------
 
@@ -82,7 +84,3 @@ bool AskSave(Ledger& lg, App& app);
 void KeepTitles(Ledger& lg);
 // Finds the ledger type from the grand total row and sets the window caption.
 void SetTitleCaption(Ledger& lg, App& app);
-
-// Reads a ledger file straight into the sheet and recomputes it, as Open does at start-up, without
-// any dialog, history or backup. For the batch program and tests.
-bool LoadLedger(Ledger& lg, App& app, const QString& path);

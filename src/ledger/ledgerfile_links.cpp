@@ -49,3 +49,4 @@ bool ReCalcSheet(Ledger& lg, App&) {
   return false;
 }
 void SetBackupTimerRunning(App& app, bool on) { app.screen.backupTimerOn = on; }
+void ReadBankAccountsIfPresent(App&) {}

@@ -31,3 +31,4 @@ QString TodayDateText(const Ledger& lg, const App& app);
 // True when the recomputation stopped on an error.
 bool ReCalcSheet(Ledger& lg, App& app);
 void SetBackupTimerRunning(App& app, bool on);
+void ReadBankAccountsIfPresent(App& app);

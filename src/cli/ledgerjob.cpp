@@ -1,0 +1,100 @@
+#include "cli/ledgerjob.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "cli/cli_messages.h"
+#include "common/codec.h"
+#include "common/host.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/ledgerfile_links.h"
+#include "settings/comfile.h"
+#include "settings/datafolder.h"
+#include "settings/ledgertypes.h"
+
+namespace {
+
+bool Exists(const QString& dataFolder, const QString& name) { return QFileInfo::exists(dataFolder + u'/' + name); }
+
+// The settings of the data folder when it has them, the defaults otherwise; nothing is created.
+void LoadSettings(App& app, const QString& dataFolder)
+{
+  app.dataFolder = dataFolder;
+  if (Exists(dataFolder, kComFileName)) ReadComFile(app);
+  if (app.com.DataDir.isEmpty()) app.com.DataDir = dataFolder + u'/' + kViraDad;
+  if (app.com.BankDir.isEmpty()) app.com.BankDir = dataFolder + u'/' + kBankBox;
+  if (app.com.CodeDir.isEmpty()) app.com.CodeDir = dataFolder + u'/' + kDuzeDive;
+  if (QFileInfo::exists(NoteFilePath(app))) ReadNoteFile(app);
+  else app.notes = DefaultNoteTable(dataFolder);
+  if (QFileInfo::exists(BankItemFilePath(app))) ReadBankItemFile(app);
+  ReadBankAccountsIfPresent(app);
+}
+
+// A deposit book lies in the deposit folder or is named after a bank account.
+bool LooksLikeDepositBook(const App& app, const QString& path)
+{
+  const QFileInfo fi(path);
+  if (QFileInfo(app.com.BankDir).absoluteFilePath() == fi.absolutePath()) return true;
+  return BankAccountNames(app).contains(fi.completeBaseName());
+}
+
+} // namespace
+
+int RunLedgerJob(const LedgerJob& job, Host& host)
+{
+  App app(host);
+  LoadSettings(app, job.dataFolder);
+  const QFileInfo fi(job.ledger);
+  if (!fi.isFile()) {
+    host.ShowMsg(CliMsg::LedgerMissingHead + job.ledger + CliMsg::LedgerMissingTail, mkError, mbOK, mdOk);
+    return kExitReadError;
+  }
+  const QString path = fi.absoluteFilePath();
+  Ledger lg;
+  lg.tempDir = fi.absolutePath();
+  if (LooksLikeDepositBook(app, path)) {
+    lg.menus.Cash1 = false;
+    lg.menus.Deposit1 = true;
+    app.com.BankPathName = path;
+    app.com.BankDir = fi.absolutePath();
+  } else {
+    app.com.PathName = path;
+    app.com.DataDir = fi.absolutePath();
+  }
+  FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
+  if (lg.Sinki) return kExitReadError; // Open found nothing to read and made a new sheet
+
+  // What a save does before it writes: recompute, collect the rows it warns about.
+  if (ReCalcSheet(lg, app)) return kExitReadError;
+  SaveRowChecks checks;
+  const QStringList lines = LedgerFileLines(lg, app, &checks);
+  ShowSaveWarnings(app, checks);
+
+  if (job.command == QStringLiteral("recalc")) {
+    if (lg.partialRead) {
+      host.ShowMsg(CliMsg::NotWritten, mkError, mbOK, mdOk);
+      return kExitReadError;
+    }
+    QByteArray bytes;
+    TextFileResult res = EncodeTextLines(lines, &bytes);
+    if (res.ok) {
+      if (job.output.isEmpty()) {
+        if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=
+                static_cast<size_t>(bytes.size()) ||
+            std::fflush(stdout) != 0)
+          res.ok = false;
+      } else {
+        res = WriteBytesAtomic(job.output, bytes);
+      }
+    }
+    if (!res.ok) {
+      host.ShowMsg(res.error, mkError, mbOK, mdOk);
+      return kExitReadError;
+    }
+  }
+  return lg.readError ? kExitReadError : kExitOk;
+}

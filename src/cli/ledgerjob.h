@@ -1,0 +1,18 @@
+#pragma once
+// One run of penmoor-cli recalc/check over a ledger file.
+#include <QString>
+
+class Host;
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitReadError = 1;
+inline constexpr int kExitUsage = 2;
+
+struct LedgerJob {
+  QString command;    // "recalc" or "check"
+  QString ledger;     // the file read (never written)
+  QString output;     // recalc: file written; empty means standard output
+  QString dataFolder; // settings come from here when it has them
+};
+
+int RunLedgerJob(const LedgerJob& job, Host& host);
