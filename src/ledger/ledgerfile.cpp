@@ -240,7 +240,8 @@ void SetTitleCaption(Ledger& lg, App& app)
     lg.caption = QStringLiteral("預金出納帳（") + path + QStringLiteral("）");
     return;
   }
-  const QString name = lg.maxl > 0 && lg.maxl < lg.sheet.rowCount() ? lg.cell(colKamoku, lg.maxl) : QString();
+  const bool total = lg.maxl > 0 && lg.maxl < lg.sheet.rowCount() && lg.cell(colMark, lg.maxl) == Mark::NGK;
+  const QString name = total ? lg.cell(colKamoku, lg.maxl) : QString();
   lg.ledgerType = FindLedgerType(app, name);
   lg.caption = LedgerTypeTitle(app, lg.ledgerType) + QStringLiteral("（") + path + QStringLiteral("）");
 }
@@ -378,14 +379,18 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QStringList& lines, int star
 void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
 {
   const int last = lg.sheet.rowCount() - 1;
-  if (last >= 1) {
+  // The grand total line carries the version, pixels per inch and type name in place of row data.
+  // A file that ends without one keeps its last row whole; the recomputation appends the total.
+  const bool totalLine = last >= 1 && lg.cell(colMark, last) == Mark::NGK;
+  lg.pxpInch = 96;
+  if (totalLine) {
     double v = 0;
-    lg.pxpInch = IsNumberText(lg.cell(colKcode, last), &v) && v >= 1 && v < 10000 ? static_cast<int>(v) : 96;
+    if (IsNumberText(lg.cell(colKcode, last), &v) && v >= 1 && v < 10000) lg.pxpInch = static_cast<int>(v);
     lg.cell(colKcode, last).clear();
   }
   lg.maxl = last < 0 ? 0 : last;
   if (!joining) SetTitleCaption(lg, app);
-  if (last >= 1) {
+  if (totalLine) {
     lg.cell(colNo, last).clear();
     lg.cell(colKamoku, last).clear();
   }

@@ -5,15 +5,29 @@
 #include "common/host.h"
 #include <QHash>
 
+#include "settings/ledgertypes.h"
+
 namespace { QHash<const Ledger*, QString> gEra; }
-QString LedgerTypeTitle(const App&, int) { return QStringLiteral("現金出納帳"); }
-int FindLedgerType(const App&, const QString&) { return 0; }
-QString LedgerTypeNoTitle(const App&, int) { return QStringLiteral("No"); }
-QString LedgerTypeTekiyouList(const App&, int) { return QString(); }
-QStringList HeaderTitles(const Ledger&, const App&) {
-  return {QStringLiteral("No"), QStringLiteral("年月日"), QStringLiteral("Kｺｰﾄﾞ"), QStringLiteral("科目"), QStringLiteral("メモ"),
-          QStringLiteral("Bｺｰﾄﾞ"), QStringLiteral("Tｺｰﾄﾞ"), QStringLiteral("摘  要"), QStringLiteral("価格"), QStringLiteral("数量"),
-          QStringLiteral("収入金額"), QStringLiteral("支出金額"), QStringLiteral("差引残高"), QStringLiteral("ﾏｰｸ"), QStringLiteral("西暦符号")};
+namespace {
+const NoteRec& Note(const App& app, int type)
+{
+  return app.notes[static_cast<size_t>(type >= 0 && type < kNoteCount ? type : 0)];
+}
+} // namespace
+
+QString LedgerTypeTitle(const App& app, int type) { return Note(app, type).TitleName; }
+int FindLedgerType(const App& app, const QString& name) { return FindNoteIndex(app, name); }
+QString LedgerTypeNoTitle(const App& app, int type) { return Note(app, type).NoTxt; }
+QString LedgerTypeTekiyouList(const App& app, int type) { return Note(app, type).useTekiyou; }
+
+QStringList HeaderTitles(const Ledger& lg, const App& app)
+{
+  QStringList t;
+  const std::array<QString, 13> h = lg.isDeposit() ? app.brec.headings() : Note(app, lg.ledgerType).headings();
+  for (const QString& s : h) t.append(s);
+  t.append(QStringLiteral("ﾏｰｸ"));
+  t.append(QStringLiteral("西暦符号"));
+  return t;
 }
 QStringList BankAccountNames(const App&) { return {}; }
 QString SelectedAccountName(const App&) { return QString(); }

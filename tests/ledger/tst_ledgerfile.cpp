@@ -15,6 +15,7 @@
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/rowmark.h"
 #include "scripted_host.h"
+#include "settings/ledgertypes.h"
 
 namespace M = LedgerFileMsg;
 
@@ -73,6 +74,7 @@ struct Fixture {
   explicit Fixture(const QString& name = QStringLiteral("book.csv"))
   {
     app.dataFolder = dir.path();
+    app.notes = DefaultNoteTable(dir.path());
     QDir(dir.path()).mkpath(QStringLiteral("ViraDad"));
     QDir(dir.path()).mkpath(QStringLiteral("BankBox"));
     app.com.DataDir = dir.path() + QStringLiteral("/ViraDad");

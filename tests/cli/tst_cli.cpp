@@ -1,0 +1,260 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/codec.h"
+#include "ledger/app.h"
+#include "ledger/ledgerfile_messages.h"
+#include "scripted_host.h"
+#include "settings/ledgertypes.h"
+
+namespace {
+
+struct Run {
+  int exitCode = -1;
+  QByteArray out;
+  QString err;
+};
+
+Run Cli(const QStringList& args)
+{
+  QProcess p;
+  p.start(QStringLiteral(PENMOOR_CLI), args);
+  Run r;
+  if (!p.waitForFinished(120000)) return r;
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = p.readAllStandardOutput();
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void PutBytes(const QString& path, const QByteArray& b)
+{
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(b);
+}
+
+QByteArray Cp932Lines(const QStringList& lines)
+{
+  QByteArray all;
+  const bool ok = EncodeTextLines(lines, &all).ok;
+  Q_ASSERT(ok); // fixture texts are CP932
+  Q_UNUSED(ok);
+  return all;
+}
+
+const QString kHeader = QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,");
+
+QStringList Book(const QStringList& rows)
+{
+  QStringList l{kHeader, QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,1000,NKR,20260401,")};
+  l += rows;
+  l.append(QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,"));
+  return l;
+}
+
+// Every file below a folder with its bytes, to prove that nothing was written.
+QMap<QString, QByteArray> Snapshot(const QString& dir)
+{
+  QMap<QString, QByteArray> m;
+  QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString f = it.next();
+    m.insert(f, FileBytes(f));
+  }
+  return m;
+}
+
+} // namespace
+
+class TestCli : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void golden_data();
+  void golden();
+  void commandLine_data();
+  void commandLine();
+  void recalcWritesOnlyTheOutput();
+  void checkReports_data();
+  void checkReports();
+  void settingsFromTheDataFolder();
+};
+
+void TestCli::golden_data()
+{
+  QTest::addColumn<QString>("input");
+  const QDir data(QStringLiteral(PENMOOR_TEST_DATA));
+  for (const QString& f : data.entryList({QStringLiteral("golden_*.csv")}, QDir::Files, QDir::Name)) {
+    if (f.endsWith(QStringLiteral(".expected.csv"))) continue;
+    QTest::newRow(qPrintable(f)) << data.filePath(f);
+  }
+}
+
+// Each golden_<case>.csv recomputed by penmoor-cli must give golden_<case>.expected.csv byte for
+// byte. PENMOOR_REGENERATE=1 rewrites the references on purpose (review the diff before committing).
+void TestCli::golden()
+{
+  QFETCH(QString, input);
+  QTemporaryDir empty;
+  // Rows without a sign get one from the file's year: the copy read has a fixed date.
+  const QString copy = empty.filePath(QFileInfo(input).fileName());
+  QVERIFY(QFile::copy(input, copy));
+  {
+    QFile f(copy);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QDateTime(QDate(2026, 6, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+  }
+  const QByteArray before = FileBytes(copy);
+  const Run r = Cli({QStringLiteral("recalc"), copy, QStringLiteral("--data-dir"), empty.filePath(QStringLiteral("d"))});
+  QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+  QCOMPARE(FileBytes(copy), before);
+  const QString expected = input.left(input.size() - 4) + QStringLiteral(".expected.csv");
+  if (qEnvironmentVariableIntValue("PENMOOR_REGENERATE") == 1) PutBytes(expected, r.out);
+  QVERIFY2(QFileInfo::exists(expected), qPrintable(QStringLiteral("no reference: ") + expected));
+  QCOMPARE(r.out, FileBytes(expected));
+  // The reference is a fixed point: recomputing it again changes nothing.
+  const Run again =
+      Cli({QStringLiteral("recalc"), expected, QStringLiteral("--data-dir"), empty.filePath(QStringLiteral("d"))});
+  QCOMPARE(again.out, r.out);
+}
+
+void TestCli::commandLine_data()
+{
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("stdoutText");
+  QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("2.46\n");
+  QTest::newRow("nothing") << QStringList{} << 2 << QString();
+  QTest::newRow("only data dir") << QStringList{QStringLiteral("--data-dir"), QStringLiteral("/tmp")} << 2 << QString();
+  QTest::newRow("data dir without folder") << QStringList{QStringLiteral("recalc"), QStringLiteral("x.csv"),
+                                                          QStringLiteral("--data-dir")}
+                                           << 2 << QString();
+  QTest::newRow("unknown command") << QStringList{QStringLiteral("print"), QStringLiteral("x.csv")} << 2 << QString();
+  QTest::newRow("no ledger") << QStringList{QStringLiteral("check")} << 2 << QString();
+  QTest::newRow("two ledgers") << QStringList{QStringLiteral("check"), QStringLiteral("a.csv"), QStringLiteral("b.csv")}
+                               << 2 << QString();
+  QTest::newRow("unknown option") << QStringList{QStringLiteral("check"), QStringLiteral("a.csv"), QStringLiteral("-x")}
+                                  << 2 << QString();
+  QTest::newRow("-o without name") << QStringList{QStringLiteral("recalc"), QStringLiteral("a.csv"), QStringLiteral("-o")}
+                                   << 2 << QString();
+  QTest::newRow("check with -o") << QStringList{QStringLiteral("check"), QStringLiteral("a.csv"), QStringLiteral("-o"),
+                                                QStringLiteral("b.csv")}
+                                 << 2 << QString();
+  QTest::newRow("output is the ledger") << QStringList{QStringLiteral("recalc"), QStringLiteral("a.csv"),
+                                                       QStringLiteral("-o"), QStringLiteral("./a.csv")}
+                                        << 2 << QString();
+  QTest::newRow("missing ledger") << QStringList{QStringLiteral("check"), QStringLiteral("/nonexistent/x.csv")} << 1
+                                  << QString();
+}
+
+void TestCli::commandLine()
+{
+  QFETCH(QStringList, args);
+  QFETCH(int, exitCode);
+  QFETCH(QString, stdoutText);
+  QTemporaryDir empty;
+  if (!args.contains(QStringLiteral("--data-dir")) && !args.isEmpty() && args.at(0) != QStringLiteral("--version"))
+    args << QStringLiteral("--data-dir") << empty.path();
+  const Run r = Cli(args);
+  QCOMPARE(r.exitCode, exitCode);
+  QCOMPARE(QString::fromUtf8(r.out), stdoutText);
+  if (exitCode == 2) QVERIFY(r.err.contains(QStringLiteral("使い方")));
+}
+
+void TestCli::recalcWritesOnlyTheOutput()
+{
+  QTemporaryDir dir;
+  const QString ledger = dir.filePath(QStringLiteral("book.csv"));
+  // Stale balances: recomputed in the output, the ledger itself untouched, no backup made.
+  PutBytes(ledger, Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,9, ,20260402,")})));
+  const auto before = Snapshot(dir.path());
+  const QString out = dir.filePath(QStringLiteral("out/result.csv"));
+  QDir(dir.path()).mkdir(QStringLiteral("out"));
+  const Run r = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("-o"), out, QStringLiteral("--data-dir"),
+                     dir.filePath(QStringLiteral("data"))});
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.out, QByteArray());
+  auto after = Snapshot(dir.path());
+  const QByteArray written = after.take(out);
+  QCOMPARE(after, before);
+  QVERIFY(written.contains(Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")})));
+  QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("data"))));
+}
+
+void TestCli::checkReports_data()
+{
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QStringList>("messages"); // stderr lines expected (as the console shows them)
+
+  QTest::newRow("clean") << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")}))
+                         << 0 << QStringList{};
+  QTest::newRow("row without date")
+      << Cp932Lines(Book({QStringLiteral("2,,411,会費,,,,会費,,,500,,1500, ,,")})) << 0
+      << QStringList{QStringLiteral("2") + LedgerFileMsg::NoDateTail};
+  QTest::newRow("bad amount") << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,5oo,,, ,20260402,")}))
+                              << 1 << LedgerFileMsg::ReadError.split(u'\r');
+  QTest::newRow("bad bytes") << (Cp932Lines({kHeader}) + QByteArray("1,\x81\x20,,\r\n")) << 1
+                             << LedgerFileMsg::ReadError.split(u'\r');
+}
+
+void TestCli::checkReports()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(int, exitCode);
+  QFETCH(QStringList, messages);
+  QTemporaryDir dir;
+  const QString ledger = dir.filePath(QStringLiteral("book.csv"));
+  PutBytes(ledger, bytes);
+  const auto before = Snapshot(dir.path());
+  const Run r = Cli({QStringLiteral("check"), ledger, QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("d"))});
+  QCOMPARE(r.exitCode, exitCode);
+  QCOMPARE(r.out, QByteArray());
+  QCOMPARE(Snapshot(dir.path()), before);
+  QStringList lines = r.err.split(u'\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (const QString& m : messages) QVERIFY2(lines.contains(m), qPrintable(r.err));
+  if (messages.isEmpty()) QCOMPARE(r.err, QString());
+}
+
+void TestCli::settingsFromTheDataFolder()
+{
+  // The ledger type named in the file's last line is known only to the data folder's type file.
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("d"));
+  QDir().mkpath(data);
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = data;
+  app.notes = DefaultNoteTable(data);
+  app.notes[3].TitleName = QStringLiteral("テニス部会計帳");
+  QVERIFY(WriteNoteFile(app));
+
+  const QString ledger = dir.filePath(QStringLiteral("book.csv"));
+  QStringList lines = Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")});
+  lines.last() = QStringLiteral("2.46,,96,テニス部会計帳,,,,***** 合   計 *****,,,500,,1500,NGK,,");
+  PutBytes(ledger, Cp932Lines(lines));
+  const Run known = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("--data-dir"), data});
+  QCOMPARE(known.exitCode, 0);
+  QCOMPARE(known.out, Cp932Lines(lines));
+
+  QTemporaryDir empty;
+  const Run unknown = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("--data-dir"), empty.path()});
+  QCOMPARE(unknown.exitCode, 0);
+  QVERIFY(unknown.out.endsWith(Cp932Lines({QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,500,,1500,NGK,,")})));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
