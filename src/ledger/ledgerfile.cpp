@@ -435,7 +435,19 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
   QStringList lines;
   const TextFileResult res = ReadTextLines(path, &lines);
   if (!res.ok && lines.isEmpty()) {
-    Tell(app, M::BrokenFileHead + lg.SaveName + M::BrokenFileTail, mkError);
+    Tell(app, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail, mkError);
+    lg.readError = true;
+    return false;
+  }
+  bool anyLine = false;
+  for (const QString& l : lines) {
+    for (QChar c : l) {
+      if (c.unicode() > 32) { anyLine = true; break; }
+    }
+    if (anyLine) break;
+  }
+  if (!anyLine) { // nothing a sheet could be made of
+    Tell(app, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail, mkError);
     lg.readError = true;
     return false;
   }
@@ -539,6 +551,11 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
     // Nothing was read: the sheet on screen is still the previous one, with its unsaved changes.
     lg.SaveOn = wasSaveOn;
     lg.Sinki = wasSinki;
+    if (lg.maxl == 0) { // at start-up there is no previous sheet to keep
+      const bool err = lg.readError;
+      FileNew1Execute(lg, app, FileNew1Sender::Form1);
+      lg.readError = err;
+    }
     return;
   }
   if (deposit && sender == FileOpen1Sender::FileOpen1) SelectAccountNamedIn(app, lg, lg.SaveName);

@@ -5,6 +5,7 @@
 #include "common/host.h"
 #include <QHash>
 
+#include "ledger/recalc.h"
 #include "settings/ledgertypes.h"
 
 namespace { QHash<const Ledger*, QString> gEra; }
@@ -49,18 +50,6 @@ void CommitDateAgain(Ledger&, App&, int) {}
 void SetYearBoxAndTitle(Ledger&, App&) {}
 void ClearYearBoxAndSet(Ledger&, App&) {}
 QString TodayDateText(const Ledger&, const App& app) { return app.host.today().toString(QStringLiteral("yyyy.MM.dd")); }
-bool ReCalcSheet(Ledger& lg, App&) {
-  // minimal: running balance + grand total
-  Amount r, ti, te; int last = lg.sheet.rowCount()-1;
-  bool ngk = last >= 1 && lg.cell(colMark,last) == QStringLiteral("NGK");
-  if (!ngk) { lg.sheet.setRowCount(last+2); ++last; ClearLine(lg,last); lg.cell(colTekiyou,last)=QStringLiteral("***** 合   計 *****"); lg.cell(colMark,last)=QStringLiteral("NGK"); }
-  lg.maxl = last;
-  QString bal;
-  for (int i=1;i<last;++i){ if(i==1&&lg.cell(colIncome,1).isEmpty()) r=lg.amountAt(colBalance,1);
-    Amount in=lg.amountAt(colIncome,i), ex=lg.amountAt(colExpense,i); r.add(in); r.sub(ex); ti.add(in); te.add(ex);
-    bal=r.toPlainText(); lg.setAmountAt(colBalance,i,r); if(lg.cell(colIncome,i).isEmpty()&&lg.cell(colExpense,i).isEmpty()&&lg.cell(colMark,i).indexOf(QStringLiteral("KR"))!=1) lg.cell(colBalance,i).clear(); }
-  lg.setAmountAt(colIncome,last,ti); lg.setAmountAt(colExpense,last,te); if(bal.isEmpty()) lg.cell(colBalance,last).clear(); else lg.setAmountAt(colBalance,last,r);
-  return false;
-}
+bool ReCalcSheet(Ledger& lg, App& app) { return ReCalc(lg, app); }
 void SetBackupTimerRunning(App& app, bool on) { app.screen.backupTimerOn = on; }
 void ReadBankAccountsIfPresent(App&) {}

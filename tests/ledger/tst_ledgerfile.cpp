@@ -284,8 +284,10 @@ void TestLedgerFile::badInputKeepsFileAndSays_data()
   QStringList wide = SmallBook();
   wide[2] = wide.at(2) + QStringLiteral("x,y,z,");
   QTest::newRow("more than 15 fields") << FileOf(wide) << (QStringLiteral("2") + M::TooManyFieldsTail) << 4;
-  QTest::newRow("empty file") << QByteArray() << QString() << 1;
-  QTest::newRow("only blanks") << QByteArray("\r\n  \r\n\t\r\n") << QString() << 1;
+  // Nothing to read: said so, and a new sheet stands in at start-up.
+  const QString broken = M::BrokenFileHead + QStringLiteral("book.csv") + M::BrokenFileTail;
+  QTest::newRow("empty file") << QByteArray() << broken << 14;
+  QTest::newRow("only blanks") << QByteArray("\r\n  \r\n\t\r\n") << broken << 14;
 }
 
 void TestLedgerFile::badInputKeepsFileAndSays()
@@ -301,7 +303,7 @@ void TestLedgerFile::badInputKeepsFileAndSays()
   QCOMPARE(QFileInfo(fx.path).lastModified(), mtime);
   if (!message.isEmpty()) QVERIFY2(fx.host.texts().contains(message), qPrintable(fx.host.texts().join(u'|')));
   QCOMPARE(fx.lg.maxl, dataRows);
-  QCOMPARE(fx.lg.cell(colMark, fx.lg.maxl), Mark::NGK);
+  if (!fx.lg.Sinki) QCOMPARE(fx.lg.cell(colMark, fx.lg.maxl), Mark::NGK);
 }
 
 void TestLedgerFile::nonNumericAmountKeptAndReported()
