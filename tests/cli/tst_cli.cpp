@@ -9,6 +9,7 @@
 #include "common/codec.h"
 #include "ledger/app.h"
 #include "ledger/ledgerfile_messages.h"
+#include "ledger/recalc_messages.h"
 #include "scripted_host.h"
 #include "settings/ledgertypes.h"
 
@@ -204,6 +205,9 @@ void TestCli::checkReports_data()
   QTest::newRow("row without date")
       << Cp932Lines(Book({QStringLiteral("2,,411,会費,,,,会費,,,500,,1500, ,,")})) << 0
       << QStringList{QStringLiteral("2") + LedgerFileMsg::NoDateTail};
+  QTest::newRow("over two billion")
+      << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,2000000000,,, ,20260402,")})) << 0
+      << QStringList{RecalcMsg::OverLimit};
   QTest::newRow("bad amount") << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,5oo,,, ,20260402,")}))
                               << 1 << LedgerFileMsg::ReadError.split(u'\r');
   QTest::newRow("bad bytes") << (Cp932Lines({kHeader}) + QByteArray("1,\x81\x20,,\r\n")) << 1

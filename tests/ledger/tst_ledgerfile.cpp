@@ -15,6 +15,8 @@
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/rowmark.h"
 #include "scripted_host.h"
+#include "ledger/recalc.h"
+#include "settings/datafolder.h"
 #include "settings/ledgertypes.h"
 
 namespace M = LedgerFileMsg;
@@ -123,6 +125,7 @@ private Q_SLOTS:
   void timerWritesAutoBackupOnly();
   void newSheetRows();
   void joinAppendsRows();
+  void samplesOpenCleanAndRecomputeToThemselves();
 };
 
 void TestLedgerFile::layoutMapping_data()
@@ -676,6 +679,53 @@ void TestLedgerFile::joinAppendsRows()
   QCOMPARE(fx.lg.cell(colTekiyou, 4), FixedText::PrevYear);
   QCOMPARE(fx.lg.cell(colNo, 5), QStringLiteral("5"));
   QCOMPARE(fx.lg.cell(colMark, 6), Mark::NGK);
+}
+
+// The shipped samples, installed as on a first run: each opens without a message and recomputes
+// to exactly the bytes it holds.
+void TestLedgerFile::samplesOpenCleanAndRecomputeToThemselves()
+{
+  QTemporaryDir dir;
+  {
+    ScriptedHost host;
+    App app(host);
+    app.dataFolder = dir.path();
+    app.newSetup = true;
+    Ledger lg;
+    InstallSamples(lg, app);
+  }
+  QStringList found;
+  for (const QString& sub : {QStringLiteral("ViraDad"), QStringLiteral("BankBox")}) {
+    const QDir d(dir.path() + u'/' + sub);
+    for (const QString& name : d.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name)) {
+      found.append(sub + u'/' + name);
+      ScriptedHost host;
+      App app(host);
+      app.dataFolder = dir.path();
+      app.notes = DefaultNoteTable(dir.path());
+      app.com.DataDir = dir.path() + QStringLiteral("/ViraDad");
+      app.com.BankDir = dir.path() + QStringLiteral("/BankBox");
+      Ledger lg;
+      if (sub == QStringLiteral("BankBox")) {
+        lg.menus.Cash1 = false;
+        lg.menus.Deposit1 = true;
+        app.com.BankPathName = d.filePath(name);
+      } else {
+        app.com.PathName = d.filePath(name);
+      }
+      FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
+      QVERIFY2(host.texts().isEmpty(), qPrintable(name + u':' + host.texts().join(u'|')));
+      QCOMPARE(lg.SaveOn, false);
+      QCOMPARE(lg.cell(colMark, lg.maxl), Mark::NGK);
+      QCOMPARE(ReCalc(lg, app), false);
+      QByteArray bytes;
+      QVERIFY(EncodeTextLines(LedgerFileLines(lg, app, nullptr), &bytes).ok);
+      QCOMPARE(bytes, FileBytes(d.filePath(name)));
+    }
+  }
+  QCOMPARE(found, (QStringList{QStringLiteral("ViraDad/令和１(年締用).csv"), QStringLiteral("ViraDad/令和１(月締用).csv"),
+                               QStringLiteral("BankBox/かもめ信用金庫定期.csv"), QStringLiteral("BankBox/つばめ銀行当座.csv"),
+                               QStringLiteral("BankBox/ＡＢＣ銀行普通.csv")}));
 }
 
 // Child of killedSaveLeavesReadableFile: saves versions A and B of a 9 000-row ledger in turn.
