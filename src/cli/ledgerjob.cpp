@@ -24,7 +24,7 @@ bool Exists(const QString& dataFolder, const QString& name) { return QFileInfo::
 void LoadSettings(App& app, const QString& dataFolder)
 {
   app.dataFolder = dataFolder;
-  if (Exists(dataFolder, kComFileName)) ReadComFile(app);
+  if (Exists(dataFolder, kComFileName)) ReadComFile(app, QString(), 0);
   if (app.com.DataDir.isEmpty()) app.com.DataDir = dataFolder + u'/' + kViraDad;
   if (app.com.BankDir.isEmpty()) app.com.BankDir = dataFolder + u'/' + kBankBox;
   if (app.com.CodeDir.isEmpty()) app.com.CodeDir = dataFolder + u'/' + kDuzeDive;

@@ -1,5 +1,6 @@
 #include "ledger/startup.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "common/host.h"
@@ -8,7 +9,10 @@
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/startup_messages.h"
+#include "ledger/screen.h"
 #include "settings/comfile.h"
+#include "settings/datafolder.h"
+#include "settings/ledgertypes.h"
 
 namespace M = StartupMsg;
 
@@ -107,6 +111,98 @@ bool SaveComWithWindow(App& app, bool keepMdOnly)
   }
   // The file keeps the program-wide date default; the open sheet keeps its own form in memory.
   return keepMdOnly ? WriteComFile(app) : WriteComFileWithDefo22(app);
+}
+
+// ---- Start-up -------------------------------------------------------------------------------
+
+bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QString& fontName, int fontSize)
+{
+  ScreenState& s = app.screen;
+  s.calenderStart = true;
+  s.gStart = true;
+  s.backupTimerOn = false;
+  s.TimeOver = 0;
+  lg.SaveOn = false;
+  lg.SaveError = false;
+  lg.sortData = false;
+  lg.lno = 1;
+  lg.kno = 1;
+  lg.gZandaka = Amount();
+  lg.fileFieldCount = 15;
+  lg.UndoListOld.clear();
+  lg.UndoListNew.clear();
+  lg.UndoListStart.clear();
+  app.newSetup = false;
+  app.instError = false;
+  s.systemDir = QCoreApplication::applicationDirPath();
+
+  if (!CheckDataFolder(app)) return false;
+  ReadComFile(app, fontName, fontSize);
+  // A ledger named on the command line is the one opened, and remembered from then on. The path is
+  // kept as given: file names are case-sensitive here.
+  const QString param = arguments.isEmpty() ? QString() : arguments.first();
+  if (!param.isEmpty()) {
+    const QFileInfo fi(param);
+    app.com.PathName = fi.absoluteFilePath();
+    app.com.DataDir = fi.absolutePath();
+    lg.tempDir.clear();
+  }
+  s.oldVersion = app.com.gVersion;
+  app.loadedVersion = app.com.gVersion;
+  s.defo22 = app.com.mdOnly();
+  const int today = app.host.today().toString(QStringLiteral("yyyyMMdd")).toInt();
+  if (app.com.jpNengou == QStringLiteral("平成") && today >= app.com.jpToday)
+    app.host.ShowMsg(M::NewEra, mkInfo, mbOK, mdOk);
+  ReadNoteFile(app);
+  ReadBankItemFile(app);
+  MakeDataFolders(app);
+  return true;
+}
+
+void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
+{
+  if (app.instError) return;
+  app.newSetup = InstallSamples(lg, app, firstRunDialog);
+  app.com.gVersion = kVersionNumber;
+  if (app.screen.oldVersion < 140) WriteComFile(app);
+  KeepTitles(lg);
+  SetDecimals(lg.fmt, app.com);
+  app.screen.gStart = true;
+  FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
+  const int start = app.com.StartRow == 0 ? 1 : app.com.StartRow;
+  app.screen.topRow = start < lg.sheet.rowCount() ? start : 1;
+  lg.lno = app.screen.topRow;
+  MakeOldBackup(lg, app);
+}
+
+WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, bool yearBoxEmpty,
+                             const std::function<void(const QString&)>& setYearBox, int screenPpi)
+{
+  WindowPlacement p;
+  const Com& com = app.com;
+  if (com.mainWidth != 0 && com.mainLeft >= 0) {
+    p.left = com.mainLeft;
+    p.top = com.mainTop < 0 ? 0 : com.mainTop;
+    p.width = com.mainWidth;
+    p.height = com.mainHeight;
+  } else {
+    p.left = 0;
+    p.top = 0;
+    p.width = screenWidth;
+    p.height = screenHeight - 40;
+  }
+  if (!app.screen.gStart || app.instError) return p;
+  if (yearBoxEmpty) {
+    app.host.ShowMsg(M::YearBoxBroken, mkWarning, mbOK, mdOk);
+    if (setYearBox) setYearBox(com.useWareki() == u'0' ? QStringLiteral("2017") : QStringLiteral("29"));
+  }
+  if (app.newSetup) WriteComFile(app);
+  // A ledger laid out on a screen of another scale is adapted by the window and must be saved.
+  if (lg.pxpInch != screenPpi) lg.SaveOn = true;
+  app.screen.TimeOver = 0;
+  app.screen.backupTimerOn = true;
+  app.screen.gStart = false;
+  return p;
 }
 
 // ---- Closing ---------------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct Ledger;
 struct App;
 
@@ -21,7 +23,6 @@ struct ScreenState {
   int topRow = 1;
   QString kouzaBoxText;    // account box
   QString depositBoxText;  // deposit-kind box
-  int screenWidth = 1024, screenHeight = 768;
 };
 
 // Window bounds decided at the first activation.
@@ -51,11 +52,18 @@ bool WriteComFileWithDefo22(App& app);
 
 // ---- Start-up and closing --------------------------------------------------------------------
 
-// FormCreate: state, data folder checks, settings, command-line ledger. False when start-up stops.
-bool FormCreate(Ledger& lg, App& app, const QStringList& arguments);
-// FormShow: first run, version upgrade, remembered ledger opened, ".old" refreshed.
-void FormShow(Ledger& lg, App& app);
-// FormActivate (first activation only): placement and the year box check.
-WindowPlacement FormActivate(Ledger& lg, App& app);
+// FormCreate: state, data folder checks, settings and ledger types, a ledger named on the command
+// line. `arguments` are the program's arguments without the program itself and without
+// --data-dir; `fontName`/`fontSize` the window's font (defaults of a new settings file). False
+// when start-up stops (app.instError).
+bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QString& fontName, int fontSize);
+// FormShow: first run, version upgrade, the remembered ledger opened, ".old" refreshed.
+// `firstRunDialog` shows the first-run dialog when InstallSamples asks for it.
+void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog = {});
+// FormActivate, first activation only: the window placement for a screen of the given size, the
+// year box check, the settings of a first run. `yearBoxEmpty` tells whether the year box is empty;
+// `setYearBox` receives the year text it is set to then. `screenPpi` is the screen's pixels per inch.
+WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, bool yearBoxEmpty,
+                             const std::function<void(const QString&)>& setYearBox, int screenPpi);
 // FormCloseQuery: true when the window may close.
 bool FormCloseQuery(Ledger& lg, App& app);

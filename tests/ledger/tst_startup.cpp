@@ -1,0 +1,343 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/codec.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/ledgerfile_messages.h"
+#include "ledger/startup.h"
+#include "ledger/startup_messages.h"
+#include "scripted_host.h"
+#include "settings/comfile.h"
+#include "settings/ledgertypes.h"
+
+namespace {
+
+const QStringList kBook{
+    QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,"),
+    QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,10000,NKR,20260401,"),
+    QStringLiteral("2,2026.04.05,301,会費収入,,,,会費,,,5000,,15000, ,20260405,"),
+    QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,5000,,15000,NGK,,")};
+
+struct Fixture {
+  QTemporaryDir dir;
+  ScriptedHost host;
+  App app{host};
+  Ledger lg;
+
+  Fixture()
+  {
+    app.dataFolder = dir.path();
+    app.notes = DefaultNoteTable(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("ViraDad"));
+    app.com.DataDir = dir.path() + QStringLiteral("/ViraDad");
+  }
+  QString book(const QString& name)
+  {
+    const QString p = app.com.DataDir + u'/' + name;
+    WriteTextLines(p, kBook);
+    return p;
+  }
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void fileHistory_data();
+  void fileHistory();
+  void historyCaption();
+  void oldOpenFromHistory();
+  void clearHistory_data();
+  void clearHistory();
+  void closeQuery_data();
+  void closeQuery();
+  void closeQueryNewSheetCancelledDialog();
+  void settingsWithWindowState_data();
+  void settingsWithWindowState();
+  void commandLineLedgerIsOpened();
+  void newEraNotice_data();
+  void newEraNotice();
+  void firstActivation_data();
+  void firstActivation();
+};
+
+void TestStartup::fileHistory_data()
+{
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<int>("sender");
+  QTest::addColumn<bool>("sinki");
+  QTest::addColumn<bool>("deposit");
+  QTest::addColumn<QStringList>("after");
+  const int open = int(AddFileHistorySender::FileOpen1);
+  const int saveAs = int(AddFileHistorySender::FileSaveAs1);
+  QTest::newRow("first") << QStringList{"", "", "", ""} << "/a.csv" << open << false << false
+                         << QStringList{"/a.csv", "", "", ""};
+  QTest::newRow("again moves to top, no duplicate")
+      << QStringList{"/b.csv", "/c.csv", "/a.csv", ""} << "/a.csv" << open << false << false
+      << QStringList{"/a.csv", "/b.csv", "/c.csv", ""};
+  QTest::newRow("fifth drops the oldest") << QStringList{"/d.csv", "/c.csv", "/b.csv", "/a.csv"} << "/e.csv" << open
+                                          << false << false << QStringList{"/e.csv", "/d.csv", "/c.csv", "/b.csv"};
+  QTest::newRow("oldest again") << QStringList{"/d.csv", "/c.csv", "/b.csv", "/a.csv"} << "/a.csv" << open << false
+                                << false << QStringList{"/a.csv", "/d.csv", "/c.csv", "/b.csv"};
+  QTest::newRow("new sheet not listed") << QStringList{"/a.csv", "", "", ""} << "/n.csv" << open << true << false
+                                        << QStringList{"/a.csv", "", "", ""};
+  QTest::newRow("new sheet saved under a name") << QStringList{"/a.csv", "", "", ""} << "/n.csv" << saveAs << true
+                                                << false << QStringList{"/n.csv", "/a.csv", "", ""};
+  QTest::newRow("deposit books not listed") << QStringList{"/a.csv", "", "", ""} << "/bank.csv" << open << false
+                                            << true << QStringList{"/a.csv", "", "", ""};
+}
+
+void TestStartup::fileHistory()
+{
+  QFETCH(QStringList, before);
+  QFETCH(QString, path);
+  QFETCH(int, sender);
+  QFETCH(bool, sinki);
+  QFETCH(bool, deposit);
+  QFETCH(QStringList, after);
+  Fixture fx;
+  for (int i = 0; i < 4; ++i) fx.app.com.BfileName[static_cast<size_t>(i)] = before.at(i);
+  fx.lg.Sinki = sinki;
+  fx.lg.menus.Deposit1 = deposit;
+  fx.lg.menus.Cash1 = !deposit;
+  AddFileHistory(fx.lg, fx.app, static_cast<AddFileHistorySender>(sender), path);
+  QStringList got;
+  for (const QString& s : fx.app.com.BfileName) got.append(s);
+  QCOMPARE(got, after);
+  for (int i = 0; i < 4; ++i) QCOMPARE(FileHistoryVisible(fx.app, i), !after.at(i).isEmpty());
+}
+
+void TestStartup::historyCaption()
+{
+  QCOMPARE(FileHistoryCaption(QStringLiteral("/home/hanako/zozuZU/ViraDad/令和１(年締用).csv")),
+           QStringLiteral("/home/hanako...\\令和１(年締用).csv"));
+  QCOMPARE(FileHistoryCaption(QStringLiteral("/d/a.csv")), QStringLiteral("/d/a.csv...\\a.csv"));
+}
+
+void TestStartup::oldOpenFromHistory()
+{
+  Fixture fx;
+  const QString a = fx.book(QStringLiteral("a.csv"));
+  const QString b = fx.book(QStringLiteral("b.csv"));
+  fx.app.com.PathName = a;
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::Form1);
+  fx.app.com.BfileName = {a, b, QString(), QString()};
+  fx.app.screen.gStart = false;
+
+  OldOpen1Click(fx.lg, fx.app, 1);
+  QCOMPARE(fx.host.texts(), QStringList());
+  QCOMPARE(fx.lg.tempPathName, b);
+  QCOMPARE(fx.app.com.BfileName[0], b);
+  QCOMPARE(fx.app.com.BfileName[1], a);
+  QCOMPARE(fx.app.screen.gStart, false);
+
+  fx.lg.menus.Cash1 = false;
+  fx.lg.menus.Deposit1 = true;
+  OldOpen1Click(fx.lg, fx.app, 1);
+  QCOMPARE(fx.host.texts(), QStringList{StartupMsg::NotInDeposit});
+  QCOMPARE(fx.lg.tempPathName, b);
+}
+
+void TestStartup::clearHistory_data()
+{
+  QTest::addColumn<QString>("first");
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<QStringList>("messages");
+  QTest::addColumn<bool>("cleared");
+  QTest::newRow("empty history") << QString() << int(mrYes) << QStringList{StartupMsg::NoHistory} << true;
+  QTest::newRow("いいえ keeps it") << QStringLiteral("/a.csv") << int(mrNo) << QStringList{StartupMsg::ClearHistory}
+                                 << false;
+  QTest::newRow("はい clears it") << QStringLiteral("/a.csv") << int(mrYes) << QStringList{StartupMsg::ClearHistory}
+                                << true;
+}
+
+void TestStartup::clearHistory()
+{
+  QFETCH(QString, first);
+  QFETCH(int, answer);
+  QFETCH(QStringList, messages);
+  QFETCH(bool, cleared);
+  Fixture fx;
+  fx.app.com.BfileName = {first, first.isEmpty() ? QString() : QStringLiteral("/b.csv"), QString(), QString()};
+  fx.host.answers.enqueue(answer);
+  oldFileClearClick(fx.lg, fx.app);
+  QCOMPARE(fx.host.texts(), messages);
+  QCOMPARE(fx.app.com.BfileName[1].isEmpty(), cleared);
+}
+
+void TestStartup::closeQuery_data()
+{
+  QTest::addColumn<bool>("saveOn");
+  QTest::addColumn<int>("fields");   // fileFieldCount
+  QTest::addColumn<int>("answer");   // to the save question
+  QTest::addColumn<bool>("closes");
+  QTest::addColumn<bool>("written"); // the ledger file was saved
+  QTest::addColumn<QStringList>("messages");
+  const QString ask = LedgerFileMsg::AskSaveChanges;
+  const QString print = StartupMsg::PrintNotTested;
+  QTest::newRow("unchanged") << false << 15 << 0 << true << false << QStringList{print};
+  QTest::newRow("キャンセル stays") << true << 15 << int(mrCancel) << false << false << QStringList{ask};
+  QTest::newRow("いいえ drops") << true << 15 << int(mrNo) << true << false << QStringList{ask, print};
+  QTest::newRow("はい saves") << true << 15 << int(mrYes) << true << true << QStringList{ask, print};
+  QTest::newRow("old layout insists") << false << 8 << int(mrYes) << true << true
+                                      << QStringList{StartupMsg::OldKvFile, ask, print};
+}
+
+void TestStartup::closeQuery()
+{
+  QFETCH(bool, saveOn);
+  QFETCH(int, fields);
+  QFETCH(int, answer);
+  QFETCH(bool, closes);
+  QFETCH(bool, written);
+  QFETCH(QStringList, messages);
+  Fixture fx;
+  const QString a = fx.book(QStringLiteral("a.csv"));
+  fx.app.com.PathName = a;
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::Form1);
+  fx.lg.cell(colTekiyou, 2) = QStringLiteral("会費・改");
+  fx.lg.SaveOn = saveOn;
+  fx.lg.fileFieldCount = fields;
+  if (answer) fx.host.answers.enqueue(answer);
+  QCOMPARE(FormCloseQuery(fx.lg, fx.app), closes);
+  QCOMPARE(fx.host.texts(), messages);
+  QByteArray bytes;
+  ToCp932(QStringLiteral("会費・改"), &bytes);
+  QFile f(a);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll().contains(bytes), written);
+}
+
+void TestStartup::closeQueryNewSheetCancelledDialog()
+{
+  Fixture fx;
+  FileNew1Execute(fx.lg, fx.app, FileNew1Sender::Form1);
+  fx.lg.SaveOn = true;
+  fx.host.answers.enqueue(mrYes);
+  fx.host.fileNames.enqueue(QString()); // the save dialog is cancelled
+  QCOMPARE(FormCloseQuery(fx.lg, fx.app), false);
+  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(fx.lg.SaveOn, true);
+}
+
+void TestStartup::settingsWithWindowState_data()
+{
+  QTest::addColumn<int>("left");
+  QTest::addColumn<bool>("maximized");
+  QTest::addColumn<QList<int>>("stored"); // mainLeft, mainTop, mainWidth, mainHeight
+  QTest::newRow("normal") << 30 << false << QList<int>{30, 40, 800, 600};
+  QTest::newRow("left off screen") << -8 << false << QList<int>{0, 40, 800, 600};
+  QTest::newRow("maximised") << -8 << true << QList<int>{0, 0, 790, 580};
+}
+
+void TestStartup::settingsWithWindowState()
+{
+  QFETCH(int, left);
+  QFETCH(bool, maximized);
+  QFETCH(QList<int>, stored);
+  Fixture fx;
+  ScreenState& s = fx.app.screen;
+  s.left = left;
+  s.top = 40;
+  s.width = 800;
+  s.height = 600;
+  s.maximized = maximized;
+  s.topRow = 12;
+  s.kouzaBoxText = QStringLiteral("ＡＢＣ銀行普通");
+  s.depositBoxText = QStringLiteral("普通預金");
+  s.defo22 = u'0';
+  Com::setFlagAt(fx.app.com.ComList, Com::kMdOnly, u'1'); // the open sheet's own form
+  Com::setFlagAt(fx.app.com.ShowList, Com::kGuideState, u'1');
+  fx.app.com.gVersion = 193;
+  SaveComWithWindow(fx.app);
+  const Com& c = fx.app.com;
+  QCOMPARE((QList<int>{c.mainLeft, c.mainTop, c.mainWidth, c.mainHeight}), stored);
+  QCOMPARE(c.StartRow, 12);
+  QCOMPARE(c.gVersion, kVersionNumber);
+  QCOMPARE(c.useKouzaName, QStringLiteral("ＡＢＣ銀行普通"));
+  QCOMPARE(c.DepoKind, QStringLiteral("普通預金"));
+  QCOMPARE(c.guideState(), u'0');
+  QCOMPARE(c.mdOnly(), u'1'); // the file got defo22; the sheet in memory keeps its form
+}
+
+void TestStartup::commandLineLedgerIsOpened()
+{
+  Fixture fx;
+  const QString remembered = fx.book(QStringLiteral("remembered.csv"));
+  QTemporaryDir elsewhere;
+  const QString given = elsewhere.filePath(QStringLiteral("Given.csv"));
+  WriteTextLines(given, kBook);
+  fx.app.com.PathName = remembered;
+  QVERIFY(FormCreate(fx.lg, fx.app, {given}, QStringLiteral("IPAGothic"), 10));
+  // The settings file is new here, so FormCreate read defaults: the command line still wins.
+  QCOMPARE(fx.app.com.PathName, given);
+  FormShow(fx.lg, fx.app);
+  QCOMPARE(fx.lg.tempPathName, given);
+  QCOMPARE(fx.app.com.BfileName[0], given);
+  QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("Given.old"))));
+}
+
+void TestStartup::newEraNotice_data()
+{
+  QTest::addColumn<QString>("era");
+  QTest::addColumn<QDate>("today");
+  QTest::addColumn<bool>("shown");
+  QTest::newRow("平成 after the change") << QStringLiteral("平成") << QDate(2019, 5, 1) << true;
+  QTest::newRow("平成 before") << QStringLiteral("平成") << QDate(2019, 4, 30) << false;
+  QTest::newRow("令和") << QStringLiteral("令和") << QDate(2026, 1, 1) << false;
+}
+
+void TestStartup::newEraNotice()
+{
+  QFETCH(QString, era);
+  QFETCH(QDate, today);
+  QFETCH(bool, shown);
+  Fixture fx;
+  fx.host.setToday(today);
+  fx.app.com.jpNengou = era;
+  // The settings file exists, so what FormCreate reads is what the test set.
+  QVERIFY(WriteComFile(fx.app));
+  QVERIFY(FormCreate(fx.lg, fx.app, {}, QStringLiteral("IPAGothic"), 10));
+  QCOMPARE(fx.host.texts().contains(StartupMsg::NewEra), shown);
+}
+
+void TestStartup::firstActivation_data()
+{
+  QTest::addColumn<QList<int>>("main"); // mainLeft, mainTop, mainWidth, mainHeight
+  QTest::addColumn<QList<int>>("placed");
+  QTest::newRow("remembered") << QList<int>{10, -5, 700, 500} << QList<int>{10, 0, 700, 500};
+  QTest::newRow("never stored") << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 1280, 760};
+  QTest::newRow("negative left") << QList<int>{-3, 5, 700, 500} << QList<int>{0, 0, 1280, 760};
+}
+
+void TestStartup::firstActivation()
+{
+  QFETCH(QList<int>, main);
+  QFETCH(QList<int>, placed);
+  Fixture fx;
+  fx.app.com.mainLeft = main.at(0);
+  fx.app.com.mainTop = main.at(1);
+  fx.app.com.mainWidth = main.at(2);
+  fx.app.com.mainHeight = main.at(3);
+  QString yearSet;
+  const WindowPlacement p =
+      FormActivate(fx.lg, fx.app, 1280, 800, true, [&](const QString& y) { yearSet = y; }, 96);
+  QCOMPARE((QList<int>{p.left, p.top, p.width, p.height}), placed);
+  QCOMPARE(fx.host.texts(), QStringList{StartupMsg::YearBoxBroken});
+  QCOMPARE(yearSet, QStringLiteral("29"));
+  QCOMPARE(fx.app.screen.gStart, false);
+  QCOMPARE(fx.app.screen.backupTimerOn, true);
+  // Only the first activation checks.
+  FormActivate(fx.lg, fx.app, 1280, 800, true, [&](const QString& y) { yearSet = y; }, 96);
+  QCOMPARE(fx.host.shown.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
