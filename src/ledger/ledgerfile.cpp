@@ -8,6 +8,7 @@
 #include "common/host.h"
 #include "common/textutil.h"
 #include "ledger/app.h"
+#include "ledger/dates.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile_links.h"
 #include "ledger/ledgerfile_messages.h"
@@ -59,9 +60,6 @@ QString DialogTitle(const Ledger& lg, const App& app)
 {
   return lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType);
 }
-
-// Era base year of the current era: first four digits of jpToday minus 1.
-int CurrentEraBase(const App& app) { return app.com.jpToday / 10000 - 1; }
 
 bool IsNumberText(const QString& t, double* v)
 {
@@ -361,7 +359,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QStringList& lines, int star
           SetEraBoxText(lg, QStringLiteral("平成"));
       }
       int year = fileDate.isValid() ? fileDate.date().year() : app.host.today().year();
-      if (era) year -= EraBoxText(lg) == QStringLiteral("平成") ? 1988 : CurrentEraBase(app);
+      if (era) year -= EraBoxText(lg) == QStringLiteral("平成") ? 1988 : CurrentEraBase(app.com);
       QString yearText = QString::number(year);
       if (yearText.size() == 1) yearText.prepend(u'0');
       MakeSignForRow(lg, app, yearText, r);

@@ -3,12 +3,11 @@
 #include "ledger/app.h"
 #include "ledger/ledger.h"
 #include "common/host.h"
-#include <QHash>
 
+#include "ledger/dates.h"
 #include "ledger/recalc.h"
 #include "settings/ledgertypes.h"
 
-namespace { QHash<const Ledger*, QString> gEra; }
 namespace {
 const NoteRec& Note(const App& app, int type)
 {
@@ -34,22 +33,24 @@ QStringList BankAccountNames(const App&) { return {}; }
 QString SelectedAccountName(const App&) { return QString(); }
 void SelectAccountNamedIn(App&, Ledger&, const QString&) {}
 void WriteBankAccountList(App&) {}
-QString EraBoxText(const Ledger& lg) { return gEra.value(&lg); }
-void SetEraBoxText(Ledger& lg, const QString& t) { gEra[&lg] = t; }
-void MakeSignForRow(Ledger& lg, App& app, const QString& yearText, int row) {
-  QString d = lg.cell(colDate, row);
-  if (d.size() == 5) d = yearText + u'.' + d;
-  if (app.com.useWareki() == u'1') {
-    const int base = EraBoxText(lg) == QStringLiteral("平成") ? 1988 : 2018;
-    d = QString::number(d.left(2).toInt() + base) + d.mid(2);
-  }
-  d.remove(u'.');
-  lg.cell(colSign, row) = d;
+QString EraBoxText(const Ledger& lg) { return lg.gengouBox; }
+void SetEraBoxText(Ledger& lg, const QString& text) { lg.gengouBox = text; }
+void MakeSignForRow(Ledger& lg, App& app, const QString& yearText, int row) { MakeSeireki(lg, app, yearText, row); }
+void CommitDateAgain(Ledger& lg, App& app, int row) { YmdEnter(lg, app, kKeySilent, row); }
+void SetYearBoxAndTitle(Ledger& lg, App& app) { setYMDorTitle(lg, app, false); }
+
+void ClearYearBoxAndSet(Ledger& lg, App& app)
+{
+  lg.yearBox.clear();
+  setYMDorTitle(lg, app, false);
 }
-void CommitDateAgain(Ledger&, App&, int) {}
-void SetYearBoxAndTitle(Ledger&, App&) {}
-void ClearYearBoxAndSet(Ledger&, App&) {}
-QString TodayDateText(const Ledger&, const App& app) { return app.host.today().toString(QStringLiteral("yyyy.MM.dd")); }
+
+QString TodayDateText(const Ledger&, const App& app)
+{
+  const QString d = toDayInit(app, app.com.useWareki() == u'1', false);
+  return app.com.mdOnly() == u'1' ? d.right(5) : d;
+}
+
 bool ReCalcSheet(Ledger& lg, App& app) { return ReCalc(lg, app); }
 void SetBackupTimerRunning(App& app, bool on) { app.screen.backupTimerOn = on; }
 void ReadBankAccountsIfPresent(App&) {}

@@ -5,6 +5,7 @@
 
 #include "common/host.h"
 #include "ledger/app.h"
+#include "ledger/dates.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_messages.h"
@@ -150,9 +151,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   s.oldVersion = app.com.gVersion;
   app.loadedVersion = app.com.gVersion;
   s.defo22 = app.com.mdOnly();
-  const int today = app.host.today().toString(QStringLiteral("yyyyMMdd")).toInt();
-  if (app.com.jpNengou == QStringLiteral("平成") && today >= app.com.jpToday)
-    app.host.ShowMsg(M::NewEra, mkInfo, mbOK, mdOk);
+  CheckEraName(app);
   ReadNoteFile(app);
   ReadBankItemFile(app);
   MakeDataFolders(app);
@@ -175,8 +174,7 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   MakeOldBackup(lg, app);
 }
 
-WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, bool yearBoxEmpty,
-                             const std::function<void(const QString&)>& setYearBox, int screenPpi)
+WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, int screenPpi)
 {
   WindowPlacement p;
   const Com& com = app.com;
@@ -192,10 +190,7 @@ WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHe
     p.height = screenHeight - 40;
   }
   if (!app.screen.gStart || app.instError) return p;
-  if (yearBoxEmpty) {
-    app.host.ShowMsg(M::YearBoxBroken, mkWarning, mbOK, mdOk);
-    if (setYearBox) setYearBox(com.useWareki() == u'0' ? QStringLiteral("2017") : QStringLiteral("29"));
-  }
+  CheckYearBox(lg, app);
   if (app.newSetup) WriteComFile(app);
   // A ledger laid out on a screen of another scale is adapted by the window and must be saved.
   if (lg.pxpInch != screenPpi) lg.SaveOn = true;

@@ -61,9 +61,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
 // `firstRunDialog` shows the first-run dialog when InstallSamples asks for it.
 void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog = {});
 // FormActivate, first activation only: the window placement for a screen of the given size, the
-// year box check, the settings of a first run. `yearBoxEmpty` tells whether the year box is empty;
-// `setYearBox` receives the year text it is set to then. `screenPpi` is the screen's pixels per inch.
-WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, bool yearBoxEmpty,
-                             const std::function<void(const QString&)>& setYearBox, int screenPpi);
+// year box check, the settings of a first run. `screenPpi` is the screen's pixels per inch.
+WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, int screenPpi);
 // FormCloseQuery: true when the window may close.
 bool FormCloseQuery(Ledger& lg, App& app);

@@ -108,6 +108,8 @@ private Q_SLOTS:
   void tooManyRowsStopsAtLimit();
   void partialReadRefusesOverwrite();
   void signsMadeFromFileDate();
+  void eraQuestionForMissingSign_data();
+  void eraQuestionForMissingSign();
   void saveWarnsAboutDateAndSign();
   void saveRefusals_data();
   void saveRefusals();
@@ -365,6 +367,32 @@ void TestLedgerFile::signsMadeFromFileDate()
   QCOMPARE(fx.lg.SaveOn, true);
   QCOMPARE(fx.app.com.mdOnly(), u'1');
   QVERIFY(fx.host.texts().contains(M::SignRebuildHint));
+}
+
+void TestLedgerFile::eraQuestionForMissingSign_data()
+{
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<QString>("era");
+  QTest::addColumn<QString>("sign");
+  QTest::newRow("はい: 平成") << int(mrYes) << QStringLiteral("平成") << QStringLiteral("20190410");
+  QTest::newRow("いいえ: 令和") << int(mrNo) << QStringLiteral("令和") << QStringLiteral("20490410");
+}
+
+void TestLedgerFile::eraQuestionForMissingSign()
+{
+  QFETCH(int, answer);
+  QFETCH(QString, era);
+  QFETCH(QString, sign);
+  Fixture fx;
+  fx.write({QStringLiteral("1") + kHeader.mid(1), QStringLiteral("1,31.04.10,,,,,,前年度繰越,,,,,100,NKR,,"),
+            QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,")});
+  fx.host.answers.enqueue(answer);
+  fx.open();
+  QCOMPARE(fx.host.texts().value(0),
+           M::HeiseiQuestionHead + QStringLiteral("book.csv") + M::HeiseiQuestionTail);
+  QCOMPARE(fx.lg.cell(colSign, 1), sign);
+  QCOMPARE(fx.lg.SaveOn, true);
+  QCOMPARE(fx.lg.gengouBox, era);
 }
 
 void TestLedgerFile::saveWarnsAboutDateAndSign()

@@ -5,6 +5,7 @@
 
 #include "common/codec.h"
 #include "ledger/app.h"
+#include "ledger/dates_messages.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_messages.h"
@@ -305,7 +306,7 @@ void TestStartup::newEraNotice()
   // The settings file exists, so what FormCreate reads is what the test set.
   QVERIFY(WriteComFile(fx.app));
   QVERIFY(FormCreate(fx.lg, fx.app, {}, QStringLiteral("IPAGothic"), 10));
-  QCOMPARE(fx.host.texts().contains(StartupMsg::NewEra), shown);
+  QCOMPARE(fx.host.texts().contains(DateMsg::NewEra), shown);
 }
 
 void TestStartup::firstActivation_data()
@@ -326,16 +327,16 @@ void TestStartup::firstActivation()
   fx.app.com.mainTop = main.at(1);
   fx.app.com.mainWidth = main.at(2);
   fx.app.com.mainHeight = main.at(3);
-  QString yearSet;
-  const WindowPlacement p =
-      FormActivate(fx.lg, fx.app, 1280, 800, true, [&](const QString& y) { yearSet = y; }, 96);
+  fx.lg.yearBox.clear();
+  const WindowPlacement p = FormActivate(fx.lg, fx.app, 1280, 800, 96);
   QCOMPARE((QList<int>{p.left, p.top, p.width, p.height}), placed);
-  QCOMPARE(fx.host.texts(), QStringList{StartupMsg::YearBoxBroken});
-  QCOMPARE(yearSet, QStringLiteral("29"));
+  QCOMPARE(fx.host.shown.size(), 1); // the year box was empty
+  QCOMPARE(fx.lg.yearBox, QStringLiteral("29"));
   QCOMPARE(fx.app.screen.gStart, false);
   QCOMPARE(fx.app.screen.backupTimerOn, true);
   // Only the first activation checks.
-  FormActivate(fx.lg, fx.app, 1280, 800, true, [&](const QString& y) { yearSet = y; }, 96);
+  fx.lg.yearBox.clear();
+  FormActivate(fx.lg, fx.app, 1280, 800, 96);
   QCOMPARE(fx.host.shown.size(), 1);
 }
 
