@@ -1,4 +1,5 @@
-// TEMPORARY placeholders until the ledger types, bank accounts, dates and ReCalc land.
+// The ledger file commands' links to the ledger types, date entry and recomputation. The bank
+// account functions below answer as for an empty account list until the account list is wired in.
 #include "ledger/ledgerfile_links.h"
 #include "ledger/app.h"
 #include "ledger/ledger.h"

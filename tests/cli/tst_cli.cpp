@@ -11,6 +11,7 @@
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/recalc_messages.h"
 #include "scripted_host.h"
+#include "settings/comfile.h"
 #include "settings/ledgertypes.h"
 
 namespace {
@@ -253,6 +254,14 @@ void TestCli::settingsFromTheDataFolder()
   const Run known = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("--data-dir"), data});
   QCOMPARE(known.exitCode, 0);
   QCOMPARE(known.out, Cp932Lines(lines));
+
+  // Settings of the data folder: amounts with two decimals.
+  Com::setFlagAt(app.com.ComList, Com::kUseDecimal, u'1');
+  QVERIFY(WriteComFile(app));
+  const Run decimals = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("--data-dir"), data});
+  QCOMPARE(decimals.exitCode, 0);
+  QVERIFY2(decimals.out.contains(Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500.00,,1500.00, ,20260402,")})),
+           decimals.out.constData());
 
   QTemporaryDir empty;
   const Run unknown = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("--data-dir"), empty.path()});
