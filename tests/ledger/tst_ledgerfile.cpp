@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/types.h>
 
 #include "common/codec.h"
@@ -513,7 +514,11 @@ void TestLedgerFile::killedSaveLeavesReadableFile()
   for (int round = 0; round < 6; ++round) {
     child.start();
     QVERIFY(child.waitForStarted());
-    QTest::qWait(1800 + round * 97);
+    // Kill at a different moment of a save each round, once the child has saved at least once.
+    QByteArray said;
+    while (!said.contains("saved") && child.waitForReadyRead(60000)) said += child.readAllStandardOutput();
+    QVERIFY(said.contains("saved"));
+    QTest::qWait(17 + round * 53);
     ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
     QVERIFY(child.waitForFinished());
     const QByteArray now = FileBytes(path);
@@ -783,6 +788,10 @@ static int ChildSaveLoop(const QString& path)
     lg.cell(colTekiyou, 1) = a ? QStringLiteral("版A") : QStringLiteral("版B");
     FileSave1Execute(lg, app, FileSave1Sender::Form1);
     if (i < 2) WriteBytesAtomic(dir + (a ? QStringLiteral("/a.ref") : QStringLiteral("/b.ref")), FileBytes(path));
+    if (i >= 1) {
+      std::fputs("saved\n", stdout);
+      std::fflush(stdout);
+    }
   }
 }
 
