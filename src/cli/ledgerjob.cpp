@@ -18,13 +18,11 @@
 
 namespace {
 
-bool Exists(const QString& dataFolder, const QString& name) { return QFileInfo::exists(dataFolder + u'/' + name); }
-
 // The settings of the data folder when it has them, the defaults otherwise; nothing is created.
 void LoadSettings(App& app, const QString& dataFolder)
 {
   app.dataFolder = dataFolder;
-  if (Exists(dataFolder, kComFileName)) ReadComFile(app, QString(), 0);
+  if (QFileInfo::exists(ComFilePath(app))) ReadComFile(app, QString(), 0);
   if (app.com.DataDir.isEmpty()) app.com.DataDir = dataFolder + u'/' + kViraDad;
   if (app.com.BankDir.isEmpty()) app.com.BankDir = dataFolder + u'/' + kBankBox;
   if (app.com.CodeDir.isEmpty()) app.com.CodeDir = dataFolder + u'/' + kDuzeDive;

@@ -602,7 +602,7 @@ void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
     lg.tempPathName = JoinPath(app.dataFolder, QStringLiteral("ViraDad/新規１.csv"));
     com.PathName = lg.tempPathName;
   } else {
-    lg.tempPathName = JoinPath(com.BankDir, SelectedAccountName(app) + QStringLiteral(".csv"));
+    lg.tempPathName = JoinPath(com.BankDir, SelectedAccountName(lg, app) + QStringLiteral(".csv"));
     com.BankPathName = lg.tempPathName;
   }
   lg.SaveName = QFileInfo(lg.tempPathName).fileName();
@@ -753,7 +753,7 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
     lg.partialRead = false;
   }
 
-  WriteBankAccountList(app);
+  WriteBankAccountList(app, lg);
   SaveComWithWindow(app);
   if (!timer) {
     lg.caption = (lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType)) +

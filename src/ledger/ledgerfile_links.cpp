@@ -1,10 +1,12 @@
-// The ledger file commands' links to the ledger types, date entry and recomputation. The bank
-// account functions below answer as for an empty account list until the account list is wired in.
+// The ledger file commands' links to the ledger types, bank accounts, date entry and recomputation.
 #include "ledger/ledgerfile_links.h"
 #include "ledger/app.h"
 #include "ledger/ledger.h"
 #include "common/host.h"
 
+#include <QFileInfo>
+
+#include "deposit/bankaccounts.h"
 #include "ledger/dates.h"
 #include "ledger/recalc.h"
 #include "settings/ledgertypes.h"
@@ -30,10 +32,48 @@ QStringList HeaderTitles(const Ledger& lg, const App& app)
   t.append(QStringLiteral("西暦符号"));
   return t;
 }
-QStringList BankAccountNames(const App&) { return {}; }
-QString SelectedAccountName(const App&) { return QString(); }
-void SelectAccountNamedIn(App&, Ledger&, const QString&) {}
-void WriteBankAccountList(App&) {}
+QStringList BankAccountNames(const App& app)
+{
+  QStringList names;
+  for (const KouzaRec& k : app.kouza) {
+    if (!k.yKouzaName.isEmpty()) names.append(k.yKouzaName);
+  }
+  return names;
+}
+
+QString SelectedAccountName(const Ledger& lg, const App& app)
+{
+  if (lg.curItemIndex < 0 || lg.curItemIndex >= kKouzaCount) return app.screen.kouzaBoxText;
+  return app.kouza[static_cast<size_t>(lg.curItemIndex)].yKouzaName;
+}
+
+void SelectAccountNamedIn(App& app, Ledger& lg, const QString& fileName)
+{
+  for (int i = 0; i < kKouzaCount; ++i) {
+    const QString& name = app.kouza[static_cast<size_t>(i)].yKouzaName;
+    if (!name.isEmpty() && fileName.contains(name)) {
+      lg.curItemIndex = i;
+      app.screen.kouzaBoxText = name;
+      return;
+    }
+  }
+}
+
+void WriteBankAccountList(App& app, const Ledger& lg)
+{
+  // The deposit book's closing balance is the account's balance.
+  if (lg.isDeposit() && lg.curItemIndex >= 0 && lg.curItemIndex < kKouzaCount && !lg.depoKouzaZan.isEmpty())
+    app.kouza[static_cast<size_t>(lg.curItemIndex)].yKouzaZan = lg.depoKouzaZan;
+  // A list that was never read must not replace the file with empty slots.
+  if (BankAccountNames(app).isEmpty() && QFileInfo::exists(KouzaFilePath(app))) return;
+  WriteKouzaFile(app);
+}
+
+void ReadBankAccountsIfPresent(App& app)
+{
+  if (QFileInfo::exists(KouzaFilePath(app))) ReadKouzaFile(app);
+}
+
 QString EraBoxText(const Ledger& lg) { return lg.gengouBox; }
 void SetEraBoxText(Ledger& lg, const QString& text) { lg.gengouBox = text; }
 void MakeSignForRow(Ledger& lg, App& app, const QString& yearText, int row) { MakeSeireki(lg, app, yearText, row); }
@@ -54,4 +94,3 @@ QString TodayDateText(const Ledger&, const App& app)
 
 bool ReCalcSheet(Ledger& lg, App& app) { return ReCalc(lg, app); }
 void SetBackupTimerRunning(App& app, bool on) { app.screen.backupTimerOn = on; }
-void ReadBankAccountsIfPresent(App&) {}

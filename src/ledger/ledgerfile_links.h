@@ -16,9 +16,10 @@ QString LedgerTypeTekiyouList(const App& app, int type);
 QStringList HeaderTitles(const Ledger& lg, const App& app);
 
 QStringList BankAccountNames(const App& app);
-QString SelectedAccountName(const App& app);
+QString SelectedAccountName(const Ledger& lg, const App& app);
 void SelectAccountNamedIn(App& app, Ledger& lg, const QString& fileName);
-void WriteBankAccountList(App& app);
+// Writes the bank account list, with the open deposit book's closing balance as its account's.
+void WriteBankAccountList(App& app, const Ledger& lg);
 
 QString EraBoxText(const Ledger& lg);
 void SetEraBoxText(Ledger& lg, const QString& text);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/host.h"
+#include "deposit/bankaccounts.h"
 #include "ledger/app.h"
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
@@ -164,6 +165,7 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   app.newSetup = InstallSamples(lg, app, firstRunDialog);
   app.com.gVersion = kVersionNumber;
   if (app.screen.oldVersion < 140) WriteComFile(app);
+  ReadKouzaFile(app); // the window fills its account boxes from it
   KeepTitles(lg);
   SetDecimals(lg.fmt, app.com);
   app.screen.gStart = true;

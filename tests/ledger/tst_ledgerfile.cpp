@@ -128,6 +128,7 @@ private Q_SLOTS:
   void timerWritesAutoBackupOnly();
   void newSheetRows();
   void joinAppendsRows();
+  void depositBookOpenAndSave();
   void samplesOpenCleanAndRecomputeToThemselves();
 };
 
@@ -712,6 +713,44 @@ void TestLedgerFile::joinAppendsRows()
   QCOMPARE(fx.lg.cell(colTekiyou, 4), FixedText::PrevYear);
   QCOMPARE(fx.lg.cell(colNo, 5), QStringLiteral("5"));
   QCOMPARE(fx.lg.cell(colMark, 6), Mark::NGK);
+}
+
+void TestLedgerFile::depositBookOpenAndSave()
+{
+  Fixture fx;
+  fx.app.kouza[0].yKouzaName = QStringLiteral("ＡＢＣ銀行普通");
+  fx.app.kouza[0].yKouzaZan = QStringLiteral("1");
+  fx.app.kouza[2].yKouzaName = QStringLiteral("かもめ信用金庫定期");
+  fx.lg.menus.Cash1 = false;
+  fx.lg.menus.Deposit1 = true;
+  const QString other = fx.app.com.BankDir + QStringLiteral("/メモ.csv");
+  const QString bank = fx.app.com.BankDir + QStringLiteral("/かもめ信用金庫定期.csv");
+  QStringList lines = SmallBook();
+  lines.last() = QStringLiteral("2.46,,96,,,,,***** 合   計 *****,,,5000,2000,13000,NGK,,");
+  PutBytes(other, FileOf(lines));
+  PutBytes(bank, FileOf(lines));
+
+  fx.host.fileNames.enqueue(other);
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::FileOpen1);
+  QCOMPARE(fx.host.texts(), QStringList{other + M::NotDepositTail});
+
+  fx.host.shown.clear();
+  fx.host.fileNames.enqueue(bank);
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::FileOpen1);
+  QCOMPARE(fx.host.texts(), QStringList());
+  QCOMPARE(fx.lg.curItemIndex, 2);
+  QCOMPARE(fx.app.com.BankPathName, bank);
+  QCOMPARE(fx.app.com.PathName, fx.path); // the cash book's remembered path is untouched
+  QCOMPARE(fx.app.com.BfileName[0], QString()); // deposit books stay out of the history
+
+  fx.lg.cell(colExpense, 3) = QStringLiteral("3,000");
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(fx.app.kouza[2].yKouzaZan, QStringLiteral("12000"));
+  lines[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,3000,12000, ,20260410,");
+  lines.last() = QStringLiteral("2.46,,96,,,,,***** 合   計 *****,,,5000,3000,12000,NGK,,");
+  QCOMPARE(FileBytes(bank), FileOf(lines));
+  QVERIFY(QFileInfo::exists(fx.dir.path() + QStringLiteral("/gKouza.txt")));
 }
 
 // The shipped samples, installed as on a first run: each opens without a message and recomputes
