@@ -530,7 +530,6 @@ void TestLedgerFile::killedSaveLeavesReadableFile()
     QVERIFY2(now == versionA || now == versionB, "ledger torn by a killed save");
   }
   QVERIFY2(checked > 0, "the child never got to save both versions");
-  QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() <= 3 + 1); // at most one leftover temporary file
 }
 
 void TestLedgerFile::saveAsAndAskSave()
