@@ -138,7 +138,8 @@ QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowCheck
   if (row == 0) {
     f[colNo] = app.com.useWareki() == u'1' ? QStringLiteral("1") : QStringLiteral("0");
   } else {
-    if (row == last) {
+    // Only a grand total row gives up these cells; a last row of data keeps them.
+    if (row == last && lg.cell(colMark, row) == Mark::NGK) {
       f[colNo] = QString::fromLatin1(kVersionString).left(4);
       f[colKcode] = QString::number(app.host.pixelsPerInch());
       f[colKamoku] = lg.isDeposit() ? QString() : LedgerTypeTitle(app, lg.ledgerType);
@@ -751,6 +752,7 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
   if (!timer) {
     lg.SaveOn = false;
     lg.partialRead = false;
+    lg.SaveName = QFileInfo(target).fileName(); // a sheet read from a backup now is the book again
   }
 
   WriteBankAccountList(app, lg);

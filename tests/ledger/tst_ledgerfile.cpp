@@ -270,6 +270,12 @@ void TestLedgerFile::writeRules()
   QCOMPARE(lines.at(2), QStringLiteral("2,,,会費,,,,\"４月分,会費\",,,5000,,15000, ,,"));
   QCOMPARE(lines.at(3), QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,2000,13000, ,20260410,"));
   QVERIFY(lines.at(4).startsWith(QStringLiteral("2.46,,96,")));
+
+  // A row of data after a grand total row (a damaged file) keeps its code and subject.
+  fx.lg.sheet.insertRow(fx.lg.sheet.rowCount());
+  fx.lg.sheet.setRowList(5, SplitLedgerLine(QStringLiteral("5,2026.04.11,405,消耗品費,,,,後の行,,,,10,, ,20260411,")));
+  QCOMPARE(LedgerLineForRow(fx.lg, fx.app, 5, nullptr),
+           QStringLiteral("5,2026.04.11,405,消耗品費,,,,後の行,,,,10,, ,20260411,"));
 }
 
 void TestLedgerFile::badInputKeepsFileAndSays_data()
@@ -628,6 +634,7 @@ void TestLedgerFile::backupOpenNotices()
   FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
   QVERIFY(FileBytes(fx.path).contains(Cp932(QStringLiteral("戻した"))));
   QCOMPARE(FileBytes(bak), FileOf(SmallBook()));
+  QCOMPARE(fx.lg.SaveName, QStringLiteral("book.csv"));
 }
 
 void TestLedgerFile::makeOldBackupAge_data()
