@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/codec.h"
@@ -57,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly) || f.readAll() != bytes) std::abort(); // reading changed the file
-  if (lg.maxl < 1 || lg.maxl > kMaxLedgerRows + 1 || lg.sheet.rowCount() != lg.maxl + 1) std::abort();
+  if (lg.maxl < 1 || lg.maxl > kMaxLedgerRows + 1 || lg.sheet.rowCount() != lg.maxl + 1) {
+    std::fprintf(stderr, "maxl %d, rows %d\n", lg.maxl, lg.sheet.rowCount());
+    std::abort();
+  }
   // The sheet ends on its grand total row, unless the file had one among its rows or the
   // recomputation stopped on a faulty row (it says so, and a save is refused).
   bool total = false;

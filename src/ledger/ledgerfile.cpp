@@ -394,7 +394,14 @@ void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
     lg.cell(colKamoku, last).clear();
   }
   lg.lno = 1;
-  if (lg.sheet.rowCount() == 0) lg.sheet.setRowCount(1);
+  if (lg.sheet.rowCount() < 2) { // a header and nothing else: the sheet still gets its grand total row
+    lg.sheet.setRowCount(2);
+    ClearLine(lg, 1);
+    lg.cell(colNo, 1).clear();
+    lg.cell(colTekiyou, 1) = FixedText::GrandTotal;
+    lg.cell(colMark, 1) = Mark::NGK;
+    lg.maxl = 1;
+  }
   ReCalcSheet(lg, app);
   KeepTitles(lg);
   lg.UndoListStart.clear();

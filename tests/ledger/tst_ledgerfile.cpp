@@ -299,6 +299,8 @@ void TestLedgerFile::badInputKeepsFileAndSays_data()
   QTest::newRow("more than 15 fields") << FileOf(wide) << (QStringLiteral("2") + M::TooManyFieldsTail) << 4;
   // Nothing to read: said so, and a new sheet stands in at start-up.
   const QString broken = M::BrokenFileHead + QStringLiteral("book.csv") + M::BrokenFileTail;
+  QTest::newRow("header only") << FileOf({kHeader}) << QString() << 1;
+  QTest::newRow("header, then bad bytes") << (FileOf({kHeader}) + QByteArray("1,\x82\r\n")) << M::ReadError << 1;
   QTest::newRow("empty file") << QByteArray() << broken << 14;
   QTest::newRow("only blanks") << QByteArray("\r\n  \r\n\t\r\n") << broken << 14;
 }
