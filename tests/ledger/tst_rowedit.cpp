@@ -58,6 +58,7 @@ private Q_SLOTS:
   void undoRestoresEveryCell_data();
   void undoRestoresEveryCell();
   void undoWithoutSnapshotDoesNothing();
+  void undoKeepsAwkwardCells();
   void undoAfterRowsPastedAboveTheSnapshot();
   void undoBringsBackPathAndLedgerView();
   void snapshotIsNotTakenOnAnAggregationTable();
@@ -561,6 +562,25 @@ void TestRowEdit::undoWithoutSnapshotDoesNothing()
   EditUndo1Execute(d.lg, d.app);
   QCOMPARE(AllCells(d.lg), before);
   QVERIFY(!d.lg.SaveOn);
+}
+
+void TestRowEdit::undoKeepsAwkwardCells()
+{
+  Desk d;
+  d.open(AprilMayWestern());
+  d.lg.cell(colKamoku, 2) = QStringLiteral(" 先頭に空白");
+  d.lg.cell(colMemo, 2) = QStringLiteral("　全角空白　");
+  d.lg.cell(colTekiyou, 3) = QStringLiteral("\"引用\", a,b");
+  d.lg.cell(colTcode, 3) = QStringLiteral("\"");
+  d.lg.cell(colBcode, 4) = QStringLiteral("tab\there");
+  d.lg.cell(colKcode, 5) = QStringLiteral(",");
+  const QStringList before = AllCells(d.lg);
+  d.lg.lno = 2;
+
+  EditCut1Execute(d.lg, d.app, EditCut1Sender::DeleteLine);
+  EditUndo1Execute(d.lg, d.app);
+
+  QCOMPARE(AllCells(d.lg), before);
 }
 
 void TestRowEdit::undoAfterRowsPastedAboveTheSnapshot()
