@@ -13,6 +13,7 @@
 #include "ledger/ledgerfile_links.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/rowmark.h"
+#include "ledger/rowedit.h"
 #include "ledger/screen.h"
 #include "ledger/startup.h"
 
@@ -404,10 +405,7 @@ void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
   }
   ReCalcSheet(lg, app);
   KeepTitles(lg);
-  lg.UndoListStart.clear();
-  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r) lg.UndoListStart.append(JoinCsv(lg.sheet.rowList(r)));
-  lg.startMaxl = lg.maxl;
-  lg.startRowCount = lg.sheet.rowCount();
+  KeepStartState(lg); // 初期画面に戻る reads it back as comma text
   if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) CommitDateAgain(lg, app, info.lastDatedRow);
   SetYearBoxAndTitle(lg, app);
 }

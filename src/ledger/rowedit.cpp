@@ -7,6 +7,8 @@
 #include "common/host.h"
 #include "common/messages.h"
 #include "ledger/dates.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/ledgerfile_links.h"
 #include "ledger/recalc.h"
 #include "ledger/rowedit_messages.h"
 #include "ledger/rowmark.h"
@@ -287,7 +289,11 @@ void EditUndo1Execute(Ledger& lg, App& app)
   lg.maxl = lg.oldMaxl;
   lg.renumberFrom(lg.stUndoRow); // rows inserted above since the snapshot moved these down
   const QString path = snap.last();
-  if (!path.isEmpty()) RememberedPath(lg, app) = path;
+  if (!path.isEmpty()) {
+    RememberedPath(lg, app) = path;
+    lg.caption = (lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType)) +
+                 QStringLiteral("（") + path + QStringLiteral("）");
+  }
   setYMDorTitle(lg, app, false);
   lg.UndoListOld.clear();
   ShowLedgerItself(lg);
@@ -313,5 +319,22 @@ void DeleteColStringClick(Ledger& lg, App& app)
   SaveUndo(lg, app, 1);
   for (int r = 1; r < lg.sheet.rowCount(); ++r)
     if (!IsGrandTotalIdentity(lg, col, r)) lg.cell(col, r).clear();
+  lg.SaveOn = true;
+}
+
+void ShowStartClick(Ledger& lg, App& app)
+{
+  if (lg.UndoListStart.isEmpty()) return;
+  if (AskSave(lg, app)) return;
+  // 元に戻す then brings the edits back, instead of mixing an older snapshot into the loaded rows.
+  SaveUndo(lg, app, 1);
+  lg.sheet.setRowCount(lg.startRowCount);
+  RestoreRows(lg, lg.UndoListStart, 1, int(lg.UndoListStart.size()));
+  lg.maxl = lg.startMaxl;
+  // The rows are the ledger as loaded, no longer a sorted or aggregated view of it.
+  ShowLedgerItself(lg);
+  lg.useGoukei = SheetHasMark(lg, Mark::TGK);
+  lg.lno = ClampRow(lg, lg.lno);
+  ReCalc(lg, app);
   lg.SaveOn = true;
 }

@@ -36,6 +36,8 @@ void EditPaste1Execute(Ledger& lg, App& app);
 void EditUndo1Execute(Ledger& lg, App& app);
 void ColCopyClick(Ledger& lg);
 void DeleteColStringClick(Ledger& lg, App& app);
+// 初期画面に戻る: the sheet as it was loaded, after the unsaved-changes question.
+void ShowStartClick(Ledger& lg, App& app);
 
 // Takes the undo snapshot of rows `startRow` to maxl, replacing the previous one. Does nothing
 // while an aggregation table is shown (Undo4 unchecked).

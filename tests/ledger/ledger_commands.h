@@ -10,7 +10,7 @@
 
 enum class LedgerCommand {
   InsertLine, InsertLinePopup, AddLine, Shyoukei, Copy, CutCells, CutRows, DeleteLine, PasteCells,
-  PasteRows, Undo, ColCopy, DeleteColString, PrevYear, PrevMonth, PrevDay, MonthTotals,
+  PasteRows, Undo, ColCopy, DeleteColString, ShowStart, PrevYear, PrevMonth, PrevDay, MonthTotals,
   DayTotals, NewPage
 };
 Q_DECLARE_METATYPE(LedgerCommand)
@@ -22,7 +22,7 @@ inline const QList<LedgerCommand>& AllLedgerCommands()
       LedgerCommand::Shyoukei,   LedgerCommand::Copy,            LedgerCommand::CutCells,
       LedgerCommand::CutRows,    LedgerCommand::DeleteLine,      LedgerCommand::PasteCells,
       LedgerCommand::PasteRows,  LedgerCommand::Undo,            LedgerCommand::ColCopy,
-      LedgerCommand::DeleteColString, LedgerCommand::PrevYear,
+      LedgerCommand::DeleteColString, LedgerCommand::ShowStart,  LedgerCommand::PrevYear,
       LedgerCommand::PrevMonth,  LedgerCommand::PrevDay,         LedgerCommand::MonthTotals,
       LedgerCommand::DayTotals,  LedgerCommand::NewPage};
   return all;
@@ -32,7 +32,7 @@ inline QString CommandName(LedgerCommand c)
 {
   static const char* names[] = {"InsertLine", "InsertLinePopup", "AddLine", "Shyoukei", "Copy", "CutCells",
                                 "CutRows", "DeleteLine", "PasteCells", "PasteRows", "Undo", "ColCopy",
-                                "DeleteColString", "PrevYear", "PrevMonth", "PrevDay",
+                                "DeleteColString", "ShowStart", "PrevYear", "PrevMonth", "PrevDay",
                                 "MonthTotals", "DayTotals", "NewPage"};
   return QString::fromLatin1(names[int(c)]);
 }
@@ -81,6 +81,7 @@ inline void RunLedgerCommand(LedgerCommand c, Ledger& lg, App& app)
   case LedgerCommand::Undo: EditUndo1Execute(lg, app); break;
   case LedgerCommand::ColCopy: ColCopyClick(lg); break;
   case LedgerCommand::DeleteColString: DeleteColStringClick(lg, app); break;
+  case LedgerCommand::ShowStart: ShowStartClick(lg, app); break;
   case LedgerCommand::PrevYear: nKurikosiClick(lg, app, nKurikosiSender::nKurikosi); break;
   case LedgerCommand::PrevMonth: nKurikosiClick(lg, app, nKurikosiSender::mTransfer); break;
   case LedgerCommand::PrevDay: nKurikosiClick(lg, app, nKurikosiSender::dTransfer); break;

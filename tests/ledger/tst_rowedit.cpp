@@ -2,7 +2,13 @@
 #include <QtTest>
 
 #include "desk.h"
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "common/codec.h"
 #include "common/messages.h"
+#include "ledger/ledgerfile.h"
+#include "settings/ledgertypes.h"
 #include "ledger/periods_messages.h"
 #include "ledger/rowedit_messages.h"
 #include "ledger_commands.h"
@@ -62,6 +68,9 @@ private Q_SLOTS:
   void undoAfterRowsPastedAboveTheSnapshot();
   void undoBringsBackPathAndLedgerView();
   void snapshotIsNotTakenOnAnAggregationTable();
+  void showStartAfterEdits_data();
+  void showStartAfterEdits();
+  void showStartReturnsToTheOpenedFile();
   void deleteColumnText_data();
   void deleteColumnText();
   void columnCopyToggles();
@@ -619,6 +628,7 @@ void TestRowEdit::undoBringsBackPathAndLedgerView()
   EditUndo1Execute(d.lg, d.app);
 
   QCOMPARE(d.app.com.PathName, QStringLiteral("/data/ViraDad/2022.csv"));
+  QVERIFY(d.lg.caption.endsWith(QStringLiteral("（/data/ViraDad/2022.csv）")));
   QVERIFY(!d.lg.menus.KamokuSort);
   QVERIFY(!d.lg.menus.kamokuAll);
   QVERIFY(d.lg.menus.Undo3);
@@ -638,6 +648,86 @@ void TestRowEdit::snapshotIsNotTakenOnAnAggregationTable()
   ShyoukeiClick(d.lg, d.app);
 
   QCOMPARE(d.lg.UndoListOld, snapshot);
+}
+
+void TestRowEdit::showStartAfterEdits_data()
+{
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("restored");
+
+  QTest::newRow("いいえ: the changes are dropped") << int(mrNo) << true;
+  QTest::newRow("はい, save dialog cancelled: nothing happens") << int(mrYes) << false;
+}
+
+void TestRowEdit::showStartAfterEdits()
+{
+  QFETCH(int, answer);
+  QFETCH(bool, restored);
+
+  Desk d;
+  d.open(AprilMayWestern());
+  const QStringList start = AllCells(d.lg);
+  d.lg.lno = 3;
+  InsertLineClick(d.lg, d.app, InsertLineSender::InsertLine);
+  d.click(colTekiyou, 2);
+  d.host.clipboard = QStringLiteral("変更\r\n");
+  EditPaste1Execute(d.lg, d.app);
+  d.lg.lno = 5;
+  EditCut1Execute(d.lg, d.app, EditCut1Sender::DeleteLine);
+  d.lg.menus.Undo4 = false; // an aggregation table on screen
+  d.lg.menus.TekiyouSerch = true;
+  const QStringList editedTexts = ColumnTexts(d.lg, colTekiyou);
+  d.host.shown.clear();
+  d.host.answers.enqueue(answer);
+
+  ShowStartClick(d.lg, d.app);
+
+  QCOMPARE(d.host.texts().value(0), msg::kAskSaveChanges);
+  if (!restored) {
+    // The save attempt recomputes the table it shows; the rows stay those of the edits.
+    QCOMPARE(ColumnTexts(d.lg, colTekiyou), editedTexts);
+    QVERIFY(d.lg.menus.TekiyouSerch);
+    return;
+  }
+  QCOMPARE(AllCells(d.lg), start);
+  {
+    QCOMPARE(d.lg.maxl, 7);
+    QVERIFY(d.lg.menus.Undo4);
+    QVERIFY(!d.lg.menus.TekiyouSerch);
+    QCOMPARE(ShapeFaults(d.lg), QStringList());
+  }
+}
+
+void TestRowEdit::showStartReturnsToTheOpenedFile()
+{
+  QTemporaryDir dir;
+  Desk d;
+  d.app.dataFolder = dir.path();
+  d.app.notes = DefaultNoteTable(dir.path());
+  QDir(dir.path()).mkpath(QStringLiteral("ViraDad"));
+  d.app.com.DataDir = dir.path() + QStringLiteral("/ViraDad");
+  d.app.com.PathName = d.app.com.DataDir + QStringLiteral("/book.csv");
+  QVERIFY(WriteTextLines(d.app.com.PathName,
+                         {QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,"),
+                          QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,10000,NKR,20260401,"),
+                          QStringLiteral("2,2026.04.05,,会費,,,,\"４月分,会費\",,,5000,,15000, ,20260405,"),
+                          QStringLiteral("3,2026.04.10,,\"消耗品 費\",,,,文具,,,,2000,13000, ,20260410,"),
+                          QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,5000,2000,13000,NGK,,")})
+              .ok);
+  FileOpen1Execute(d.lg, d.app, FileOpen1Sender::Form1);
+  QCOMPARE(d.lg.maxl, 4);
+  const QStringList opened = AllCells(d.lg);
+  d.lg.lno = 2;
+  EditCut1Execute(d.lg, d.app, EditCut1Sender::DeleteLine);
+  d.click(colTekiyou, 2);
+  d.host.clipboard = QStringLiteral("上書き\r\n");
+  EditPaste1Execute(d.lg, d.app);
+  d.host.shown.clear();
+
+  ShowStartClick(d.lg, d.app);
+
+  QCOMPARE(d.host.texts(), QStringList({msg::kAskSaveChanges}));
+  QCOMPARE(AllCells(d.lg), opened);
 }
 
 void TestRowEdit::deleteColumnText_data()
@@ -733,7 +823,7 @@ void TestRowEdit::everyCommandKeepsTheGrandTotalRowLast()
   QStringList faults;
   for (LedgerCommand first : AllLedgerCommands()) {
     // Each command, then each command again after it, so that undo and paste meet edited sheets.
-    for (LedgerCommand second : {LedgerCommand::Undo, LedgerCommand::PasteRows, LedgerCommand::CutRows}) {
+    for (LedgerCommand second : {LedgerCommand::Undo, LedgerCommand::PasteRows, LedgerCommand::CutRows, LedgerCommand::ShowStart}) {
       Desk d(era, closing);
       d.open(rows);
       d.app.calendarDate = QDate(2022, 5, 20);
