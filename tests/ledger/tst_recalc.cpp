@@ -96,6 +96,7 @@ private Q_SLOTS:
   void incrementalMatchesFull();
   void incrementalLeavesRowsAboveAlone();
   void amountEnterDisplayForm();
+  void openingIncomeSetsRow1Balance();
   void priceQty_data();
   void priceQty();
   void priceQtyFaultsChangeNothing_data();
@@ -425,6 +426,18 @@ void TestRecalc::amountEnterDisplayForm()
   QCOMPARE(b.lg.cell(colExpense, 2), QStringLiteral("12,345"));
   QCOMPARE(b.lg.ffSyukin, Amount::fromYen(12345));
   QCOMPARE(b.rows().last(), QStringLiteral("NGK||12,345|-12,345"));
+}
+
+void TestRecalc::openingIncomeSetsRow1Balance()
+{
+  // A carry row keeps the balance it stands at, so the typed opening amount must become it.
+  Book b;
+  b.setFlag(Com::kPrevCarryMode, '1');
+  b.setRows({"TKR|10000||10000", "NGK|||"});
+  QCOMPARE(b.recalc(), false);
+  QCOMPARE(b.enterAmount(1, colIncome, "12000"), false);
+  QCOMPARE(b.lg.cell(colBalance, 1), QStringLiteral("12,000"));
+  QCOMPARE(b.lg.nyukin, Amount::fromYen(2000));
 }
 
 void TestRecalc::priceQty_data()
