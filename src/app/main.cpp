@@ -1,12 +1,89 @@
+// penmoor [--data-dir DIR] [LEDGER]: the ledger screen.
 #include <QApplication>
-#include <QMainWindow>
+#include <QDialog>
+#include <QImage>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "common/qt/qthost.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "ledger/qt/mainwindow.h"
+#include "settings/datafolder.h"
+
+namespace {
+
+bool hasDisplay()
+{
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+// Removes "--screenshot FILE": the window is drawn into FILE once it is shown, and the program
+// ends. Every dialog of a first run is accepted with its defaults.
+QString takeScreenshotOption(QStringList& args)
+{
+  const qsizetype i = args.indexOf(QStringLiteral("--screenshot"));
+  if (i < 0 || i + 1 >= args.size()) return {};
+  const QString file = args.at(i + 1);
+  args.remove(i, 2);
+  return file;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+  if (!hasDisplay()) {
+    std::fputs("penmoor: 画面(ディスプレイ)がありません。xvfb-run -a penmoor で仮想画面の上で起動できます。"
+               "(no display: run it as 'xvfb-run -a penmoor')\n",
+               stderr);
+    return 1;
+  }
   QApplication a(argc, argv);
-  QMainWindow w;
-  w.setWindowTitle(QStringLiteral("現金出納帳"));
-  w.resize(900, 600);
+  QApplication::setApplicationName(QStringLiteral("penmoor"));
+  QStringList args = a.arguments();
+  args.removeFirst();
+  if (args.size() == 1 && args.at(0) == QStringLiteral("--version")) {
+    QTextStream(stdout) << PENMOOR_VERSION << '\n';
+    return 0;
+  }
+  QString optionError;
+  const QString dataDir = TakeDataDirOption(args, &optionError);
+  if (!optionError.isEmpty()) {
+    QTextStream(stderr) << optionError << '\n';
+    return 2;
+  }
+  const QString screenshot = takeScreenshotOption(args);
+
+  QtHost host;
+  App app(host);
+  app.dataFolder = dataDir.isEmpty() ? DefaultDataFolder() : dataDir;
+  Ledger lg;
+  TForm1 w(app, lg, &host);
+
+  std::function<void()> firstRun; // the real dialog
+  if (!screenshot.isEmpty()) {
+    // Message boxes and the first-run dialog answer with their defaults.
+    QTimer* closer = new QTimer(&a);
+    QObject::connect(closer, &QTimer::timeout, [] {
+      for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(t); d && d->isVisible()) d->accept();
+    });
+    closer->start(200);
+    firstRun = [] {};
+  }
+  if (!w.start(args, firstRun)) return 1;
   w.show();
+  if (!screenshot.isEmpty()) {
+    QTimer::singleShot(1500, &w, [&w, &lg, &screenshot] {
+      lg.SaveOn = false; // nothing of a screenshot run is saved
+      const bool ok = w.grab().save(screenshot);
+      QTextStream(stderr) << (ok ? "screenshot: " : "screenshot failed: ") << screenshot << '\n';
+      QApplication::exit(ok ? 0 : 1);
+    });
+  }
   return a.exec();
 }

@@ -269,3 +269,32 @@ QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title)
 {
   return fmt.mSetTitleWidht(col, title);
 }
+
+CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int col, int row)
+{
+  CellEntry e;
+  const Com& com = app.com;
+  if (com.prevCarryMode() == u'1' && leftCol == colIncome && leftRow == 1 && lg.sheet.rowCount() > 1 &&
+      !lg.cell(colIncome, 1).isEmpty()) {
+    app.host.ShowMsg(ScreenMsg::PrevCarryLocked, mkWarning, mbOK, mdOk);
+    lg.cell(colIncome, 1).clear();
+    lg.cell(colBalance, 1) = QStringLiteral("0");
+    e.leftCellChanged = true;
+  }
+  lg.lno = row;
+  lg.kno = col;
+  lg.SelectCellOk = true;
+  e.imeOpen = col == colTekiyou ||
+              (col == colMemo && (com.PaperName == QStringLiteral("A4") || com.PaperName == QStringLiteral("A4Y")));
+  if (row >= 0 && row < lg.sheet.rowCount()) {
+    if (col == colIncome) lg.ffNyukin = lg.amountAt(colIncome, row);
+    if (col == colExpense) lg.ffSyukin = lg.amountAt(colExpense, row);
+  }
+  e.page = PageOfRow(row, lg.PGLINE);
+  if (lg.ColCopy && row >= 1 && row < lg.maxl && col >= 1 && col < kLedgerCols) {
+    lg.cell(col, row) = lg.ColText;
+    lg.SaveOn = true;
+    e.cellFilled = true;
+  }
+  return e;
+}

@@ -62,3 +62,16 @@ bool CellWidthInitClick(Ledger& lg, App& app, std::array<int, kLedgerCols>& widt
 
 // Column titles centred in their widths (DrawTitle): row 0 of the sheet is not changed.
 QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title);
+
+// What the window does after the cursor entered a cell (ExtGrid1SelectCell).
+struct CellEntry {
+  bool imeOpen = false;     // the input method opens for this column
+  int page = 1;             // the "Page:" label
+  bool leftCellChanged = false; // the cell being left was emptied (row 1's income)
+  bool cellFilled = false;  // column copy wrote ColText into the entered cell
+};
+
+// The cursor moves from (leftCol, leftRow) to (col, row): the locked opening income, lno/kno, the
+// amounts remembered for AmountEnter, the page and column copy. The amount commit of a cell being
+// left is the caller's (AmountEnter), before this.
+CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int col, int row);

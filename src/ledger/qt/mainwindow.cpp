@@ -1,0 +1,856 @@
+#include "ledger/qt/mainwindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/qt/qthost.h"
+#include "grid/qt/extgrid.h"
+#include "ledger/app.h"
+#include "ledger/dates.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/menus.h"
+#include "ledger/periods.h"
+#include "ledger/recalc.h"
+#include "ledger/rowedit.h"
+#include "ledger/rowmark.h"
+#include "ledger/startup.h"
+#include "settings/qt/installdlg.h"
+
+namespace {
+
+const QString kMarkTitle = QStringLiteral("ﾏｰｸ");
+const QString kSignTitle = QStringLiteral("西暦符号");
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+QString LedgerCells::text(int col, int row) const
+{
+  if (row == 0 && col >= 0 && col < kLedgerCols) return titles[static_cast<size_t>(col)];
+  return SheetCells::text(col, row);
+}
+
+// ---- Construction ----------------------------------------------------------------------------
+
+TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
+    : QMainWindow(parent), app_(app), lg_(lg), qtHost_(qtHost), cells_(lg)
+{
+  setWindowTitle(QStringLiteral("現金出納帳"));
+  if (qtHost_) qtHost_->setParentWindow(this);
+
+  auto* central = new QWidget(this);
+  auto* box = new QVBoxLayout(central);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+
+  ExtGrid1 = new TExtGrid(central);
+  ExtGrid1->setObjectName(QStringLiteral("ExtGrid1"));
+  ExtGrid1->setFormats(&lg_.fmt);
+  ExtGrid1->setSource(&cells_);
+  ExtGrid1->setTabMoves(true);
+  ExtGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  box->addWidget(ExtGrid1, 1);
+
+  ExtGrid2 = new TExtGrid(central);
+  ExtGrid2->setObjectName(QStringLiteral("ExtGrid2"));
+  ExtGrid2->setSource(&stripCells_);
+  ExtGrid2->setFixed(1, 1);
+  ExtGrid2->setColLenList(QStringLiteral("10,5,10,10,5,5,32,14,8,14,14,14"));
+  ExtGrid2->setColNumList(QStringLiteral("0,0,0,0,0,0,1,1,1,1,1,1"));
+  ExtGrid2->setColMinusList(QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1"));
+  ExtGrid2->setColCommaList(QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1"));
+  ExtGrid2->setColShowZero(QStringLiteral("0,0,0,0,0,0,0,0,1,0,0,1"));
+  ExtGrid2->setColSizing(false);
+  ExtGrid2->setFocusPolicy(Qt::NoFocus);
+  ExtGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->addWidget(ExtGrid2, 0);
+  setCentralWidget(central);
+
+  StaticText1 = new QLabel(QStringLiteral("Page:1"), this);
+  StaticText2 = new QLabel(QStringLiteral("Max:"), this);
+  StaticText4 = new QLabel(QStringLiteral("挿入"), this);
+  StaticText5 = new QLabel(QString(), this);
+  StaticText5->setStyleSheet(QStringLiteral("color: #c00000"));
+
+  buildMenus();
+  buildToolBars();
+
+  connect(ExtGrid1, &TExtGrid::selectCell, this, [this](int c, int r, bool*) { ExtGrid1SelectCell(c, r); });
+  connect(ExtGrid1, &TExtGrid::setEditText, this, &TForm1::ExtGrid1SetEditText);
+  connect(ExtGrid1, &TExtGrid::keyDown, this, &TForm1::ExtGrid1KeyDown);
+  connect(ExtGrid1, &TExtGrid::mousePressed, this,
+          [this](int c, int r, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint) { ExtGrid1MouseDown(c, r, b, m); });
+  connect(ExtGrid1, &TExtGrid::mouseMoved, this, [this](int c, int r, Qt::MouseButtons b, QPoint) { ExtGrid1MouseMove(c, r, b); });
+  connect(ExtGrid1, &TExtGrid::mouseReleased, this, [this](int c, int r, Qt::MouseButton b, QPoint) { ExtGrid1MouseUp(c, r, b); });
+  connect(ExtGrid1, &TExtGrid::drawCell, this, &TForm1::ExtGrid1DrawCell);
+  connect(ExtGrid2, &TExtGrid::drawCell, this, &TForm1::ExtGrid2DrawCell);
+  connect(ExtGrid1, &TExtGrid::insertModeChanged, this,
+          [this](bool ins) { StaticText4->setText(ins ? QStringLiteral("挿入") : QStringLiteral("上書")); });
+  connect(ExtGrid1, &TExtGrid::columnResized, this, [this](int) { applyWidthsToStrip(); });
+  connect(ExtGrid1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { UpdateMenus(); popup_->popup(ExtGrid1->viewport()->mapToGlobal(p)); });
+  connect(ExtGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { syncStripScroll(); });
+
+  timer1_.setInterval(1000);
+  connect(&timer1_, &QTimer::timeout, this, [this] { ++app_.screen.TimeOver; });
+  resize(1000, 640);
+}
+
+TForm1::~TForm1()
+{
+  if (qtHost_) qtHost_->setParentWindow(nullptr);
+}
+
+QAction* TForm1::addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
+                            const std::function<void()>& run)
+{
+  auto* a = new QAction(caption, this);
+  a->setObjectName(name);
+  if (!key.isEmpty()) {
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  if (run) connect(a, &QAction::triggered, this, [this, run] { runCommand(run); });
+  if (menu) menu->addAction(a);
+  return a;
+}
+
+QAction* TForm1::action(const QString& name) const { return findChild<QAction*>(name); }
+
+void TForm1::buildMenus()
+{
+  Ledger& lg = lg_;
+  App& app = app_;
+  QMenuBar* bar = menuBar();
+
+  QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
+  addCommand(file, QStringLiteral("FileNew1"), QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N),
+             [&lg, &app] { FileNew1Execute(lg, app, FileNew1Sender::FileNew1); });
+  addCommand(file, QStringLiteral("FileOpen1"), QStringLiteral("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             [&lg, &app] { FileOpen1Execute(lg, app, FileOpen1Sender::FileOpen1); });
+  addCommand(file, QStringLiteral("BackupOpen"), QStringLiteral("バックアップの読込(&B)"), {},
+             [&lg, &app] { FileOpen1Execute(lg, app, FileOpen1Sender::BackupOpen); });
+  file->addSeparator();
+  addCommand(file, QStringLiteral("FileSave1"), QStringLiteral("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             [&lg, &app] { FileSave1Execute(lg, app, FileSave1Sender::FileSave1); });
+  addCommand(file, QStringLiteral("FileSaveAs1"), QStringLiteral("名前を付けて保存(&A)"), {},
+             [&lg, &app] { FileSave1Execute(lg, app, FileSave1Sender::FileSaveAs1); });
+  historySeparator_ = file->addSeparator();
+  for (int i = 0; i < 4; ++i) {
+    history_[static_cast<size_t>(i)] = addCommand(file, QStringLiteral("OldOpen%1").arg(i + 1), QString(), {},
+                                                  [&lg, &app, i] { OldOpen1Click(lg, app, i); });
+  }
+  addCommand(file, QStringLiteral("oldFileClear"), QStringLiteral("ファイル履歴のクリア"), {},
+             [&lg, &app] { oldFileClearClick(lg, app); });
+  file->addSeparator();
+  QAction* quit = addCommand(file, QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), {}, {});
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* edit = bar->addMenu(QStringLiteral("編集(&E)"));
+  addCommand(edit, QStringLiteral("EditUndo1"), QStringLiteral("元に戻す(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+             [&lg, &app] { EditUndo1Execute(lg, app); });
+  edit->addSeparator();
+  addCommand(edit, QStringLiteral("EditCut1"), QStringLiteral("切り取り(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X),
+             [&lg, &app] { EditCut1Execute(lg, app, EditCut1Sender::EditCut1); });
+  addCommand(edit, QStringLiteral("EditCopy1"), QStringLiteral("コピー(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C),
+             [&lg, &app] { EditCopy1Execute(lg, app, EditCopySender::EditCopy1); });
+  addCommand(edit, QStringLiteral("EditPaste1"), QStringLiteral("貼り付け(&P)"), QKeySequence(Qt::CTRL | Qt::Key_V),
+             [&lg, &app] { EditPaste1Execute(lg, app); });
+  edit->addSeparator();
+  addCommand(edit, QStringLiteral("InsertLine"), QStringLiteral("行の挿入(&I)"), QKeySequence(Qt::CTRL | Qt::Key_I),
+             [&lg, &app] { InsertLineClick(lg, app, InsertLineSender::InsertLine); });
+  addCommand(edit, QStringLiteral("AddLine"), QStringLiteral("行の追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A),
+             [&lg, &app] { AddLineClick(lg, app); });
+  addCommand(edit, QStringLiteral("DeleteLine"), QStringLiteral("行の削除(&D)"), QKeySequence(Qt::CTRL | Qt::Key_D),
+             [&lg, &app] { EditCut1Execute(lg, app, EditCut1Sender::DeleteLine); });
+  addCommand(edit, QStringLiteral("Shyoukei"), QStringLiteral("小計行の挿入(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E),
+             [&lg, &app] { ShyoukeiClick(lg, app); });
+  edit->addSeparator();
+  addCommand(edit, QStringLiteral("ColCopy"), QStringLiteral("列の連続複写(&W)"), QKeySequence(Qt::CTRL | Qt::Key_W),
+             [&lg] { ColCopyClick(lg); });
+  addCommand(edit, QStringLiteral("DeleteColString"), QStringLiteral("列の文字消去"), {},
+             [&lg, &app] { DeleteColStringClick(lg, app); });
+
+  QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
+  addCommand(view, QStringLiteral("ShowStart"), QStringLiteral("初期画面に戻る(&U)"), QKeySequence(Qt::CTRL | Qt::Key_B),
+             [&lg, &app] { ShowStartClick(lg, app); });
+  view->addSeparator();
+  addCommand(view, QStringLiteral("ffJump"), QStringLiteral("先頭行へジャンプ(&F)"), {}, [this] { moveTo(lg_.kno, 1); });
+  addCommand(view, QStringLiteral("eeJump"), QStringLiteral("最終行へジャンプ(&B)"), {}, [this] { moveTo(lg_.kno, lg_.maxl); });
+  view->addSeparator();
+  QAction* mark = addCommand(view, QStringLiteral("markShow"), QStringLiteral("マークを表示する"), {}, {});
+  mark->setCheckable(true);
+  connect(mark, &QAction::triggered, this, [this](bool on) {
+    runCommand([this, on] {
+      const QString warn = markShowClick(lg_, app_, on, widths_);
+      if (!warn.isEmpty()) app_.host.ShowMsg(warn, mkInfo, mbOK, mdOk);
+    });
+  });
+  QAction* sign = addCommand(view, QStringLiteral("seirekiShow"), QStringLiteral("西暦符号を表示する"), {}, {});
+  sign->setCheckable(true);
+  connect(sign, &QAction::triggered, this, [this](bool on) {
+    runCommand([this, on] {
+      const QString warn = seirekiShowClick(lg_, app_, on, widths_);
+      if (!warn.isEmpty()) app_.host.ShowMsg(warn, mkInfo, mbOK, mdOk);
+    });
+  });
+  addCommand(view, QStringLiteral("reMakeSeireki"), QStringLiteral("西暦符号を作り直す"), {}, [this] {
+    const GridSelection s = ClampedSelection(lg_);
+    reMakeSeirekiClick(lg_, app_, s.top, s.bottom);
+  });
+  addCommand(view, QStringLiteral("CellWidthInit"), QStringLiteral("セル幅の初期化"), {},
+             [this] { CellWidthInitClick(lg_, app_, widths_); });
+
+  QMenu* renew = bar->addMenu(QStringLiteral("更新(&K)"));
+  addCommand(renew, QStringLiteral("nKurikosi"), QStringLiteral("前年度繰越(&Y)"), {},
+             [&lg, &app] { nKurikosiClick(lg, app, nKurikosiSender::nKurikosi); });
+  addCommand(renew, QStringLiteral("mTransfer"), QStringLiteral("前月繰越(&N)"), {},
+             [&lg, &app] { nKurikosiClick(lg, app, nKurikosiSender::mTransfer); });
+  addCommand(renew, QStringLiteral("dTransfer"), QStringLiteral("前日繰越(&H)"), {},
+             [&lg, &app] { nKurikosiClick(lg, app, nKurikosiSender::dTransfer); });
+  renew->addSeparator();
+  addCommand(renew, QStringLiteral("tukiGoukei"), QStringLiteral("月の合計・累計(&M)"), {},
+             [&lg, &app] { tukiGoukeiClick(lg, app, tukiGoukeiSender::tukiGoukei); });
+  addCommand(renew, QStringLiteral("hiGoukei"), QStringLiteral("日の合計・累計(&D)"), {},
+             [&lg, &app] { tukiGoukeiClick(lg, app, tukiGoukeiSender::hiGoukei); });
+  addCommand(renew, QStringLiteral("MakeNewpage"), QStringLiteral("次月の新ページを作成(&P)"), {},
+             [&lg, &app] { MakeNewpageClick(lg, app); });
+
+  QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
+  enterGroup_ = new QActionGroup(this);
+  EnterRight = addCommand(settings, QStringLiteral("EnterRight"), QStringLiteral("Enterで右移動"), QKeySequence(Qt::Key_F7), {});
+  EnterDown = addCommand(settings, QStringLiteral("EnterDown"), QStringLiteral("Enterで下移動"), QKeySequence(Qt::Key_F8), {});
+  EnterStop = addCommand(settings, QStringLiteral("EnterStop"), QStringLiteral("Enterで移動しない"), QKeySequence(Qt::Key_F9), {});
+  for (QAction* a : {EnterRight, EnterDown, EnterStop}) {
+    a->setCheckable(true);
+    enterGroup_->addAction(a);
+  }
+  EnterRight->setChecked(true);
+
+  // Menus show what may run now.
+  for (QMenu* m : {file, edit, view, renew, settings}) connect(m, &QMenu::aboutToShow, this, &TForm1::UpdateMenus);
+
+  popup_ = new QMenu(this);
+  popup_->addAction(addCommand(nullptr, QStringLiteral("InsertLinePopup"), QStringLiteral("行の挿入"), {},
+                               [&lg, &app] { InsertLineClick(lg, app, InsertLineSender::InsertLinePopup); }));
+  popup_->addAction(addCommand(nullptr, QStringLiteral("AddLinePopup"), QStringLiteral("行の追加"), {},
+                               [&lg, &app] { AddLineClick(lg, app); }));
+  popup_->addAction(addCommand(nullptr, QStringLiteral("CopyPopup"), QStringLiteral("コピー"), {},
+                               [&lg, &app] { EditCopy1Execute(lg, app, EditCopySender::CopyPopup); }));
+}
+
+void TForm1::buildToolBars()
+{
+  Ledger& lg = lg_;
+  App& app = app_;
+  QStyle* st = style();
+  toolBar1_ = addToolBar(QStringLiteral("標準"));
+  toolBar1_->setObjectName(QStringLiteral("ToolBar1"));
+  toolBar1_->setMovable(false);
+  auto tool = [&](const QString& name, QStyle::StandardPixmap icon, const QString& tip, const std::function<void()>& run) {
+    QAction* a = addCommand(nullptr, name, tip, {}, run);
+    a->setIcon(st->standardIcon(icon));
+    toolBar1_->addAction(a);
+    return a;
+  };
+  tool(QStringLiteral("FileNewButton"), QStyle::SP_FileIcon, QStringLiteral("新規作成"),
+       [&lg, &app] { FileNew1Execute(lg, app, FileNew1Sender::FileNewButton); });
+  tool(QStringLiteral("FileOpenButton"), QStyle::SP_DialogOpenButton, QStringLiteral("開く"),
+       [&lg, &app] { FileOpen1Execute(lg, app, FileOpen1Sender::FileOpen1); });
+  tool(QStringLiteral("SaveAsButton"), QStyle::SP_DialogSaveButton, QStringLiteral("上書き保存"),
+       [&lg, &app] { FileSave1Execute(lg, app, FileSave1Sender::SaveAsButton); });
+  toolBar1_->addSeparator();
+  tool(QStringLiteral("CutButton"), QStyle::SP_DialogDiscardButton, QStringLiteral("切り取り"),
+       [&lg, &app] { EditCut1Execute(lg, app, EditCut1Sender::EditCut1); });
+  tool(QStringLiteral("CopyButton"), QStyle::SP_FileDialogContentsView, QStringLiteral("コピー"),
+       [&lg, &app] { EditCopy1Execute(lg, app, EditCopySender::CopyButton); });
+  tool(QStringLiteral("PasteButton"), QStyle::SP_DialogApplyButton, QStringLiteral("貼り付け"),
+       [&lg, &app] { EditPaste1Execute(lg, app); });
+  tool(QStringLiteral("UndoButton"), QStyle::SP_ArrowBack, QStringLiteral("元に戻す"), [&lg, &app] { EditUndo1Execute(lg, app); });
+  tool(QStringLiteral("ShowStartButton"), QStyle::SP_BrowserReload, QStringLiteral("初期画面に戻る"),
+       [&lg, &app] { ShowStartClick(lg, app); });
+  toolBar1_->addSeparator();
+  tool(QStringLiteral("ffJumpButton"), QStyle::SP_ArrowUp, QStringLiteral("先頭行へジャンプ"), [this] { moveTo(lg_.kno, 1); });
+  tool(QStringLiteral("eeJumpButton"), QStyle::SP_ArrowDown, QStringLiteral("最終行へジャンプ"),
+       [this] { moveTo(lg_.kno, lg_.maxl); });
+  toolBar1_->addSeparator();
+  // The Enter mode buttons are the menu items themselves: one checked, its button down.
+  for (QAction* a : {EnterRight, EnterDown, EnterStop}) toolBar1_->addAction(a);
+
+  addToolBarBreak();
+  toolBar2_ = addToolBar(QStringLiteral("年と表示"));
+  toolBar2_->setObjectName(QStringLiteral("ToolBar2"));
+  toolBar2_->setMovable(false);
+  toolBar2_->addWidget(new QLabel(QStringLiteral(" 年 "), this));
+  yearBox = new QLineEdit(this);
+  yearBox->setObjectName(QStringLiteral("yearBox"));
+  yearBox->setMaxLength(4);
+  yearBox->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  toolBar2_->addWidget(yearBox);
+  gengouBox = new QComboBox(this);
+  gengouBox->setObjectName(QStringLiteral("gengouBox"));
+  gengouBox->addItems({QStringLiteral("平成"), QStringLiteral("令和")});
+  gengouBox->setFocusPolicy(Qt::NoFocus);
+  toolBar2_->addWidget(gengouBox);
+  toolBar2_->addSeparator();
+  GridStyleBox = new QComboBox(this);
+  GridStyleBox->setObjectName(QStringLiteral("GridStyleBox"));
+  GridStyleBox->addItems({QStringLiteral("標準タイプ"), QStringLiteral("OS依存タイプ"), QStringLiteral("グラデーション")});
+  toolBar2_->addWidget(GridStyleBox);
+  toolBar2_->addSeparator();
+  toolBar2_->addWidget(StaticText2);
+  toolBar2_->addWidget(new QLabel(QStringLiteral("  "), this));
+  toolBar2_->addWidget(StaticText1);
+  toolBar2_->addWidget(new QLabel(QStringLiteral("  "), this));
+  toolBar2_->addWidget(StaticText4);
+  toolBar2_->addWidget(new QLabel(QStringLiteral("  "), this));
+  toolBar2_->addWidget(StaticText5);
+
+  connect(yearBox, &QLineEdit::textEdited, this, [this](const QString& t) { lg_.yearBox = t; });
+  connect(yearBox, &QLineEdit::returnPressed, this, [this] {
+    lg_.yearBox = yearBox->text();
+    if (yearBoxKeyDown(lg_, kKeyEnter)) {
+      refreshBoxes();
+      ExtGrid1->setFocus();
+    }
+  });
+  connect(yearBox, &QLineEdit::editingFinished, this, [this] {
+    lg_.yearBox = yearBox->text();
+    yearBoxExit(lg_);
+    refreshBoxes();
+  });
+  connect(gengouBox, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+    if (!syncing_) lg_.gengouBox = t;
+  });
+  connect(GridStyleBox, &QComboBox::activated, this, [this](int i) {
+    runCommand([this, i] { GridStyleBoxChange(lg_, app_, i); });
+    ExtGrid1->setFocus();
+  });
+}
+
+// ---- Start-up and closing --------------------------------------------------------------------
+
+bool TForm1::start(const QStringList& arguments, const std::function<void()>& firstRunDialog)
+{
+  const QFont f = QApplication::font();
+  if (!FormCreate(lg_, app_, arguments, f.family(), f.pointSize())) return false;
+  GridStyleBox->setCurrentIndex(std::clamp(app_.com.gridStyle().digitValue(), 0, 2));
+  std::function<void()> dialog = firstRunDialog;
+  if (!dialog) {
+    dialog = [this] {
+      TInstallDlg dlg(font(), logicalDpiY(), this);
+      dlg.exec();
+      const TInstallDlg::Choice c = dlg.choice();
+      Com::setFlagAt(app_.com.ComList, 10, c.yearlyClosing ? u'0' : u'1');
+      if (c.sizeChosen) app_.instFontSize = c.fontSize;
+    };
+  }
+  FormShow(lg_, app_, dialog);
+  // The grid font: the settings' font when it is installed here, else the program's font.
+  QFont gridFont = font();
+  if (!app_.com.FoName.isEmpty() && QFontDatabase::families().contains(app_.com.FoName)) gridFont.setFamily(app_.com.FoName);
+  if (app_.com.FoSize > 0) gridFont.setPointSize(app_.com.FoSize);
+  if (app_.instFontSize > 0) gridFont.setPointSize(app_.instFontSize);
+  ExtGrid1->setFont(gridFont);
+  ExtGrid2->setFont(gridFont);
+  if (qtHost_) qtHost_->setGridFont(gridFont);
+  const int h = InitPixels(QFontMetrics(gridFont).height(), logicalDpiY(), gridFont.family());
+  ExtGrid1->setDefaultRowHeight(h);
+  ExtGrid2->setDefaultRowHeight(h);
+  ExtGrid2->setRowHeight(0, 0);
+  ExtGrid2->setFixedHeight(h + 10 + ExtGrid2->frameWidth() * 2);
+  ExtGrid1->setPerInch(logicalDpiY());
+  ExtGrid1->setColumnMode(app_.com.inputMode() == u'1' ? stStringGrid : stExtGrid);
+  StaticText4->setVisible(app_.com.inputMode() != u'1');
+  ExtGrid1->setCellAllSelect(app_.com.cursorSelect() == u'0');
+  fitPending_ = true;
+  refreshAll();
+  syncing_ = true;
+  ExtGrid1->setCurrentCell(1, std::clamp(lg_.lno, 1, std::max(1, lg_.sheet.rowCount() - 1)));
+  ExtGrid1->setTopRow(app_.screen.topRow);
+  syncing_ = false;
+  return true;
+}
+
+void TForm1::activateFirst()
+{
+  if (activated_ || app_.instError) return;
+  activated_ = true;
+  const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+  const WindowPlacement p = FormActivate(lg_, app_, screen.width(), screen.height(), logicalDpiY());
+  if (p.width > 0 && p.height > 0) setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+  refreshAll();
+  timer1_.start();
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+  QMainWindow::showEvent(e);
+  if (!activated_) QTimer::singleShot(0, this, &TForm1::activateFirst);
+}
+
+void TForm1::changeEvent(QEvent* e)
+{
+  if (e->type() == QEvent::ActivationChange && activated_) {
+    if (isActiveWindow()) {
+      app_.screen.TimeOver = 0;
+      timer1_.start();
+    } else {
+      timer1_.stop();
+    }
+  }
+  QMainWindow::changeEvent(e);
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+  commitAmountBeingLeft();
+  storeWidths();
+  const QRect g = geometry();
+  ScreenState& s = app_.screen;
+  s.left = g.left();
+  s.top = g.top();
+  s.width = g.width();
+  s.height = g.height();
+  s.maximized = isMaximized();
+  s.topRow = ExtGrid1->TopRow();
+  app_.com.StartRow = s.topRow;
+  if (!FormCloseQuery(lg_, app_)) {
+    e->ignore();
+    refreshAll();
+    return;
+  }
+  timer1_.stop();
+  e->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e)
+{
+  QMainWindow::resizeEvent(e);
+  syncStripScroll();
+}
+
+// ---- Showing the ledger ----------------------------------------------------------------------
+
+void TForm1::runCommand(const std::function<void()>& cmd)
+{
+  commitAmountBeingLeft();
+  lg_.selection = currentSelection();
+  cmd();
+  refreshAll();
+  ExtGrid1->setFocus();
+}
+
+GridSelection TForm1::currentSelection() const
+{
+  const QRect r = ExtGrid1->selectionRange();
+  if (r.isEmpty()) return GridSelection{lg_.kno, lg_.lno, lg_.kno, lg_.lno};
+  return GridSelection{r.left(), r.top(), r.right(), r.bottom()};
+}
+
+void TForm1::refreshAll()
+{
+  syncing_ = true;
+  if (fitPending_ && lg_.sheet.rowCount() > 1) {
+    fitPending_ = false;
+    FitColumns();
+  } else {
+    widths_ = MakeColum(app_.com, QFontMetrics(ExtGrid1->font()).horizontalAdvance(
+                                      QStringLiteral("5") + QString::number(std::max(0, lg_.sheet.rowCount() - 1))));
+  }
+  applyWidths();
+  DrawTitle();
+  ExtGrid1->rowsChanged();
+  const int maxRow = std::max(1, lg_.sheet.rowCount() - 1);
+  const int r = std::clamp(lg_.lno, 1, maxRow);
+  const int c = std::clamp(lg_.kno, 1, kLedgerCols - 1);
+  if (ExtGrid1->row() != r || ExtGrid1->col() != c) ExtGrid1->setCurrentCell(c, r);
+  lg_.lno = ExtGrid1->row();
+  lg_.kno = ExtGrid1->col();
+  if (!lg_.selection.wholeRows() || lg_.selection.rowCount() < 1) clearRange();
+  ExtGrid1->refresh();
+  syncing_ = false;
+  refreshStrip();
+  refreshLabels();
+  refreshBoxes();
+  refreshHistory();
+  QString caption = lg_.caption.isEmpty() ? QStringLiteral("現金出納帳") : lg_.caption;
+  setWindowTitle(caption);
+  action(QStringLiteral("markShow"))->setChecked(app_.com.hideMark() != u'1');
+  action(QStringLiteral("seirekiShow"))->setChecked(app_.com.hideSeireki() != u'1');
+  UpdateMenus();
+}
+
+void TForm1::refreshStrip()
+{
+  stripCells_.resize(13, 2);
+  stripCells_.setText(7, 1, QStringLiteral("合計"));
+  stripCells_.setText(10, 1, lg_.totals.income);
+  stripCells_.setText(11, 1, lg_.totals.expense);
+  stripCells_.setText(12, 1, lg_.totals.balance);
+  ExtGrid2->rowsChanged();
+  ExtGrid2->refresh();
+}
+
+void TForm1::refreshLabels()
+{
+  StaticText2->setText(QStringLiteral("Max:%1").arg(lg_.maxl));
+  StaticText1->setText(QStringLiteral("Page:%1").arg(PageOfRow(lg_.lno, lg_.PGLINE)));
+  StaticText4->setText(ExtGrid1->mInsertMode() ? QStringLiteral("挿入") : QStringLiteral("上書"));
+  StaticText5->setText(lg_.ColCopy ? QStringLiteral("【列の連続複写】") : QString());
+}
+
+void TForm1::refreshBoxes()
+{
+  syncing_ = true;
+  if (!yearBox->hasFocus()) yearBox->setText(lg_.yearBox);
+  yearBox->setMaxLength(lg_.yearBoxMaxLength);
+  gengouBox->setVisible(lg_.gengouBoxVisible);
+  for (QAction* a : toolBar2_->actions())
+    if (toolBar2_->widgetForAction(a) == gengouBox) a->setVisible(lg_.gengouBoxVisible);
+  const int i = gengouBox->findText(lg_.gengouBox);
+  if (i >= 0) gengouBox->setCurrentIndex(i);
+  GridStyleBox->setCurrentIndex(std::clamp(app_.com.gridStyle().digitValue(), 0, 2));
+  syncing_ = false;
+}
+
+void TForm1::refreshHistory()
+{
+  bool any = false;
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = history_[static_cast<size_t>(i)];
+    const bool visible = FileHistoryVisible(app_, i);
+    a->setVisible(visible);
+    if (visible) {
+      a->setText(QStringLiteral("&%1 ").arg(i + 1) + FileHistoryCaption(app_.com.BfileName[static_cast<size_t>(i)]));
+      any = true;
+    }
+  }
+  historySeparator_->setVisible(any);
+}
+
+void TForm1::UpdateMenus()
+{
+  const MenuEnabled m = ::UpdateMenus(lg_, app_.com);
+  const auto set = [this](const char* name, bool on) {
+    if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(on);
+  };
+  set("EditUndo1", m.EditUndo1);
+  set("EditCut1", m.EditCut1);
+  set("EditCopy1", m.EditCopy1);
+  set("CutButton", m.EditCut1);
+  set("UndoButton", m.UndoButton);
+  set("nKurikosi", m.nKurikosi);
+  set("mTransfer", m.mTransfer);
+  set("dTransfer", m.dTransfer);
+  set("tukiGoukei", m.tukiGoukei);
+  set("hiGoukei", m.hiGoukei);
+  set("MakeNewpage", m.MakeNewpage);
+  set("oldFileClear", m.oldFileClear);
+  set("BackupOpen", m.BackupOpen);
+}
+
+void TForm1::applyWidths()
+{
+  for (int c = 0; c < kLedgerCols; ++c) ExtGrid1->setColWidth(c, widths_[static_cast<size_t>(c)]);
+  applyWidthsToStrip();
+}
+
+void TForm1::applyWidthsToStrip()
+{
+  for (int c = 0; c < 13; ++c) ExtGrid2->setColWidth(c, ExtGrid1->colWidth(c));
+  syncStripScroll();
+}
+
+void TForm1::syncStripScroll()
+{
+  ExtGrid2->horizontalScrollBar()->setValue(ExtGrid1->horizontalScrollBar()->value());
+}
+
+void TForm1::storeWidths()
+{
+  for (int c = 0; c < kLedgerCols; ++c) widths_[static_cast<size_t>(c)] = ExtGrid1->colWidth(c);
+  StoreColumnWidths(app_.com, widths_);
+}
+
+void TForm1::DrawTitle()
+{
+  for (int c = 0; c < kLedgerCols; ++c) {
+    QString t;
+    if (c == colMark) t = kMarkTitle;
+    else if (c == colSign) t = kSignTitle;
+    else if (c < lg_.curTitles.size()) t = lg_.curTitles.at(c);
+    else if (lg_.sheet.rowCount() > 0) t = lg_.cell(c, 0).trimmed();
+    if (t.isEmpty() && c == colPrice) t = QStringLiteral("定価");
+    if (t.isEmpty() && c == colQty) t = QStringLiteral("数量");
+    cells_.titles[static_cast<size_t>(c)] = CenteredTitle(lg_.fmt, c, t);
+  }
+}
+
+void TForm1::FitColumns()
+{
+  widths_ = MakeColum(app_.com, QFontMetrics(ExtGrid1->font()).horizontalAdvance(
+                                    QStringLiteral("5") + QString::number(std::max(0, lg_.sheet.rowCount() - 1))));
+  const FontTextMetrics m(ExtGrid1->font());
+  const int digit = m.textWidth(QStringLiteral("0"));
+  for (int c = 1; c < kLedgerCols; ++c) {
+    int& w = widths_[static_cast<size_t>(c)];
+    if (w < 0) continue;
+    const int widest = WidestTextWidth(lg_, c, m);
+    if (w < widest) w = widest + digit;
+  }
+  StoreColumnWidths(app_.com, widths_);
+}
+
+// ---- Grid events -----------------------------------------------------------------------------
+
+void TForm1::commitAmountBeingLeft()
+{
+  const int c = lg_.kno;
+  const int r = lg_.lno;
+  if ((c != colIncome && c != colExpense) || r < 1 || r >= lg_.sheet.rowCount()) return;
+  const Amount before = c == colIncome ? lg_.ffNyukin : lg_.ffSyukin;
+  if (lg_.amountAt(c, r) == before) return;
+  AmountEnter(lg_, app_);
+  ExtGrid1->refresh();
+  refreshStrip();
+}
+
+void TForm1::ExtGrid1SelectCell(int col, int row)
+{
+  // An amount left by any move counts at once: the balances never wait for an Enter.
+  commitAmountBeingLeft();
+  leftCol_ = ExtGrid1->col();
+  leftRow_ = ExtGrid1->row();
+  const CellEntry e = ::ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
+  if (!app_.screen.gStart) ExtGrid1->setImeOpen(e.imeOpen);
+  if (e.leftCellChanged) ExtGrid1->refresh();
+  StaticText1->setText(QStringLiteral("Page:%1").arg(e.page));
+  if (e.cellFilled) ExtGrid1->refresh();
+}
+
+void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
+{
+  lg_.SaveOn = true;
+  if (row < 1 || row >= lg_.sheet.rowCount()) return;
+  const QString normal = NormaliseEditedCell(col, text);
+  if (normal != text) lg_.cell(col, row) = normal;
+}
+
+void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
+{
+  app_.screen.TimeOver = 0;
+  const int k = *key;
+  const int col = ExtGrid1->col();
+  const int row = ExtGrid1->row();
+  const bool shift = mods & Qt::ShiftModifier;
+  lg_.lno = row;
+  lg_.kno = col;
+
+  if (k == Qt::Key_Insert) {
+    StaticText4->setText(ExtGrid1->mInsertMode() ? QStringLiteral("挿入") : QStringLiteral("上書"));
+    return;
+  }
+  if (k == Qt::Key_Escape) {
+    if (lg_.ColCopy) {
+      lg_.ColCopy = false;
+      lg_.ColText = lg_.cell(col, row);
+      refreshLabels();
+    }
+    return;
+  }
+  if (k == Qt::Key_Down && !shift && row >= lg_.sheet.rowCount() - 1) {
+    addRowAtEnd();
+    return;
+  }
+  const bool tab = k == Qt::Key_Tab;
+  if (!isEnter(k) && !tab) return;
+  if (isEnter(k) && shift) return;
+
+  // Tab arrives after the grid's own step: the rules apply to the cell that was left.
+  const int c = tab ? leftCol_ : col;
+  const int r = tab ? leftRow_ : row;
+  lg_.lno = r;
+  lg_.kno = c;
+  if (c == colIncome || c == colExpense) {
+    AmountEnter(lg_, app_);
+  } else if (c == colDate && isEnter(k)) {
+    if (lg_.cell(colDate, r).isEmpty()) lg_.cell(colSign, r).clear();
+    else YmdEnter(lg_, app_, kKeyEnter, r);
+  }
+  if (app_.com.useCalc() == u'1' && (c == colPrice || c == colQty)) CalcPriceQty(lg_, app_);
+  if (c == colBalance && r == 1) ReCalc(lg_, app_, false, true);
+  lg_.lno = row;
+  lg_.kno = col;
+  ExtGrid1->refresh();
+  refreshStrip();
+  refreshBoxes();
+
+  *key = 0;
+  if (tab) {
+    forwardMove(c, r);
+    return;
+  }
+  switch (enterMode()) {
+  case EnterMode::EnterRight:
+    forwardMove(c, r);
+    break;
+  case EnterMode::EnterDown:
+    if (r >= lg_.sheet.rowCount() - 1) addRowAtEnd();
+    else moveTo(c, r + 1);
+    break;
+  case EnterMode::EnterStop:
+    ExtGrid1->UpdateCell();
+    break;
+  }
+}
+
+void TForm1::forwardMove(int col, int row)
+{
+  const CursorMove m = ForwardMove(app_.com, col, row, lg_.maxl, lg_.sheet.rowCount() - 1, false);
+  if (m.addRowFirst) {
+    AddLineClick(lg_, app_);
+    ExtGrid1->rowsChanged();
+    refreshLabels();
+  }
+  moveTo(m.col, m.row);
+}
+
+void TForm1::moveTo(int col, int row)
+{
+  row = std::clamp(row, 1, std::max(1, lg_.sheet.rowCount() - 1));
+  col = std::clamp(col, 1, kLedgerCols - 1);
+  // Hidden columns are passed over to the right.
+  while (col < kLedgerCols - 1 && ExtGrid1->colWidth(col) < 0) ++col;
+  clearRange();
+  ExtGrid1->setCurrentCell(col, row);
+  ExtGrid1->setFocus();
+}
+
+void TForm1::addRowAtEnd()
+{
+  if (!AddLineClick(lg_, app_)) return;
+  ExtGrid1->rowsChanged();
+  ExtGrid1->refresh();
+  refreshLabels();
+}
+
+void TForm1::setSelection(const GridSelection& s)
+{
+  lg_.selection = s;
+  ExtGrid1->setSelectionRange(QRect(QPoint(s.left, s.top), QPoint(s.right, s.bottom)));
+}
+
+void TForm1::clearRange()
+{
+  if (!ExtGrid1->selectionRange().isEmpty()) ExtGrid1->setSelectionRange(QRect());
+  lg_.selection = GridSelection{lg_.kno, lg_.lno, lg_.kno, lg_.lno};
+}
+
+void TForm1::ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods)
+{
+  app_.screen.TimeOver = 0;
+  if (button == Qt::RightButton) return;
+  commitAmountBeingLeft();
+  rowDrag_ = false;
+  if (col == colNo && row >= 1 && row <= lg_.maxl - 1) {
+    rowDrag_ = true;
+    anchorRow_ = row;
+    setSelection(GridSelection{colDate, row, colSign, row});
+    ExtGrid1->setFocus();
+    return;
+  }
+  if (row >= 1 && col >= 1) {
+    if (mods & Qt::ShiftModifier) {
+      setSelection(GridSelection{std::min(lg_.kno, col), std::min(lg_.lno, row), std::max(lg_.kno, col), std::max(lg_.lno, row)});
+      return;
+    }
+    clearRange();
+    anchorCol_ = col;
+    anchorRow_ = row;
+  }
+}
+
+void TForm1::ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons)
+{
+  app_.screen.TimeOver = 0;
+  if (!(buttons & Qt::LeftButton) || row < 1) return;
+  if (rowDrag_) {
+    if (row > lg_.maxl - 1) return;
+    setSelection(GridSelection{colDate, std::min(anchorRow_, row), colSign, std::max(anchorRow_, row)});
+    return;
+  }
+  if (anchorRow_ < 1 || col < 1 || (col == anchorCol_ && row == anchorRow_)) return;
+  setSelection(GridSelection{std::min(anchorCol_, col), std::min(anchorRow_, row), std::max(anchorCol_, col), std::max(anchorRow_, row)});
+}
+
+void TForm1::ExtGrid1MouseUp(int, int, Qt::MouseButton button)
+{
+  if (button == Qt::RightButton) return;
+  anchorCol_ = anchorRow_ = -1;
+  rowDrag_ = false;
+  // A column sized by the mouse is snapped to whole digits and kept.
+  static const int order[] = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+  for (int c : order) {
+    const int w = ExtGrid1->colWidth(c);
+    if (w >= 0 && w != widths_[static_cast<size_t>(c)]) {
+      const int snapped = ExtGrid1->ChengeWidthSize(c);
+      const FontTextMetrics m(ExtGrid1->font());
+      const int widest = WidestTextWidth(lg_, c, m);
+      int nw = snapped;
+      if (nw < widest && lg_.fmt.col(c).numeric) nw = widest + m.textWidth(QStringLiteral("0"));
+      ExtGrid1->setColWidth(c, nw);
+      storeWidths();
+      applyWidthsToStrip();
+      lg_.SaveOn = true;
+      break;
+    }
+  }
+}
+
+void TForm1::ExtGrid1DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected)
+{
+  if (app_.instError || row < 1 || row >= lg_.sheet.rowCount()) return;
+  if (app_.com.rowColor() == u'1' && col > 0 && row % 2 == 0 && !selected && !lg_.selection.wholeRows() &&
+      !(col == ExtGrid1->col() && row == ExtGrid1->row())) {
+    p->fillRect(rect.adjusted(1, 1, -1, -1), QColor(app_.com.sRowColor & 0xFF, (app_.com.sRowColor >> 8) & 0xFF, (app_.com.sRowColor >> 16) & 0xFF));
+    p->drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop, ExtGrid1->ShowNumGrid(col, lg_.cell(col, row), lg_.fmt.col(col).comma, nullptr));
+  }
+  if (col == colNo && IsPageEndRow(row, lg_.PGLINE)) {
+    p->fillRect(rect.adjusted(1, 1, -1, -1), QColor(128, 128, 128));
+    p->setPen(Qt::white);
+    p->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, lg_.cell(colNo, row));
+  }
+}
+
+void TForm1::ExtGrid2DrawCell(QPainter* p, int col, int row, const QRect& rect, bool)
+{
+  if (row != 1 || col < 7 || col > 12) return;
+  p->fillRect(rect.adjusted(1, 1, -1, -1), palette().color(QPalette::Inactive, QPalette::Button));
+  p->setPen(palette().color(QPalette::WindowText));
+  const Qt::Alignment align = col == 7 ? Qt::AlignLeft : Qt::AlignRight;
+  p->drawText(rect.adjusted(6, 0, -4, 0), align | Qt::AlignVCenter, stripCells_.text(col, row));
+}
+
+EnterMode TForm1::enterMode() const
+{
+  if (EnterDown->isChecked()) return EnterMode::EnterDown;
+  if (EnterStop->isChecked()) return EnterMode::EnterStop;
+  return EnterMode::EnterRight;
+}

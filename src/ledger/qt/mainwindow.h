@@ -1,0 +1,133 @@
+#pragma once
+// TForm1: the ledger screen. It shows the open Ledger in ExtGrid1 with the totals strip ExtGrid2,
+// forwards every menu command to the core functions and repaints; the rules live in the core.
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+#include "grid/cellsource.h"
+#include "ledger/ledger.h"
+#include "ledger/screen.h"
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolBar;
+class QtHost;
+class TExtGrid;
+struct App;
+
+// The sheet as ExtGrid1 shows it: row 0 carries the centred column titles instead of the header
+// cells (the header row of the file is not changed by drawing).
+class LedgerCells : public SheetCells {
+public:
+  LedgerCells(Ledger& lg) : SheetCells(lg.sheet), lg_(lg) {}
+  QString text(int col, int row) const override;
+  // The titles as shown, refreshed by DrawTitle.
+  std::array<QString, kLedgerCols> titles;
+
+private:
+  Ledger& lg_;
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+public:
+  // Messages and dialogs go through app.host; `qtHost`, when that is the real QtHost, also learns
+  // the window that owns its dialogs and the grid font it measures with.
+  TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // FormCreate and FormShow. `firstRunDialog` replaces the first-run dialog (tests, screenshots);
+  // empty: the real dialog. False when start-up stopped (the window then only closes).
+  bool start(const QStringList& arguments, const std::function<void()>& firstRunDialog = {});
+  // The first activation (FormActivate), also run by the first show.
+  void activateFirst();
+
+  // Everything shown from the Ledger again: rows, cells, labels, strip, caption, boxes.
+  void refreshAll();
+  void UpdateMenus();
+
+  TExtGrid* ExtGrid1 = nullptr;
+  TExtGrid* ExtGrid2 = nullptr;
+  QLabel* StaticText1 = nullptr; // Page:
+  QLabel* StaticText2 = nullptr; // Max:
+  QLabel* StaticText4 = nullptr; // 挿入 / 上書
+  QLabel* StaticText5 = nullptr; // 【列の連続複写】
+  QLineEdit* yearBox = nullptr;
+  QComboBox* gengouBox = nullptr;
+  QComboBox* GridStyleBox = nullptr;
+  QAction* EnterRight = nullptr;
+  QAction* EnterDown = nullptr;
+  QAction* EnterStop = nullptr;
+  QAction* action(const QString& name) const; // by object name, for tests and tool buttons
+
+  EnterMode enterMode() const;
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+private:
+  void buildMenus();
+  void buildToolBars();
+  QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
+                      const std::function<void()>& run);
+  // Runs a core command and shows its result.
+  void runCommand(const std::function<void()>& cmd);
+
+  // Grid events.
+  void ExtGrid1SelectCell(int col, int row);
+  void ExtGrid1SetEditText(int col, int row, const QString& text);
+  void ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods);
+  void ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+  void ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons);
+  void ExtGrid1MouseUp(int col, int row, Qt::MouseButton button);
+  void ExtGrid1DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected);
+  void ExtGrid2DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected);
+
+  void commitAmountBeingLeft();
+  void forwardMove(int col, int row);
+  void moveTo(int col, int row);
+  void addRowAtEnd();
+  void setSelection(const GridSelection& s);
+  void clearRange();
+  void applyWidths();
+  void storeWidths();
+  void DrawTitle();
+  void FitColumns();
+  void refreshStrip();
+  void refreshLabels();
+  void refreshBoxes();
+  void refreshHistory();
+  void applyWidthsToStrip();
+  void syncStripScroll();
+  GridSelection currentSelection() const;
+
+  App& app_;
+  Ledger& lg_;
+  QtHost* qtHost_;
+  LedgerCells cells_;
+  TableCells stripCells_{13, 2};
+  std::array<int, kLedgerCols> widths_{};
+  QToolBar* toolBar1_ = nullptr;
+  QToolBar* toolBar2_ = nullptr;
+  QMenu* popup_ = nullptr;
+  QActionGroup* enterGroup_ = nullptr;
+  std::array<QAction*, 4> history_{};
+  QAction* historySeparator_ = nullptr;
+  QTimer timer1_;
+  int leftCol_ = 1, leftRow_ = 1; // the cell being left, from the last selectCell
+  int anchorCol_ = -1, anchorRow_ = -1; // the block being dragged
+  bool rowDrag_ = false;
+  bool activated_ = false;
+  bool syncing_ = false; // the window moves the cursor itself: not a person's move
+  bool fitPending_ = false;
+};

@@ -1,0 +1,211 @@
+// The ledger screen on the real widgets: a first start on an empty data folder, typing a row and
+// saving it, the close question, the Enter modes and whole-row selection with the mouse.
+#include <QAction>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/codec.h"
+#include "grid/qt/extgrid.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "ledger/qt/mainwindow.h"
+#include "ledger/rowmark.h"
+#include "filebytes.h"
+#include "scripted_host.h"
+
+namespace {
+
+// A first start of the program on a new data folder, with the first-run dialog counted.
+struct Screen {
+  QTemporaryDir dir;
+  ScriptedHost host;
+  App app{host};
+  Ledger lg;
+  TForm1 w{app, lg, nullptr};
+  int firstRunDialogs = 0;
+  bool started = false;
+
+  Screen()
+  {
+    app.dataFolder = dir.path() + QStringLiteral("/zozuZU");
+    started = w.start({}, [this] { ++firstRunDialogs; });
+    w.resize(1200, 700);
+    w.show();
+    w.activateWindow();
+  }
+  bool ready() { return started && QTest::qWaitForWindowActive(&w); }
+  TExtGrid* grid() { return w.ExtGrid1; }
+  void type(const QString& text) { QTest::keyClicks(grid(), text); }
+  void commit(const QString& text) // what an input method sends when a conversion is confirmed
+  {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(grid(), &e);
+  }
+  void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(grid(), Qt::Key(k), m); }
+  // The blank row just above the grand total row, made by 行の追加.
+  int newBlankRow()
+  {
+    w.action(QStringLiteral("AddLine"))->trigger();
+    const int r = lg.maxl - 1;
+    grid()->setCurrentCell(1, r);
+    return r;
+  }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void firstStartShowsTheSampleLedger();
+  void typedRowIsBalancedAndSaved();
+  void closingWithChangesAsks_data();
+  void closingWithChangesAsks();
+  void enterModes_data();
+  void enterModes();
+  void numberColumnSelectsWholeRows();
+};
+
+void TestMainWindow::firstStartShowsTheSampleLedger()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  QCOMPARE(s.firstRunDialogs, 1);
+  QVERIFY2(s.w.windowTitle().contains(QStringLiteral("令和１(年締用).csv")), qPrintable(s.w.windowTitle()));
+  QVERIFY(s.lg.maxl > 5);
+  QCOMPARE(s.grid()->source()->rowCount(), s.lg.maxl + 1);
+  QCOMPARE(s.w.StaticText2->text(), QStringLiteral("Max:%1").arg(s.lg.maxl));
+  // The totals strip shows the grand total row; the grid's title row shows the titles centred.
+  QVERIFY(!s.lg.totals.balance.isEmpty());
+  QCOMPARE(s.w.ExtGrid2->source()->text(12, 1), s.lg.totals.balance);
+  QCOMPARE(s.w.ExtGrid2->source()->text(7, 1), QStringLiteral("合計"));
+  QCOMPARE(s.grid()->source()->text(colMark, 0).trimmed(), QStringLiteral("ﾏｰｸ"));
+  QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::typedRowIsBalancedAndSaved()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const QString path = s.app.com.PathName;
+  QVERIFY(QFile::exists(path));
+  const int r = s.newBlankRow();
+  const Amount before = s.lg.amountAt(colBalance, r - 1);
+
+  s.type(QStringLiteral("1210"));
+  s.key(Qt::Key_Return);
+  QVERIFY2(s.lg.cell(colDate, r).endsWith(QStringLiteral("12.10")), qPrintable(s.lg.cell(colDate, r)));
+  QVERIFY(!s.lg.cell(colSign, r).isEmpty());
+  QCOMPARE(s.grid()->col(), int(colKcode));
+  s.key(Qt::Key_Return); // no subject code
+  QCOMPARE(s.grid()->col(), int(colKamoku));
+  s.commit(QStringLiteral("会費収入"));
+  s.key(Qt::Key_Return); // description codes are off in a new setup: straight to the description
+  QCOMPARE(s.grid()->col(), int(colTekiyou));
+  s.commit(QStringLiteral("テスト入金"));
+  s.key(Qt::Key_Return);
+  QCOMPARE(s.grid()->col(), int(colIncome));
+  s.type(QStringLiteral("3000"));
+  s.key(Qt::Key_Return);
+
+  // The balance and the strip follow at once.
+  QCOMPARE(s.lg.amountAt(colBalance, r).raw(), before.raw() + Amount::fromYen(3000).raw());
+  QCOMPARE(s.w.ExtGrid2->source()->text(12, 1), s.lg.totals.balance);
+  QCOMPARE(s.lg.cell(colBalance, s.lg.maxl), s.lg.totals.balance);
+  QVERIFY(s.lg.SaveOn);
+
+  QTest::keyClick(&s.w, Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(!s.lg.SaveOn);
+  QString text;
+  QVERIFY(FromCp932(ReadFileBytes(path), &text));
+  QVERIFY2(text.contains(QStringLiteral("会費収入,,,,テスト入金,,,3000,")), qPrintable(text.right(400)));
+}
+
+void TestMainWindow::closingWithChangesAsks_data()
+{
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("closed");
+  QTest::addColumn<bool>("saved");
+  QTest::newRow("キャンセル keeps the window") << int(mrCancel) << false << false;
+  QTest::newRow("いいえ drops the changes") << int(mrNo) << true << false;
+  QTest::newRow("はい saves and closes") << int(mrYes) << true << true;
+}
+
+void TestMainWindow::closingWithChangesAsks()
+{
+  QFETCH(int, answer);
+  QFETCH(bool, closed);
+  QFETCH(bool, saved);
+  Screen s;
+  QVERIFY(s.ready());
+  const QByteArray original = ReadFileBytes(s.app.com.PathName);
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colTekiyou, r);
+  s.commit(QStringLiteral("閉じる前"));
+  s.key(Qt::Key_Return);
+  s.host.shown.clear();
+  s.host.answers.enqueue(answer);
+  s.host.answers.enqueue(mrOk); // any notice after it
+  const bool wasClosed = s.w.close();
+  QCOMPARE(wasClosed, closed);
+  QCOMPARE(s.w.isVisible(), !closed);
+  QVERIFY(!s.host.shown.isEmpty());
+  QCOMPARE(s.host.shown.first().text, QStringLiteral("内容が変更されています。保存しますか？"));
+  QCOMPARE(ReadFileBytes(s.app.com.PathName) != original, saved);
+}
+
+void TestMainWindow::enterModes_data()
+{
+  QTest::addColumn<QString>("mode"); // the menu item checked
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("rowStep");
+  QTest::addColumn<int>("expectCol");
+  QTest::addColumn<int>("expectRowStep");
+  QTest::newRow("right: description to income") << "EnterRight" << int(colTekiyou) << 0 << int(colIncome) << 0;
+  QTest::newRow("right: expense to next date") << "EnterRight" << int(colExpense) << 0 << int(colDate) << 1;
+  QTest::newRow("down: same column, next row") << "EnterDown" << int(colTekiyou) << 0 << int(colTekiyou) << 1;
+  QTest::newRow("stop: stays") << "EnterStop" << int(colTekiyou) << 0 << int(colTekiyou) << 0;
+}
+
+void TestMainWindow::enterModes()
+{
+  QFETCH(QString, mode);
+  QFETCH(int, col);
+  QFETCH(int, expectCol);
+  QFETCH(int, expectRowStep);
+  Screen s;
+  QVERIFY(s.ready());
+  const QKeySequence key = s.w.action(mode)->shortcut();
+  QTest::keySequence(&s.w, key);
+  QVERIFY(s.w.action(mode)->isChecked());
+  const int row = 3;
+  s.grid()->setCurrentCell(col, row);
+  s.key(Qt::Key_Return);
+  QCOMPARE(s.grid()->col(), expectCol);
+  QCOMPARE(s.grid()->row(), row + expectRowStep);
+}
+
+void TestMainWindow::numberColumnSelectsWholeRows()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  QWidget* vp = s.grid()->viewport();
+  const QPoint from = s.grid()->cellRect(colNo, 2).center();
+  const QPoint to = s.grid()->cellRect(colNo, 4).center();
+  QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &move);
+  QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+  QVERIFY(s.lg.selection.wholeRows());
+  QCOMPARE(s.lg.selection.top, 2);
+  QCOMPARE(s.lg.selection.bottom, 4);
+  // コピー takes the three rows.
+  s.w.action(QStringLiteral("EditCopy1"))->trigger();
+  QCOMPARE(s.host.clipboard.count(QStringLiteral("\r\n")), 3);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
