@@ -632,10 +632,24 @@ void TForm1::commitAmountBeingLeft()
   refreshStrip();
 }
 
+void TForm1::commitDateBeingLeft()
+{
+  const int r = lg_.lno;
+  if (lg_.kno != colDate || r < 1 || r >= lg_.maxl || lg_.cell(colDate, r) == dateAtEntry_) return;
+  // A date left by an arrow or the mouse is normalised and signed as Enter would, without the
+  // invalid-date message of a half-typed entry; a row never keeps a date without its sign.
+  if (lg_.cell(colDate, r).isEmpty()) lg_.cell(colSign, r).clear();
+  else YmdEnter(lg_, app_, kKeyRight, r);
+  dateAtEntry_ = lg_.cell(colDate, r);
+  ExtGrid1->refresh();
+  refreshBoxes();
+}
+
 void TForm1::ExtGrid1SelectCell(int col, int row)
 {
-  // An amount left by any move counts at once: the balances never wait for an Enter.
+  // An amount or date left by any move counts at once: the balances never wait for an Enter.
   commitAmountBeingLeft();
+  commitDateBeingLeft();
   leftCol_ = ExtGrid1->col();
   leftRow_ = ExtGrid1->row();
   const CellEntry e = ::ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
@@ -643,6 +657,7 @@ void TForm1::ExtGrid1SelectCell(int col, int row)
   if (e.leftCellChanged) ExtGrid1->refresh();
   StaticText1->setText(QStringLiteral("Page:%1").arg(e.page));
   if (e.cellFilled) ExtGrid1->refresh();
+  dateAtEntry_ = row >= 0 && row < lg_.sheet.rowCount() ? lg_.cell(colDate, row) : QString();
 }
 
 void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
@@ -676,7 +691,13 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
     return;
   }
   if (k == Qt::Key_Down && !shift && row >= lg_.sheet.rowCount() - 1) {
+    // The new blank row takes the grand total row's place: the cursor is on it already.
     addRowAtEnd();
+    *key = 0;
+    return;
+  }
+  if ((k == Qt::Key_Right || k == Qt::Key_Left) && !shift && !ExtGrid1->isEditorActive()) {
+    arrowMove(key, k == Qt::Key_Right, col, row);
     return;
   }
   const bool tab = k == Qt::Key_Tab;
@@ -693,6 +714,7 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
   } else if (c == colDate && isEnter(k)) {
     if (lg_.cell(colDate, r).isEmpty()) lg_.cell(colSign, r).clear();
     else YmdEnter(lg_, app_, kKeyEnter, r);
+    dateAtEntry_ = lg_.cell(colDate, r);
   }
   if (app_.com.useCalc() == u'1' && (c == colPrice || c == colQty)) CalcPriceQty(lg_, app_);
   if (c == colBalance && r == 1) ReCalc(lg_, app_, false, true);
@@ -719,6 +741,27 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
     ExtGrid1->UpdateCell();
     break;
   }
+}
+
+void TForm1::arrowMove(int* key, bool right, int col, int row)
+{
+  // Inside a text the arrow moves the caret; the grid does that itself.
+  const bool numeric = lg_.fmt.col(col).numeric;
+  const int caret = ExtGrid1->LeftCount();
+  if (ExtGrid1->ColumnMode() == stExtGrid && !numeric && (right ? caret < ExtGrid1->ShowText().size() : caret > 0)) return;
+  *key = 0;
+  if (right) {
+    // The balance is computed: the arrow passes it as Enter does (row 1's opening balance aside).
+    const int from = (row == 1 ? col > colExpense : col > colIncome) ? col - 1 : col;
+    forwardMove(from, row);
+    return;
+  }
+  int c = BackwardMoveColumn(app_.com, col);
+  if (col != colSign) ++c;
+  // The grid's own step to the left, over hidden columns.
+  do --c;
+  while (c > colDate && ExtGrid1->colWidth(c) < 0);
+  moveTo(std::max<int>(c, colDate), row);
 }
 
 void TForm1::forwardMove(int col, int row)

@@ -94,6 +94,8 @@ private:
   void ExtGrid2DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected);
 
   void commitAmountBeingLeft();
+  void commitDateBeingLeft();
+  void arrowMove(int* key, bool right, int col, int row);
   void forwardMove(int col, int row);
   void moveTo(int col, int row);
   void addRowAtEnd();
@@ -130,4 +132,5 @@ private:
   bool activated_ = false;
   bool syncing_ = false; // the window moves the cursor itself: not a person's move
   bool fitPending_ = false;
+  QString dateAtEntry_; // the date cell's text when the cursor entered the row's date
 };

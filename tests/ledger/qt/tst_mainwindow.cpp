@@ -64,8 +64,10 @@ private Q_SLOTS:
   void typedRowIsBalancedAndSaved();
   void closingWithChangesAsks_data();
   void closingWithChangesAsks();
-  void enterModes_data();
-  void enterModes();
+  void cursorMoves_data();
+  void cursorMoves();
+  void downArrowOnTheLastRowAddsOne();
+  void dateLeftByTheMouseIsSigned();
   void numberColumnSelectsWholeRows();
 };
 
@@ -157,35 +159,71 @@ void TestMainWindow::closingWithChangesAsks()
   QCOMPARE(ReadFileBytes(s.app.com.PathName) != original, saved);
 }
 
-void TestMainWindow::enterModes_data()
+void TestMainWindow::cursorMoves_data()
 {
-  QTest::addColumn<QString>("mode"); // the menu item checked
+  QTest::addColumn<QString>("mode"); // the Enter mode checked through its shortcut
+  QTest::addColumn<int>("key");
   QTest::addColumn<int>("col");
-  QTest::addColumn<int>("rowStep");
   QTest::addColumn<int>("expectCol");
   QTest::addColumn<int>("expectRowStep");
-  QTest::newRow("right: description to income") << "EnterRight" << int(colTekiyou) << 0 << int(colIncome) << 0;
-  QTest::newRow("right: expense to next date") << "EnterRight" << int(colExpense) << 0 << int(colDate) << 1;
-  QTest::newRow("down: same column, next row") << "EnterDown" << int(colTekiyou) << 0 << int(colTekiyou) << 1;
-  QTest::newRow("stop: stays") << "EnterStop" << int(colTekiyou) << 0 << int(colTekiyou) << 0;
+  const int enter = Qt::Key_Return, right = Qt::Key_Right, left = Qt::Key_Left;
+  // A new setup: subject codes on, description codes and price/quantity off.
+  QTest::newRow("right mode: description to income") << "EnterRight" << enter << int(colTekiyou) << int(colIncome) << 0;
+  QTest::newRow("right mode: subject past the hidden code") << "EnterRight" << enter << int(colKamoku) << int(colTekiyou) << 0;
+  QTest::newRow("right mode: expense to next date") << "EnterRight" << enter << int(colExpense) << int(colDate) << 1;
+  QTest::newRow("down mode: same column, next row") << "EnterDown" << enter << int(colTekiyou) << int(colTekiyou) << 1;
+  QTest::newRow("stop mode: stays") << "EnterStop" << enter << int(colTekiyou) << int(colTekiyou) << 0;
+  QTest::newRow("right arrow: date to subject code") << "EnterStop" << right << int(colDate) << int(colKcode) << 0;
+  QTest::newRow("right arrow: subject to description") << "EnterStop" << right << int(colKamoku) << int(colTekiyou) << 0;
+  QTest::newRow("right arrow: expense stays off the balance") << "EnterStop" << right << int(colExpense) << int(colExpense) << 0;
+  QTest::newRow("right arrow: balance to next date") << "EnterStop" << right << int(colBalance) << int(colDate) << 1;
+  QTest::newRow("left arrow: income to description") << "EnterStop" << left << int(colIncome) << int(colTekiyou) << 0;
+  QTest::newRow("left arrow: description to subject") << "EnterStop" << left << int(colTekiyou) << int(colKamoku) << 0;
+  QTest::newRow("left arrow: date stays") << "EnterStop" << left << int(colDate) << int(colDate) << 0;
 }
 
-void TestMainWindow::enterModes()
+void TestMainWindow::cursorMoves()
 {
   QFETCH(QString, mode);
+  QFETCH(int, key);
   QFETCH(int, col);
   QFETCH(int, expectCol);
   QFETCH(int, expectRowStep);
   Screen s;
   QVERIFY(s.ready());
-  const QKeySequence key = s.w.action(mode)->shortcut();
-  QTest::keySequence(&s.w, key);
+  QTest::keySequence(&s.w, s.w.action(mode)->shortcut());
   QVERIFY(s.w.action(mode)->isChecked());
-  const int row = 3;
+  s.newBlankRow();
+  const int row = s.newBlankRow() - 1; // a blank row with a blank row below it
   s.grid()->setCurrentCell(col, row);
-  s.key(Qt::Key_Return);
+  s.key(key);
   QCOMPARE(s.grid()->col(), expectCol);
   QCOMPARE(s.grid()->row(), row + expectRowStep);
+}
+
+void TestMainWindow::downArrowOnTheLastRowAddsOne()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int maxl = s.lg.maxl;
+  s.grid()->setCurrentCell(colTekiyou, maxl);
+  s.key(Qt::Key_Down);
+  QCOMPARE(s.lg.maxl, maxl + 1);
+  QCOMPARE(s.grid()->row(), maxl);
+  QVERIFY(s.lg.cell(colTekiyou, maxl).isEmpty());
+  QCOMPARE(s.lg.cell(colMark, maxl + 1), Mark::NGK);
+}
+
+void TestMainWindow::dateLeftByTheMouseIsSigned()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.type(QStringLiteral("1210"));
+  QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colTekiyou, r).center());
+  QCOMPARE(s.grid()->col(), int(colTekiyou));
+  QVERIFY2(s.lg.cell(colDate, r).endsWith(QStringLiteral(".12.10")), qPrintable(s.lg.cell(colDate, r)));
+  QVERIFY(s.lg.cell(colSign, r).endsWith(QStringLiteral("1210")));
 }
 
 void TestMainWindow::numberColumnSelectsWholeRows()
