@@ -5,6 +5,33 @@
 
 namespace {
 
+// The value rounded half away from zero to `decimals` places (0 to 4), split into its parts.
+struct RoundedParts {
+  int decimals;
+  bool neg;
+  std::uint64_t q;  // the rounded magnitude in units of the last place
+  std::uint64_t ip; // integer part
+  std::uint64_t fp; // fraction digits
+};
+
+RoundedParts roundedParts(std::int64_t v, int decimals)
+{
+  RoundedParts r{};
+  r.decimals = decimals < 0 ? 0 : decimals > 4 ? 4 : decimals;
+  // Magnitude as unsigned so that INT64_MIN has a value too.
+  r.neg = v < 0;
+  const std::uint64_t m = r.neg ? (~static_cast<std::uint64_t>(v) + 1) : static_cast<std::uint64_t>(v);
+  std::uint64_t div = 1;
+  for (int k = r.decimals; k < 4; ++k) div *= 10;
+  r.q = m / div;
+  if ((m % div) * 2 >= div) ++r.q;
+  std::uint64_t pow = 1;
+  for (int k = 0; k < r.decimals; ++k) pow *= 10;
+  r.ip = r.q / pow;
+  r.fp = r.q % pow;
+  return r;
+}
+
 // Reads a text with its commas ignored wherever they stand, without copying it.
 struct CommaFreeCursor {
   QStringView s;
@@ -96,39 +123,20 @@ std::optional<Amount> Amount::tryParse(const QString& text)
 
 QString Amount::toFixedText(int decimals) const
 {
-  if (decimals < 0) decimals = 0;
-  if (decimals > 4) decimals = 4;
-  // Magnitude as unsigned so that INT64_MIN has a value too.
-  const bool neg = v_ < 0;
-  std::uint64_t m = neg ? (~static_cast<std::uint64_t>(v_) + 1) : static_cast<std::uint64_t>(v_);
-  std::uint64_t div = 1;
-  for (int k = decimals; k < 4; ++k) div *= 10;
-  std::uint64_t q = m / div;
-  if ((m % div) * 2 >= div) ++q; // half away from zero
-  std::uint64_t pow = 1;
-  for (int k = 0; k < decimals; ++k) pow *= 10;
-  const std::uint64_t ip = q / pow;
-  const std::uint64_t fp = q % pow;
-  QString s = QString::number(ip);
-  if (decimals > 0) s += u'.' + QString::number(fp).rightJustified(decimals, u'0');
-  if (neg && q != 0) s.prepend(u'-');
+  const RoundedParts r = roundedParts(v_, decimals);
+  decimals = r.decimals;
+  QString s = QString::number(r.ip);
+  if (decimals > 0) s += u'.' + QString::number(r.fp).rightJustified(decimals, u'0');
+  if (r.neg && r.q != 0) s.prepend(u'-');
   return s;
 }
 
 QString Amount::toGroupedText(int decimals) const
 {
-  if (decimals < 0) decimals = 0;
-  if (decimals > 4) decimals = 4;
-  const bool neg = v_ < 0;
-  std::uint64_t m = neg ? (~static_cast<std::uint64_t>(v_) + 1) : static_cast<std::uint64_t>(v_);
-  std::uint64_t div = 1;
-  for (int k = decimals; k < 4; ++k) div *= 10;
-  std::uint64_t q = m / div;
-  if ((m % div) * 2 >= div) ++q; // half away from zero
-  std::uint64_t pow = 1;
-  for (int k = 0; k < decimals; ++k) pow *= 10;
-  std::uint64_t ip = q / pow;
-  std::uint64_t fp = q % pow;
+  const RoundedParts r = roundedParts(v_, decimals);
+  decimals = r.decimals;
+  std::uint64_t ip = r.ip;
+  std::uint64_t fp = r.fp;
   // Written from the right: fraction, point, grouped integer part, sign.
   char16_t buf[48];
   int at = 48;
@@ -141,7 +149,7 @@ QString Amount::toGroupedText(int decimals) const
     ip /= 10;
     ++digits;
   } while (ip != 0);
-  if (neg && q != 0) buf[--at] = u'-';
+  if (r.neg && r.q != 0) buf[--at] = u'-';
   return QString(reinterpret_cast<const QChar*>(buf + at), 48 - at);
 }
 
