@@ -104,7 +104,8 @@ bool IsPageEndRow(int row, int PGLINE)
 
 QString EnforcedRow1Mark(const Ledger& lg, const Com& com)
 {
-  if (lg.maxl < 1 || lg.sheet.rowCount() < 2 || lg.cell(colTekiyou, 1).isEmpty()) return {};
+  // Row 1 of a sheet without entries is the grand total row: its mark stays.
+  if (lg.maxl < 2 || lg.sheet.rowCount() < 3 || lg.cell(colTekiyou, 1).isEmpty()) return {};
   QString code;
   switch (com.closingMode().unicode()) {
   case u'1': code = Mark::TKR; break;

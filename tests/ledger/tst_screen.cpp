@@ -172,10 +172,12 @@ void TestScreen::row1Mark_data()
   QTest::addColumn<bool>("sorted");
   QTest::addColumn<QString>("before");
   QTest::addColumn<QString>("after");
-  QTest::newRow("yearly") << QChar(u'0') << false << QStringLiteral(" ") << Mark::NKR;
-  QTest::newRow("monthly sorted") << QChar(u'1') << true << Mark::NKR << Mark::TKRX;
-  QTest::newRow("daily keeps HKRX") << QChar(u'2') << false << Mark::HKRX << Mark::HKRX;
-  QTest::newRow("monthly keeps TKR") << QChar(u'1') << true << Mark::TKR << Mark::TKR;
+  QTest::addColumn<int>("maxl");
+  QTest::newRow("yearly") << QChar(u'0') << false << QStringLiteral(" ") << Mark::NKR << 2;
+  QTest::newRow("monthly sorted") << QChar(u'1') << true << Mark::NKR << Mark::TKRX << 2;
+  QTest::newRow("daily keeps HKRX") << QChar(u'2') << false << Mark::HKRX << Mark::HKRX << 2;
+  QTest::newRow("monthly keeps TKR") << QChar(u'1') << true << Mark::TKR << Mark::TKR << 2;
+  QTest::newRow("row 1 is the grand total row") << QChar(u'0') << false << Mark::NGK << Mark::NGK << 1;
 }
 
 void TestScreen::row1Mark()
@@ -184,9 +186,10 @@ void TestScreen::row1Mark()
   QFETCH(bool, sorted);
   QFETCH(QString, before);
   QFETCH(QString, after);
+  QFETCH(int, maxl);
   Ledger lg;
-  lg.sheet.setRowCount(3);
-  lg.maxl = 2;
+  lg.sheet.setRowCount(maxl + 1);
+  lg.maxl = maxl;
   lg.cell(colTekiyou, 1) = FixedText::PrevMonth;
   lg.cell(colMark, 1) = before;
   lg.sortData = sorted;

@@ -1,5 +1,9 @@
 #include "grid/qt/extgrid.h"
 
+#include <QLinearGradient>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -335,7 +339,22 @@ void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
   const bool selected = !fixed && range_.contains(c, r);
   QColor bg = palette().color(fixed ? QPalette::Button : (selected ? QPalette::Highlight : QPalette::Base));
   QColor fg = palette().color(fixed ? QPalette::ButtonText : (selected ? QPalette::HighlightedText : QPalette::Text));
-  p.fillRect(rect, bg);
+  if (fixed && drawingStyle_ == DrawingStyle::Themed) {
+    // The fixed cells as the desktop style draws table headers.
+    QStyleOptionHeader opt;
+    opt.initFrom(viewport());
+    opt.rect = rect;
+    opt.state |= QStyle::State_Raised;
+    opt.orientation = r < layout_.fixedRows() ? Qt::Horizontal : Qt::Vertical;
+    style()->drawControl(QStyle::CE_HeaderSection, &opt, &p, viewport());
+  } else if (fixed && drawingStyle_ == DrawingStyle::Gradient) {
+    QLinearGradient g(rect.topLeft(), rect.bottomLeft());
+    g.setColorAt(0, bg.lighter(125));
+    g.setColorAt(1, bg.darker(110));
+    p.fillRect(rect, g);
+  } else {
+    p.fillRect(rect, bg);
+  }
   const QString text = src_->text(c, r);
   if (!text.isEmpty()) {
     const int tw = metrics_.textWidth(text);
@@ -625,4 +644,10 @@ bool TExtGrid::eventFilter(QObject* o, QEvent* e)
                               Qt::QueuedConnection);
   }
   return QAbstractScrollArea::eventFilter(o, e);
+}
+
+void TExtGrid::setDrawingStyle(DrawingStyle st)
+{
+  drawingStyle_ = st;
+  viewport()->update();
 }

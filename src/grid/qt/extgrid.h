@@ -108,6 +108,10 @@ public:
   void setTabMoves(bool on) { edit_.setTabMoves(on); }
   void setColSizing(bool on) { colSizing_ = on; }
   QColor mNormalColor = Qt::white;
+  // How the fixed cells are drawn: flat, as the desktop style's table headers, or shaded.
+  enum class DrawingStyle { Standard, Themed, Gradient };
+  void setDrawingStyle(DrawingStyle st);
+  DrawingStyle drawingStyle() const { return drawingStyle_; }
   // Cells highlighted as a range (for example whole rows); an empty rect selects nothing.
   void setSelectionRange(const QRect& cells);
   QRect selectionRange() const { return range_; }
@@ -185,4 +189,5 @@ private:
   QPointer<QLineEdit> editor_;
   bool caretHidden_ = false;
   bool inScrollSync_ = false;
+  DrawingStyle drawingStyle_ = DrawingStyle::Standard;
 };

@@ -452,7 +452,11 @@ void TForm1::runCommand(const std::function<void()>& cmd)
 {
   commitAmountBeingLeft();
   lg_.selection = currentSelection();
+  const QString caption = lg_.caption;
+  const int rows = lg_.sheet.rowCount();
   cmd();
+  // Another file (or the sheet as loaded) is fitted to its texts as at start-up.
+  if (lg_.caption != caption || lg_.sheet.rowCount() != rows) fitPending_ = true;
   refreshAll();
   ExtGrid1->setFocus();
 }
@@ -476,6 +480,7 @@ void TForm1::refreshAll()
   }
   applyWidths();
   DrawTitle();
+  if (lg_.sheet.rowCount() > 1 && !app_.instError) EnforceRow1Mark(lg_, app_.com);
   ExtGrid1->rowsChanged();
   const int maxRow = std::max(1, lg_.sheet.rowCount() - 1);
   const int r = std::clamp(lg_.lno, 1, maxRow);
@@ -526,7 +531,9 @@ void TForm1::refreshBoxes()
     if (toolBar2_->widgetForAction(a) == gengouBox) a->setVisible(lg_.gengouBoxVisible);
   const int i = gengouBox->findText(lg_.gengouBox);
   if (i >= 0) gengouBox->setCurrentIndex(i);
-  GridStyleBox->setCurrentIndex(std::clamp(app_.com.gridStyle().digitValue(), 0, 2));
+  const int style = std::clamp(app_.com.gridStyle().digitValue(), 0, 2);
+  GridStyleBox->setCurrentIndex(style);
+  for (TExtGrid* g : {ExtGrid1, ExtGrid2}) g->setDrawingStyle(static_cast<TExtGrid::DrawingStyle>(style));
   syncing_ = false;
 }
 
@@ -666,6 +673,10 @@ void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
   if (row < 1 || row >= lg_.sheet.rowCount()) return;
   const QString normal = NormaliseEditedCell(col, text);
   if (normal != text) lg_.cell(col, row) = normal;
+  if (row == 1 && col == colTekiyou) {
+    EnforceRow1Mark(lg_, app_.com);
+    ExtGrid1->refresh();
+  }
 }
 
 void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)

@@ -2,7 +2,9 @@
 // saving it, the close question, the Enter modes and whole-row selection with the mouse.
 #include <QAction>
 #include <QInputMethodEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,6 +71,8 @@ private Q_SLOTS:
   void downArrowOnTheLastRowAddsOne();
   void dateLeftByTheMouseIsSigned();
   void numberColumnSelectsWholeRows();
+  void gridStyleBox_data();
+  void gridStyleBox();
 };
 
 void TestMainWindow::firstStartShowsTheSampleLedger()
@@ -243,6 +247,38 @@ void TestMainWindow::numberColumnSelectsWholeRows()
   // コピー takes the three rows.
   s.w.action(QStringLiteral("EditCopy1"))->trigger();
   QCOMPARE(s.host.clipboard.count(QStringLiteral("\r\n")), 3);
+}
+
+void TestMainWindow::gridStyleBox_data()
+{
+  QTest::addColumn<int>("index");
+  QTest::newRow("標準タイプ") << 0;
+  QTest::newRow("OS依存タイプ") << 1;
+  QTest::newRow("グラデーション") << 2;
+}
+
+void TestMainWindow::gridStyleBox()
+{
+  QFETCH(int, index);
+  Screen s;
+  QVERIFY(s.ready());
+  const auto titleRow = [&s] {
+    QImage img(s.grid()->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    s.grid()->paintTo(p, img.rect());
+    p.end();
+    return img.copy(s.grid()->cellRect(colKamoku, 0));
+  };
+  const int other = index == 0 ? 2 : 0;
+  Q_EMIT s.w.GridStyleBox->activated(other);
+  const QImage before = titleRow();
+  s.lg.SaveOn = false;
+  s.w.GridStyleBox->setCurrentIndex(index);
+  Q_EMIT s.w.GridStyleBox->activated(index);
+  QCOMPARE(s.app.com.gridStyle(), QChar(u'0' + index));
+  QCOMPARE(int(s.grid()->drawingStyle()), index);
+  QVERIFY(s.lg.SaveOn);
+  if (index != 1) QVERIFY(titleRow() != before); // the desktop style may draw headers flat
 }
 
 QTEST_MAIN(TestMainWindow)
