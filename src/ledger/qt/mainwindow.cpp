@@ -358,7 +358,12 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
       dlg.exec();
       const TInstallDlg::Choice c = dlg.choice();
       Com::setFlagAt(app_.com.ComList, 10, c.yearlyClosing ? u'0' : u'1');
-      if (c.sizeChosen) app_.instFontSize = c.fontSize;
+      if (c.sizeChosen) {
+        app_.instFontSize = c.fontSize;
+      } else {
+        app_.com.FoName = c.fontName;
+        app_.com.FoSize = c.fontSize;
+      }
     };
   }
   FormShow(lg_, app_, dialog);
@@ -366,7 +371,13 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
   QFont gridFont = font();
   if (!app_.com.FoName.isEmpty() && QFontDatabase::families().contains(app_.com.FoName)) gridFont.setFamily(app_.com.FoName);
   if (app_.com.FoSize > 0) gridFont.setPointSize(app_.com.FoSize);
-  if (app_.instFontSize > 0) gridFont.setPointSize(app_.instFontSize);
+  if (app_.instFontSize > 0) {
+    // The size chosen on the first run is the program's from now on.
+    gridFont.setPointSize(app_.instFontSize);
+    app_.com.FoName = gridFont.family();
+    app_.com.FoSize = app_.instFontSize;
+    app_.com.prtFoName = gridFont.family();
+  }
   ExtGrid1->setFont(gridFont);
   ExtGrid2->setFont(gridFont);
   if (qtHost_) qtHost_->setGridFont(gridFont);

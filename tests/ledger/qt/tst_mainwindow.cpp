@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QInputMethodEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +66,8 @@ class TestMainWindow : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void firstStartShowsTheSampleLedger();
+  void firstRunDialogChoosesTheSample_data();
+  void firstRunDialogChoosesTheSample();
   void typedRowIsBalancedAndSaved();
   void closingWithChangesAsks_data();
   void closingWithChangesAsks();
@@ -90,6 +95,42 @@ void TestMainWindow::firstStartShowsTheSampleLedger()
   QCOMPARE(s.w.ExtGrid2->source()->text(7, 1), QStringLiteral("合計"));
   QCOMPARE(s.grid()->source()->text(colMark, 0).trimmed(), QStringLiteral("ﾏｰｸ"));
   QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::firstRunDialogChoosesTheSample_data()
+{
+  QTest::addColumn<QString>("choice");
+  QTest::addColumn<QString>("sample");
+  QTest::newRow("年次締め") << "年次締め" << "令和１(年締用).csv";
+  QTest::newRow("月次締め") << "月次締め" << "令和１(月締用).csv";
+}
+
+void TestMainWindow::firstRunDialogChoosesTheSample()
+{
+  QFETCH(QString, choice);
+  QFETCH(QString, sample);
+  QTemporaryDir dir;
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = dir.path() + QStringLiteral("/zozuZU");
+  Ledger lg;
+  TForm1 w(app, lg, nullptr);
+  // The real dialog: a person picks the closing and presses OK.
+  QString title;
+  QTimer::singleShot(50, [&] {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QDialog*>(t);
+      if (!d || !d->isVisible()) continue;
+      title = d->windowTitle();
+      for (QRadioButton* b : d->findChildren<QRadioButton*>())
+        if (b->text() == choice) b->click();
+      d->accept();
+    }
+  });
+  QVERIFY(w.start({}));
+  QCOMPARE(title, QStringLiteral("インストール時の初期設定"));
+  QCOMPARE(app.com.closingMode(), choice == QStringLiteral("年次締め") ? QChar(u'0') : QChar(u'1'));
+  QVERIFY2(w.windowTitle().contains(sample), qPrintable(w.windowTitle()));
 }
 
 void TestMainWindow::typedRowIsBalancedAndSaved()
