@@ -122,6 +122,7 @@ struct Ledger {
   // Set by the grid.
   GridSelection selection;
   bool SelectCellOk = false; // a cell was selected since the last key
+  QString enteredDate;       // the current row's date when the cursor came to it
 
   // Row editing: the one-level undo snapshot (UndoListOld), the last copy, column copy.
   int stUndoRow = 0;

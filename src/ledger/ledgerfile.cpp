@@ -637,6 +637,8 @@ void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
   lg.cell(colSign, 1) = app.host.today().toString(QStringLiteral("yyyyMMdd"));
   lg.kno = colIncome;
   ClearYearBoxAndSet(lg, app);
+  KeepTitles(lg);
+  lg.totals = {QString(), QString(), carry};
   lg.UndoListStart.clear();
   lg.startMaxl = lg.maxl;
   lg.startRowCount = lg.sheet.rowCount();

@@ -1,6 +1,8 @@
 #include "ledger/screen.h"
 
 #include "common/host.h"
+#include "ledger/dates.h"
+#include "ledger/recalc.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen_messages.h"
 
@@ -280,6 +282,8 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int
     app.host.ShowMsg(ScreenMsg::PrevCarryLocked, mkWarning, mbOK, mdOk);
     lg.cell(colIncome, 1).clear();
     lg.cell(colBalance, 1) = QStringLiteral("0");
+    // The refused amount may have been counted already: the balances below follow the empty cell.
+    ReCalc(lg, app);
     e.leftCellChanged = true;
   }
   lg.lno = row;
@@ -287,15 +291,99 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int
   lg.SelectCellOk = true;
   e.imeOpen = col == colTekiyou ||
               (col == colMemo && (com.PaperName == QStringLiteral("A4") || com.PaperName == QStringLiteral("A4Y")));
-  if (row >= 0 && row < lg.sheet.rowCount()) {
-    if (col == colIncome) lg.ffNyukin = lg.amountAt(colIncome, row);
-    if (col == colExpense) lg.ffSyukin = lg.amountAt(colExpense, row);
-  }
+  e.imeAllowed = col == colKamoku || col == colMemo || col == colTekiyou;
   e.page = PageOfRow(row, lg.PGLINE);
+  RememberEnteredCell(lg);
   if (lg.ColCopy && row >= 1 && row < lg.maxl && col >= 1 && col < kLedgerCols) {
     lg.cell(col, row) = lg.ColText;
     lg.SaveOn = true;
     e.cellFilled = true;
   }
   return e;
+}
+
+void RememberEnteredCell(Ledger& lg)
+{
+  const int row = lg.lno;
+  if (row < 0 || row >= lg.sheet.rowCount()) return;
+  lg.ffNyukin = lg.amountAt(colIncome, row);
+  lg.ffSyukin = lg.amountAt(colExpense, row);
+  lg.enteredDate = lg.cell(colDate, row);
+}
+
+bool LeaveCell(Ledger& lg, App& app, int col, int row, int key)
+{
+  if (row < 1 || row >= lg.maxl || row >= lg.sheet.rowCount()) return false;
+  const int keepLno = lg.lno, keepKno = lg.kno;
+  lg.lno = row;
+  lg.kno = col;
+  bool changed = false;
+  if (col == colIncome || col == colExpense) {
+    const Amount entered = col == colIncome ? lg.ffNyukin : lg.ffSyukin;
+    if (lg.amountAt(col, row) != entered) {
+      AmountEnter(lg, app);
+      changed = true;
+    }
+  } else if (col == colDate && lg.cell(colDate, row) != lg.enteredDate) {
+    if (lg.cell(colDate, row).isEmpty()) lg.cell(colSign, row).clear();
+    else YmdEnter(lg, app, key, row);
+    lg.enteredDate = lg.cell(colDate, row);
+    changed = true;
+  }
+  lg.lno = keepLno;
+  lg.kno = keepKno;
+  return changed;
+}
+
+void EnterCommit(Ledger& lg, App& app, int col, int row, bool tab)
+{
+  if (row < 1 || row >= lg.sheet.rowCount()) return;
+  lg.lno = row;
+  lg.kno = col;
+  if (col == colIncome || col == colExpense) {
+    AmountEnter(lg, app);
+  } else if (col == colDate && !tab) {
+    if (lg.cell(colDate, row).isEmpty()) lg.cell(colSign, row).clear();
+    else YmdEnter(lg, app, kKeyEnter, row);
+    lg.enteredDate = lg.cell(colDate, row);
+  }
+  if (app.com.useCalc() == u'1' || col == colPrice || col == colQty) CalcPriceQty(lg, app);
+  if (col == colBalance && row == 1) {
+    // Nothing was entered in an amount cell: only the balances below follow the opening balance.
+    lg.nyukin = Amount();
+    lg.syukin = Amount();
+    ReCalc(lg, app, false, true);
+  }
+}
+
+CursorMove EnterMove(const Com& com, EnterMode mode, int col, int row, int maxl, int lastGridRow)
+{
+  switch (mode) {
+  case EnterMode::EnterRight: return ForwardMove(com, col, row, maxl, lastGridRow, false);
+  case EnterMode::EnterDown:
+    // On the last grid row a row is added first; the cursor then stands on it.
+    if (row >= lastGridRow) return CursorMove{col, row, true};
+    return CursorMove{col, row + 1, false};
+  case EnterMode::EnterStop: break;
+  }
+  return CursorMove{col, row, false};
+}
+
+CursorMove ArrowMove(const Com& com, bool right, int col, int row, int maxl, int lastGridRow,
+                     const std::array<int, kLedgerCols>& widths)
+{
+  const auto hidden = [&widths](int c) { return widths[static_cast<size_t>(c)] < 0; };
+  if (right) {
+    // The balance is computed: the arrow passes it as Enter does (row 1's opening balance aside).
+    const int from = (row == 1 ? col > colExpense : col > colIncome) ? col - 1 : col;
+    CursorMove m = ForwardMove(com, from, row, maxl, lastGridRow, false);
+    while (m.col < colSign && hidden(m.col)) ++m.col;
+    return m;
+  }
+  int c = BackwardMoveColumn(com, col);
+  if (col != colSign) ++c;
+  // The grid's own step to the left, over hidden columns.
+  do --c;
+  while (c > colDate && hidden(c));
+  return CursorMove{std::max<int>(c, colDate), row, false};
 }

@@ -66,12 +66,34 @@ QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title);
 // What the window does after the cursor entered a cell (ExtGrid1SelectCell).
 struct CellEntry {
   bool imeOpen = false;     // the input method opens for this column
+  bool imeAllowed = false;  // a text column: the person may switch the input method on
   int page = 1;             // the "Page:" label
   bool leftCellChanged = false; // the cell being left was emptied (row 1's income)
   bool cellFilled = false;  // column copy wrote ColText into the entered cell
 };
 
 // The cursor moves from (leftCol, leftRow) to (col, row): the locked opening income, lno/kno, the
-// amounts remembered for AmountEnter, the page and column copy. The amount commit of a cell being
-// left is the caller's (AmountEnter), before this.
+// amount and date remembered for the commits, the page and column copy. The commit of the cell
+// being left (LeaveCell) is the caller's, before this.
 CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int col, int row);
+
+// Income, expense and date of the current row as they stand now: what a later commit compares
+// with. Commands that change the current cell call it after their change.
+void RememberEnteredCell(Ledger& lg);
+
+// A cell left by anything but Enter (an arrow key, Tab, the mouse, a menu command): a changed amount
+// is committed (AmountEnter) and a changed date normalised and signed (YmdEnter with `key`, so
+// that the arrows keep the invalid-date message back). True when the sheet changed.
+bool LeaveCell(Ledger& lg, App& app, int col, int row, int key);
+
+// Enter or Tab in (col, row): the amount, date, price/quantity and opening-balance commits. The
+// date is taken on Enter only.
+void EnterCommit(Ledger& lg, App& app, int col, int row, bool tab);
+
+// Where the cursor goes after Enter in the given mode (Tab: always the forward move).
+CursorMove EnterMove(const Com& com, EnterMode mode, int col, int row, int maxl, int lastGridRow);
+
+// Left or right arrow out of (col, row): the forward or backward move with the grid's own step,
+// over hidden columns (width below 0).
+CursorMove ArrowMove(const Com& com, bool right, int col, int row, int maxl, int lastGridRow,
+                     const std::array<int, kLedgerCols>& widths);

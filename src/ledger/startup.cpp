@@ -149,6 +149,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
     app.com.DataDir = fi.absolutePath();
     lg.tempDir.clear();
   }
+  s.ledgerFromArguments = !param.isEmpty();
   s.oldVersion = app.com.gVersion;
   app.loadedVersion = app.com.gVersion;
   s.defo22 = app.com.mdOnly();
@@ -170,6 +171,8 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   SetDecimals(lg.fmt, app.com);
   app.screen.gStart = true;
   FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
+  // A ledger named on the command line is remembered from now on, even if nothing is changed.
+  if (app.screen.ledgerFromArguments) WriteComFileWithDefo22(app);
   const int start = app.com.StartRow == 0 ? 1 : app.com.StartRow;
   app.screen.topRow = start < lg.sheet.rowCount() ? start : 1;
   lg.lno = app.screen.topRow;

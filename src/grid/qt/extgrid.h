@@ -102,6 +102,7 @@ public:
   void setColumnMode(TColumnMode m);
   bool mInsertMode() const { return edit_.mInsertMode(); }
   bool isEditorActive() const; // the standard editor of stStringGrid is open
+  void commitEditor();          // takes the standard editor's text into the cell
   GridEdit& edit() { return edit_; }
 
   // Options and looks.
@@ -167,7 +168,6 @@ private:
   void paintCell(QPainter& p, int c, int r, const QRect& rect);
   void paintCurrentCell(QPainter& p, const QRect& rect);
   void openEditor(const QString& initial, bool selectAll);
-  void commitEditor();
   void closeEditor();
 
   std::unique_ptr<EditEvents> events_;

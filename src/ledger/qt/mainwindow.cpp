@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
@@ -44,6 +45,13 @@ QString LedgerCells::text(int col, int row) const
 {
   if (row == 0 && col >= 0 && col < kLedgerCols) return titles[static_cast<size_t>(col)];
   return SheetCells::text(col, row);
+}
+
+void LedgerCells::setText(int col, int row, const QString& s)
+{
+  // A grand total row typed over would be counted as an entry and the totals doubled.
+  if (isFixedRow(row)) return;
+  SheetCells::setText(col, row, s);
 }
 
 // ---- Construction ----------------------------------------------------------------------------
@@ -78,6 +86,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   ExtGrid2->setColShowZero(QStringLiteral("0,0,0,0,0,0,0,0,1,0,0,1"));
   ExtGrid2->setColSizing(false);
   ExtGrid2->setFocusPolicy(Qt::NoFocus);
+  ExtGrid2->setEnabled(false); // shows totals only
   ExtGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box->addWidget(ExtGrid2, 0);
   setCentralWidget(central);
@@ -102,7 +111,10 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   connect(ExtGrid2, &TExtGrid::drawCell, this, &TForm1::ExtGrid2DrawCell);
   connect(ExtGrid1, &TExtGrid::insertModeChanged, this,
           [this](bool ins) { StaticText4->setText(ins ? QStringLiteral("挿入") : QStringLiteral("上書")); });
-  connect(ExtGrid1, &TExtGrid::columnResized, this, [this](int) { applyWidthsToStrip(); });
+  connect(ExtGrid1, &TExtGrid::columnResized, this, [this](int) {
+    storeWidths();
+    applyWidthsToStrip();
+  });
   connect(ExtGrid1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { UpdateMenus(); popup_->popup(ExtGrid1->viewport()->mapToGlobal(p)); });
   connect(ExtGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { syncStripScroll(); });
@@ -183,7 +195,8 @@ void TForm1::buildMenus()
              [&lg, &app] { ShyoukeiClick(lg, app); });
   edit->addSeparator();
   addCommand(edit, QStringLiteral("ColCopy"), QStringLiteral("列の連続複写(&W)"), QKeySequence(Qt::CTRL | Qt::Key_W),
-             [&lg] { ColCopyClick(lg); });
+             [&lg] { ColCopyClick(lg); })
+      ->setCheckable(true);
   addCommand(edit, QStringLiteral("DeleteColString"), QStringLiteral("列の文字消去"), {},
              [&lg, &app] { DeleteColStringClick(lg, app); });
 
@@ -197,18 +210,12 @@ void TForm1::buildMenus()
   QAction* mark = addCommand(view, QStringLiteral("markShow"), QStringLiteral("マークを表示する"), {}, {});
   mark->setCheckable(true);
   connect(mark, &QAction::triggered, this, [this](bool on) {
-    runCommand([this, on] {
-      const QString warn = markShowClick(lg_, app_, on, widths_);
-      if (!warn.isEmpty()) app_.host.ShowMsg(warn, mkInfo, mbOK, mdOk);
-    });
+    runCommand([this, on] { markShowClick(lg_, app_, on, widths_); });
   });
   QAction* sign = addCommand(view, QStringLiteral("seirekiShow"), QStringLiteral("西暦符号を表示する"), {}, {});
   sign->setCheckable(true);
   connect(sign, &QAction::triggered, this, [this](bool on) {
-    runCommand([this, on] {
-      const QString warn = seirekiShowClick(lg_, app_, on, widths_);
-      if (!warn.isEmpty()) app_.host.ShowMsg(warn, mkInfo, mbOK, mdOk);
-    });
+    runCommand([this, on] { seirekiShowClick(lg_, app_, on, widths_); });
   });
   addCommand(view, QStringLiteral("reMakeSeireki"), QStringLiteral("西暦符号を作り直す"), {}, [this] {
     const GridSelection s = ClampedSelection(lg_);
@@ -297,17 +304,18 @@ void TForm1::buildToolBars()
   toolBar2_ = addToolBar(QStringLiteral("年と表示"));
   toolBar2_->setObjectName(QStringLiteral("ToolBar2"));
   toolBar2_->setMovable(false);
-  toolBar2_->addWidget(new QLabel(QStringLiteral(" 年 "), this));
-  yearBox = new QLineEdit(this);
-  yearBox->setObjectName(QStringLiteral("yearBox"));
-  yearBox->setMaxLength(4);
-  yearBox->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-  toolBar2_->addWidget(yearBox);
   gengouBox = new QComboBox(this);
   gengouBox->setObjectName(QStringLiteral("gengouBox"));
   gengouBox->addItems({QStringLiteral("平成"), QStringLiteral("令和")});
   gengouBox->setFocusPolicy(Qt::NoFocus);
   toolBar2_->addWidget(gengouBox);
+  yearBox = new QLineEdit(this);
+  yearBox->setObjectName(QStringLiteral("yearBox"));
+  yearBox->setMaxLength(4);
+  yearBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), yearBox));
+  yearBox->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  toolBar2_->addWidget(yearBox);
+  toolBar2_->addWidget(new QLabel(QStringLiteral("年 "), this));
   toolBar2_->addSeparator();
   GridStyleBox = new QComboBox(this);
   GridStyleBox->setObjectName(QStringLiteral("GridStyleBox"));
@@ -431,7 +439,8 @@ void TForm1::changeEvent(QEvent* e)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-  commitAmountBeingLeft();
+  leaveCurrentCell(kKeyEnter);
+  EnforceRow1Mark(lg_, app_.com);
   storeWidths();
   const QRect g = geometry();
   ScreenState& s = app_.screen;
@@ -461,15 +470,26 @@ void TForm1::resizeEvent(QResizeEvent* e)
 
 void TForm1::runCommand(const std::function<void()>& cmd)
 {
-  commitAmountBeingLeft();
+  leaveCurrentCell(kKeyEnter);
   lg_.selection = currentSelection();
+  // Every command sees row 1 as the screen shows it.
+  EnforceRow1Mark(lg_, app_.com);
   const QString caption = lg_.caption;
-  const int rows = lg_.sheet.rowCount();
   cmd();
-  // Another file (or the sheet as loaded) is fitted to its texts as at start-up.
-  if (lg_.caption != caption || lg_.sheet.rowCount() != rows) fitPending_ = true;
+  // Another file is fitted to its texts as at start-up.
+  if (lg_.caption != caption) fitPending_ = true;
   refreshAll();
   ExtGrid1->setFocus();
+}
+
+void TForm1::leaveCurrentCell(int key)
+{
+  if (ExtGrid1->isEditorActive()) ExtGrid1->commitEditor();
+  if (LeaveCell(lg_, app_, ExtGrid1->col(), ExtGrid1->row(), key)) {
+    ExtGrid1->refresh();
+    refreshStrip();
+    refreshBoxes();
+  }
 }
 
 GridSelection TForm1::currentSelection() const
@@ -492,14 +512,19 @@ void TForm1::refreshAll()
   applyWidths();
   DrawTitle();
   if (lg_.sheet.rowCount() > 1 && !app_.instError) EnforceRow1Mark(lg_, app_.com);
-  ExtGrid1->rowsChanged();
+  // Where the command left the cursor; the grid's own clamping to the new rows must not move it.
   const int maxRow = std::max(1, lg_.sheet.rowCount() - 1);
   const int r = std::clamp(lg_.lno, 1, maxRow);
   const int c = std::clamp(lg_.kno, 1, kLedgerCols - 1);
+  ExtGrid1->rowsChanged();
   if (ExtGrid1->row() != r || ExtGrid1->col() != c) ExtGrid1->setCurrentCell(c, r);
   lg_.lno = ExtGrid1->row();
   lg_.kno = ExtGrid1->col();
-  if (!lg_.selection.wholeRows() || lg_.selection.rowCount() < 1) clearRange();
+  // The command may have changed the current cell: the commits compare with it as it is now, and
+  // the grid edits its new text.
+  RememberEnteredCell(lg_);
+  ExtGrid1->UpdateCell();
+  clearRange();
   ExtGrid1->refresh();
   syncing_ = false;
   refreshStrip();
@@ -509,6 +534,7 @@ void TForm1::refreshAll()
   QString caption = lg_.caption.isEmpty() ? QStringLiteral("現金出納帳") : lg_.caption;
   setWindowTitle(caption);
   action(QStringLiteral("markShow"))->setChecked(app_.com.hideMark() != u'1');
+  action(QStringLiteral("ColCopy"))->setChecked(lg_.ColCopy);
   action(QStringLiteral("seirekiShow"))->setChecked(app_.com.hideSeireki() != u'1');
   UpdateMenus();
 }
@@ -556,7 +582,8 @@ void TForm1::refreshHistory()
     const bool visible = FileHistoryVisible(app_, i);
     a->setVisible(visible);
     if (visible) {
-      a->setText(QStringLiteral("&%1 ").arg(i + 1) + FileHistoryCaption(app_.com.BfileName[static_cast<size_t>(i)]));
+      QString caption = FileHistoryCaption(app_.com.BfileName[static_cast<size_t>(i)]);
+      a->setText(caption.replace(u'&', QStringLiteral("&&"))); // a path's "&" is no mnemonic
       any = true;
     }
   }
@@ -572,6 +599,8 @@ void TForm1::UpdateMenus()
   set("EditUndo1", m.EditUndo1);
   set("EditCut1", m.EditCut1);
   set("EditCopy1", m.EditCopy1);
+  set("CopyButton", m.EditCopy1);
+  set("CopyPopup", m.EditCopy1);
   set("CutButton", m.EditCut1);
   set("UndoButton", m.UndoButton);
   set("nKurikosi", m.nKurikosi);
@@ -638,48 +667,33 @@ void TForm1::FitColumns()
 
 // ---- Grid events -----------------------------------------------------------------------------
 
-void TForm1::commitAmountBeingLeft()
-{
-  const int c = lg_.kno;
-  const int r = lg_.lno;
-  if ((c != colIncome && c != colExpense) || r < 1 || r >= lg_.sheet.rowCount()) return;
-  const Amount before = c == colIncome ? lg_.ffNyukin : lg_.ffSyukin;
-  if (lg_.amountAt(c, r) == before) return;
-  AmountEnter(lg_, app_);
-  ExtGrid1->refresh();
-  refreshStrip();
-}
-
-void TForm1::commitDateBeingLeft()
-{
-  const int r = lg_.lno;
-  if (lg_.kno != colDate || r < 1 || r >= lg_.maxl || lg_.cell(colDate, r) == dateAtEntry_) return;
-  // A date left by an arrow or the mouse is normalised and signed as Enter would, without the
-  // invalid-date message of a half-typed entry; a row never keeps a date without its sign.
-  if (lg_.cell(colDate, r).isEmpty()) lg_.cell(colSign, r).clear();
-  else YmdEnter(lg_, app_, kKeyRight, r);
-  dateAtEntry_ = lg_.cell(colDate, r);
-  ExtGrid1->refresh();
-  refreshBoxes();
-}
-
 void TForm1::ExtGrid1SelectCell(int col, int row)
 {
-  // An amount or date left by any move counts at once: the balances never wait for an Enter.
-  commitAmountBeingLeft();
-  commitDateBeingLeft();
+  // A cell left by any move counts at once: the balances never wait for an Enter. Moves the
+  // window makes itself (after a command) leave nothing to commit.
+  if (!syncing_) {
+    const int key = arrowKey_ == Qt::Key_Left ? kKeyLeft : arrowKey_ == Qt::Key_Right ? kKeyRight : kKeyEnter;
+    leaveCurrentCell(key);
+    if (!rowDrag_) clearRange();
+  }
   leftCol_ = ExtGrid1->col();
   leftRow_ = ExtGrid1->row();
   const CellEntry e = ::ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
-  if (!app_.screen.gStart) ExtGrid1->setImeOpen(e.imeOpen);
-  if (e.leftCellChanged) ExtGrid1->refresh();
+  if (!app_.screen.gStart) ExtGrid1->setImeOpen(e.imeAllowed);
+  if (e.leftCellChanged || e.cellFilled) {
+    ExtGrid1->refresh();
+    refreshStrip();
+  }
   StaticText1->setText(QStringLiteral("Page:%1").arg(e.page));
-  if (e.cellFilled) ExtGrid1->refresh();
-  dateAtEntry_ = row >= 0 && row < lg_.sheet.rowCount() ? lg_.cell(colDate, row) : QString();
 }
 
 void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
 {
+  if (cells_.isFixedRow(row)) {
+    app_.host.beep();
+    QTimer::singleShot(0, ExtGrid1, [g = ExtGrid1] { g->UpdateCell(); });
+    return;
+  }
   lg_.SaveOn = true;
   if (row < 1 || row >= lg_.sheet.rowCount()) return;
   const QString normal = NormaliseEditedCell(col, text);
@@ -693,6 +707,7 @@ void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
 void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
 {
   app_.screen.TimeOver = 0;
+  lg_.SelectCellOk = false;
   const int k = *key;
   const int col = ExtGrid1->col();
   const int row = ExtGrid1->row();
@@ -705,11 +720,10 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
     return;
   }
   if (k == Qt::Key_Escape) {
-    if (lg_.ColCopy) {
-      lg_.ColCopy = false;
-      lg_.ColText = lg_.cell(col, row);
-      refreshLabels();
-    }
+    lg_.ColCopy = false;
+    lg_.ColText = lg_.cell(col, row);
+    refreshLabels();
+    action(QStringLiteral("ColCopy"))->setChecked(false);
     return;
   }
   if (k == Qt::Key_Down && !shift && row >= lg_.sheet.rowCount() - 1) {
@@ -719,7 +733,15 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
     return;
   }
   if ((k == Qt::Key_Right || k == Qt::Key_Left) && !shift && !ExtGrid1->isEditorActive()) {
-    arrowMove(key, k == Qt::Key_Right, col, row);
+    // Inside a text the arrow moves the caret; the grid does that itself.
+    const bool right = k == Qt::Key_Right;
+    const bool text = ExtGrid1->ColumnMode() == stExtGrid && !lg_.fmt.col(col).numeric;
+    if (text && (right ? !ExtGrid1->edit().RightStr().isEmpty() : ExtGrid1->LeftCount() > 0)) return;
+    *key = 0;
+    arrowKey_ = k;
+    const CursorMove m = ArrowMove(app_.com, right, col, row, lg_.maxl, lg_.sheet.rowCount() - 1, gridWidths());
+    go(m);
+    arrowKey_ = 0;
     return;
   }
   const bool tab = k == Qt::Key_Tab;
@@ -729,17 +751,7 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
   // Tab arrives after the grid's own step: the rules apply to the cell that was left.
   const int c = tab ? leftCol_ : col;
   const int r = tab ? leftRow_ : row;
-  lg_.lno = r;
-  lg_.kno = c;
-  if (c == colIncome || c == colExpense) {
-    AmountEnter(lg_, app_);
-  } else if (c == colDate && isEnter(k)) {
-    if (lg_.cell(colDate, r).isEmpty()) lg_.cell(colSign, r).clear();
-    else YmdEnter(lg_, app_, kKeyEnter, r);
-    dateAtEntry_ = lg_.cell(colDate, r);
-  }
-  if (app_.com.useCalc() == u'1' && (c == colPrice || c == colQty)) CalcPriceQty(lg_, app_);
-  if (c == colBalance && r == 1) ReCalc(lg_, app_, false, true);
+  EnterCommit(lg_, app_, c, r, tab);
   lg_.lno = row;
   lg_.kno = col;
   ExtGrid1->refresh();
@@ -747,54 +759,33 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
   refreshBoxes();
 
   *key = 0;
-  if (tab) {
-    forwardMove(c, r);
-    return;
-  }
-  switch (enterMode()) {
-  case EnterMode::EnterRight:
-    forwardMove(c, r);
-    break;
-  case EnterMode::EnterDown:
-    if (r >= lg_.sheet.rowCount() - 1) addRowAtEnd();
-    else moveTo(c, r + 1);
-    break;
-  case EnterMode::EnterStop:
-    ExtGrid1->UpdateCell();
-    break;
-  }
+  const EnterMode mode = tab ? EnterMode::EnterRight : enterMode();
+  const CursorMove m = EnterMove(app_.com, mode, c, r, lg_.maxl, lg_.sheet.rowCount() - 1);
+  if (mode == EnterMode::EnterStop) ExtGrid1->UpdateCell();
+  else go(m);
 }
 
-void TForm1::arrowMove(int* key, bool right, int col, int row)
+std::array<int, kLedgerCols> TForm1::gridWidths() const
 {
-  // Inside a text the arrow moves the caret; the grid does that itself.
-  const bool numeric = lg_.fmt.col(col).numeric;
-  const int caret = ExtGrid1->LeftCount();
-  if (ExtGrid1->ColumnMode() == stExtGrid && !numeric && (right ? caret < ExtGrid1->ShowText().size() : caret > 0)) return;
-  *key = 0;
-  if (right) {
-    // The balance is computed: the arrow passes it as Enter does (row 1's opening balance aside).
-    const int from = (row == 1 ? col > colExpense : col > colIncome) ? col - 1 : col;
-    forwardMove(from, row);
-    return;
-  }
-  int c = BackwardMoveColumn(app_.com, col);
-  if (col != colSign) ++c;
-  // The grid's own step to the left, over hidden columns.
-  do --c;
-  while (c > colDate && ExtGrid1->colWidth(c) < 0);
-  moveTo(std::max<int>(c, colDate), row);
+  std::array<int, kLedgerCols> w{};
+  for (int c = 0; c < kLedgerCols; ++c) w[static_cast<size_t>(c)] = ExtGrid1->colWidth(c);
+  return w;
 }
 
-void TForm1::forwardMove(int col, int row)
+void TForm1::go(const CursorMove& m)
 {
-  const CursorMove m = ForwardMove(app_.com, col, row, lg_.maxl, lg_.sheet.rowCount() - 1, false);
   if (m.addRowFirst) {
-    AddLineClick(lg_, app_);
-    ExtGrid1->rowsChanged();
-    refreshLabels();
+    if (AddLineClick(lg_, app_)) {
+      ExtGrid1->rowsChanged();
+      refreshLabels();
+    }
   }
   moveTo(m.col, m.row);
+  // A row added under the cursor: the grid edits the new blank cell.
+  if (m.addRowFirst) {
+    RememberEnteredCell(lg_);
+    ExtGrid1->UpdateCell();
+  }
 }
 
 void TForm1::moveTo(int col, int row)
@@ -812,6 +803,8 @@ void TForm1::addRowAtEnd()
 {
   if (!AddLineClick(lg_, app_)) return;
   ExtGrid1->rowsChanged();
+  RememberEnteredCell(lg_);
+  ExtGrid1->UpdateCell();
   ExtGrid1->refresh();
   refreshLabels();
 }
@@ -832,11 +825,13 @@ void TForm1::ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::Key
 {
   app_.screen.TimeOver = 0;
   if (button == Qt::RightButton) return;
-  commitAmountBeingLeft();
+  leaveCurrentCell(kKeyEnter);
   rowDrag_ = false;
   if (col == colNo && row >= 1 && row <= lg_.maxl - 1) {
+    // The clicked row becomes the current row too: row commands act on what is highlighted.
     rowDrag_ = true;
     anchorRow_ = row;
+    ExtGrid1->setCurrentCell(ExtGrid1->col(), row);
     setSelection(GridSelection{colDate, row, colSign, row});
     ExtGrid1->setFocus();
     return;
@@ -883,6 +878,8 @@ void TForm1::ExtGrid1MouseUp(int, int, Qt::MouseButton button)
       ExtGrid1->setColWidth(c, nw);
       storeWidths();
       applyWidthsToStrip();
+      DrawTitle();
+      ExtGrid1->refresh();
       lg_.SaveOn = true;
       break;
     }
@@ -895,7 +892,11 @@ void TForm1::ExtGrid1DrawCell(QPainter* p, int col, int row, const QRect& rect, 
   if (app_.com.rowColor() == u'1' && col > 0 && row % 2 == 0 && !selected && !lg_.selection.wholeRows() &&
       !(col == ExtGrid1->col() && row == ExtGrid1->row())) {
     p->fillRect(rect.adjusted(1, 1, -1, -1), QColor(app_.com.sRowColor & 0xFF, (app_.com.sRowColor >> 8) & 0xFF, (app_.com.sRowColor >> 16) & 0xFF));
-    p->drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignLeft | Qt::AlignTop, ExtGrid1->ShowNumGrid(col, lg_.cell(col, row), lg_.fmt.col(col).comma, nullptr));
+    const bool numeric = lg_.fmt.col(col).numeric;
+    const QString text = numeric ? ExtGrid1->ShowNumGrid(col, lg_.cell(col, row), lg_.fmt.col(col).comma, nullptr)
+                                 : lg_.cell(col, row);
+    p->setPen(palette().color(QPalette::Text));
+    p->drawText(rect.adjusted(2, 2, -4, 0), (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, text);
   }
   if (col == colNo && IsPageEndRow(row, lg_.PGLINE)) {
     p->fillRect(rect.adjusted(1, 1, -1, -1), QColor(128, 128, 128));

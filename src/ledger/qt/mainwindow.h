@@ -28,6 +28,9 @@ class LedgerCells : public SheetCells {
 public:
   LedgerCells(Ledger& lg) : SheetCells(lg.sheet), lg_(lg) {}
   QString text(int col, int row) const override;
+  // The title row and the grand total row are the program's: typing there changes nothing.
+  void setText(int col, int row, const QString& s) override;
+  bool isFixedRow(int row) const { return row == 0 || row == lg_.maxl; }
   // The titles as shown, refreshed by DrawTitle.
   std::array<QString, kLedgerCols> titles;
 
@@ -93,10 +96,10 @@ private:
   void ExtGrid1DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected);
   void ExtGrid2DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected);
 
-  void commitAmountBeingLeft();
-  void commitDateBeingLeft();
-  void arrowMove(int* key, bool right, int col, int row);
-  void forwardMove(int col, int row);
+  // Commits the cell the grid is leaving (LeaveCell); `key` is the date check's key.
+  void leaveCurrentCell(int key);
+  std::array<int, kLedgerCols> gridWidths() const;
+  void go(const CursorMove& m);
   void moveTo(int col, int row);
   void addRowAtEnd();
   void setSelection(const GridSelection& s);
@@ -132,5 +135,5 @@ private:
   bool activated_ = false;
   bool syncing_ = false; // the window moves the cursor itself: not a person's move
   bool fitPending_ = false;
-  QString dateAtEntry_; // the date cell's text when the cursor entered the row's date
+  int arrowKey_ = 0; // the arrow key that is moving the cursor, for the date check
 };

@@ -78,6 +78,12 @@ private Q_SLOTS:
   void numberColumnSelectsWholeRows();
   void gridStyleBox_data();
   void gridStyleBox();
+  void amountsCountOnceAroundCommands_data();
+  void amountsCountOnceAroundCommands();
+  void newSheetShowsItsCarry();
+  void grandTotalRowIsNotTyped();
+  void arrowsInsideATextMoveTheCaret();
+  void ledgerOnTheCommandLineIsRemembered();
 };
 
 void TestMainWindow::firstStartShowsTheSampleLedger()
@@ -320,6 +326,137 @@ void TestMainWindow::gridStyleBox()
   QCOMPARE(int(s.grid()->drawingStyle()), index);
   QVERIFY(s.lg.SaveOn);
   if (index != 1) QVERIFY(titleRow() != before); // the desktop style may draw headers flat
+}
+
+void TestMainWindow::amountsCountOnceAroundCommands_data()
+{
+  QTest::addColumn<QString>("how");
+  QTest::newRow("pasted, then Enter") << "paste";
+  QTest::newRow("typed, then Enter on row 1's balance") << "row1";
+  QTest::newRow("typed, then a row inserted above") << "insert";
+  QTest::newRow("typed, then left with the mouse") << "mouse";
+}
+
+void TestMainWindow::amountsCountOnceAroundCommands()
+{
+  QFETCH(QString, how);
+  Screen s;
+  QVERIFY(s.ready());
+  const Amount income = Amount::parse(s.lg.totals.income);
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colIncome, r);
+  if (how == QStringLiteral("paste")) {
+    s.host.clipboard = QStringLiteral("5000\r\n");
+    s.w.action(QStringLiteral("EditPaste1"))->trigger();
+    s.key(Qt::Key_Return);
+  } else {
+    s.type(QStringLiteral("5000"));
+    if (how == QStringLiteral("row1")) {
+      s.key(Qt::Key_Return);
+      s.grid()->setCurrentCell(colBalance, 1);
+      s.key(Qt::Key_Return);
+    } else if (how == QStringLiteral("insert")) {
+      s.key(Qt::Key_Return);
+      s.grid()->setCurrentCell(colIncome, r);
+      s.w.action(QStringLiteral("InsertLine"))->trigger();
+      s.key(Qt::Key_Return);
+    } else {
+      QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colTekiyou, 2).center());
+    }
+  }
+  QCOMPARE(Amount::parse(s.lg.totals.income).raw(), income.raw() + Amount::fromYen(5000).raw());
+  QCOMPARE(s.w.ExtGrid2->source()->text(10, 1), s.lg.totals.income);
+}
+
+void TestMainWindow::newSheetShowsItsCarry()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colIncome, r);
+  s.type(QStringLiteral("700"));
+  s.key(Qt::Key_Return);
+  // The unsaved balance is carried; the income typed belongs to the old sheet only.
+  const QString carry = s.lg.cell(colBalance, s.lg.maxl);
+  s.host.answers.enqueue(mrNo); // do not save the changes
+  s.w.action(QStringLiteral("FileNew1"))->trigger();
+  QCOMPARE(s.grid()->col(), int(colIncome));
+  QCOMPARE(s.grid()->row(), 1);
+  QCOMPARE(s.w.ExtGrid2->source()->text(10, 1), QString());
+  QCOMPARE(s.w.ExtGrid2->source()->text(12, 1), carry);
+  QCOMPARE(s.lg.cell(colBalance, 1), carry);
+  QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::grandTotalRowIsNotTyped()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const LedgerRow before = s.lg.sheet.row(s.lg.maxl);
+  s.grid()->setCurrentCell(colMark, s.lg.maxl);
+  s.key(Qt::Key_Backspace);
+  s.key(Qt::Key_Backspace);
+  s.type(QStringLiteral("x"));
+  s.grid()->setCurrentCell(colIncome, s.lg.maxl);
+  s.type(QStringLiteral("9"));
+  s.key(Qt::Key_Return);
+  QVERIFY(s.lg.sheet.row(s.lg.maxl) == before);
+  QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::arrowsInsideATextMoveTheCaret()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colTekiyou, r);
+  s.type(QStringLiteral("abc"));
+  s.key(Qt::Key_Left);
+  s.key(Qt::Key_Left);
+  QCOMPARE(s.grid()->col(), int(colTekiyou));
+  QCOMPARE(s.grid()->LeftCount(), 1);
+  s.key(Qt::Key_Right);
+  QCOMPARE(s.grid()->col(), int(colTekiyou));
+  QCOMPARE(s.grid()->LeftCount(), 2);
+  s.key(Qt::Key_Right);
+  s.key(Qt::Key_Right); // at the end: the cell is left
+  QCOMPARE(s.grid()->col(), int(colIncome));
+  QCOMPARE(s.lg.cell(colTekiyou, r), QStringLiteral("abc"));
+}
+
+void TestMainWindow::ledgerOnTheCommandLineIsRemembered()
+{
+  QString path;
+  QString dataFolder;
+  QTemporaryDir keep;
+  {
+    Screen s;
+    QVERIFY(s.ready());
+    path = keep.path() + QStringLiteral("/町内会 2026.csv");
+    QVERIFY(QFile::copy(s.app.com.PathName, path));
+    dataFolder = s.app.dataFolder;
+    s.w.close();
+    // A second start on the same data folder, the ledger named on the command line.
+    ScriptedHost host;
+    App app(host);
+    app.dataFolder = dataFolder;
+    Ledger lg;
+    {
+      TForm1 w(app, lg, nullptr);
+      QVERIFY(w.start({path}));
+      QVERIFY2(w.windowTitle().contains(path), qPrintable(w.windowTitle()));
+      QVERIFY(w.close()); // nothing changed: no question
+    }
+    // The third start, without arguments, opens it again.
+    ScriptedHost host3;
+    App app3(host3);
+    app3.dataFolder = dataFolder;
+    Ledger lg3;
+    TForm1 w3(app3, lg3, nullptr);
+    QVERIFY(w3.start({}));
+    QCOMPARE(app3.com.PathName, path);
+    QVERIFY2(w3.windowTitle().contains(path), qPrintable(w3.windowTitle()));
+  }
 }
 
 QTEST_MAIN(TestMainWindow)
