@@ -7,6 +7,7 @@
 #include "ledger/screen_messages.h"
 
 #include <QRegularExpression>
+#include <vector>
 
 namespace {
 
@@ -240,15 +241,25 @@ void GridStyleBoxChange(Ledger& lg, App& app, int index)
 
 int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
 {
+  // Summed character widths, each character measured once: a full sheet has 9 999 cells a column,
+  // and measuring every cell's text made fitting the columns the slowest part of opening a file.
+  std::vector<int> widthOf(0x10000, -1);
+  const auto charWidth = [&](char16_t c) {
+    int& w = widthOf[c];
+    if (w < 0) w = m.textWidth(QString(QChar(c)));
+    return w;
+  };
   int widest = 0;
   for (int r = 1; r < lg.sheet.rowCount(); ++r) {
-    QString s = lg.cell(col, r);
-    s.replace(QChar(0x3000), QStringLiteral("  "));
+    const QString& s = lg.cell(col, r);
     qsizetype i = 0;
-    while (i < s.size() && s.at(i) == u' ') ++i;
-    if (i > 0) s.remove(0, i);
-    if (s.isEmpty()) continue;
-    widest = std::max(widest, m.textWidth(s));
+    while (i < s.size() && (s.at(i) == u' ' || s.at(i) == QChar(0x3000))) ++i; // leading blanks
+    int w = 0;
+    for (; i < s.size(); ++i) {
+      const char16_t c = s.at(i).unicode();
+      w += c == 0x3000 ? 2 * charWidth(u' ') : charWidth(c); // a full-width blank counts as two
+    }
+    widest = std::max(widest, w);
   }
   return widest;
 }

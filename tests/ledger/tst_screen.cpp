@@ -23,6 +23,8 @@ Q_DECLARE_METATYPE(Com)
 class TestScreen : public QObject {
   Q_OBJECT
 private Q_SLOTS:
+  void widestText_data();
+  void widestText();
   void forwardMove_data();
   void forwardMove();
   void backwardMove_data();
@@ -213,6 +215,27 @@ void TestScreen::hideMarkWarnsAndStoresWidth()
   QCOMPARE(w[colMark], 60);
   QCOMPARE(app.com.markWd, 60);
   QCOMPARE(host.shown.size(), 1);
+}
+
+void TestScreen::widestText_data()
+{
+  QTest::addColumn<QStringList>("cells"); // rows 1.. of column 7
+  QTest::addColumn<int>("width");         // half-width 8 pixels, full-width 16
+  QTest::newRow("leading blanks ignored") << QStringList{QStringLiteral("   abc")} << 24;
+  QTest::newRow("leading full-width blank ignored") << QStringList{QStringLiteral("\u3000ab")} << 16;
+  QTest::newRow("inner full-width blank is two blanks") << QStringList{QStringLiteral("a\u3000b")} << 32;
+  QTest::newRow("widest of the rows") << QStringList{QStringLiteral("ab"), QStringLiteral("会費収入"), QStringLiteral("abcde")} << 64;
+  QTest::newRow("only blanks") << QStringList{QStringLiteral("  "), QString()} << 0;
+}
+
+void TestScreen::widestText()
+{
+  QFETCH(QStringList, cells);
+  QFETCH(int, width);
+  Ledger lg;
+  lg.sheet.setRowCount(static_cast<int>(cells.size()) + 1);
+  for (int r = 1; r <= cells.size(); ++r) lg.cell(colTekiyou, r) = cells.at(r - 1);
+  QCOMPARE(WidestTextWidth(lg, colTekiyou, FixedMetrics(8, 16)), width);
 }
 
 QTEST_GUILESS_MAIN(TestScreen)
