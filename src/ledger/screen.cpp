@@ -264,6 +264,39 @@ int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
   return widest;
 }
 
+std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, const TextMetrics& m,
+                                             int lastRowNumberWidth)
+{
+  std::array<int, kLedgerCols> w = MakeColum(com, lastRowNumberWidth);
+  const int digit = m.textWidth(QStringLiteral("0"));
+  for (int c = 1; c < kLedgerCols; ++c) {
+    int& cw = w[static_cast<size_t>(c)];
+    if (cw < 0) continue;
+    const int widest = WidestTextWidth(lg, c, m);
+    if (cw < widest) cw = widest + digit;
+  }
+  return w;
+}
+
+int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m)
+{
+  if (!lg.fmt.col(col).numeric) return snapped;
+  const int widest = WidestTextWidth(lg, col, m);
+  return snapped < widest ? widest + m.textWidth(QStringLiteral("0")) : snapped;
+}
+
+QString LedgerColumnTitle(const Ledger& lg, int col)
+{
+  if (col == colMark) return QStringLiteral("ﾏｰｸ");
+  if (col == colSign) return QStringLiteral("西暦符号");
+  QString t;
+  if (col < lg.curTitles.size()) t = lg.curTitles.at(col);
+  else if (lg.sheet.rowCount() > 0) t = lg.cell(col, 0).trimmed();
+  if (t.isEmpty() && col == colPrice) t = QStringLiteral("定価");
+  if (t.isEmpty() && col == colQty) t = QStringLiteral("数量");
+  return t;
+}
+
 bool CellWidthInitClick(Ledger& lg, App& app, std::array<int, kLedgerCols>& widths)
 {
   if (app.host.ShowMsg(ScreenMsg::CellWidthInitAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;

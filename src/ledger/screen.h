@@ -57,6 +57,18 @@ void GridStyleBoxChange(Ledger& lg, App& app, int index);
 // The widest text of a column, full-width blanks counted as two blanks, leading blanks ignored.
 int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m);
 
+// Widths after a file was loaded: MakeColum's widths, every shown column narrower than its widest
+// text widened to that text plus one digit.
+std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, const TextMetrics& m,
+                                             int lastRowNumberWidth);
+// One column sized by the mouse: `snapped` is its width snapped to whole digits (ChengeWidthSize);
+// a numeric column is kept wide enough for its widest text.
+int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m);
+
+// The title a column shows (DrawTitle): the titles kept at loading, fixed ones for the mark and the
+// sign, "定価" and "数量" where the price and quantity titles are empty.
+QString LedgerColumnTitle(const Ledger& lg, int col);
+
 // セル幅の初期化: asks first; true when the widths were set.
 bool CellWidthInitClick(Ledger& lg, App& app, std::array<int, kLedgerCols>& widths);
 

@@ -34,8 +34,6 @@
 
 namespace {
 
-const QString kMarkTitle = QStringLiteral("ﾏｰｸ");
-const QString kSignTitle = QStringLiteral("西暦符号");
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -79,11 +77,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   ExtGrid2->setObjectName(QStringLiteral("ExtGrid2"));
   ExtGrid2->setSource(&stripCells_);
   ExtGrid2->setFixed(1, 1);
-  ExtGrid2->setColLenList(QStringLiteral("10,5,10,10,5,5,32,14,8,14,14,14"));
-  ExtGrid2->setColNumList(QStringLiteral("0,0,0,0,0,0,1,1,1,1,1,1"));
-  ExtGrid2->setColMinusList(QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1"));
-  ExtGrid2->setColCommaList(QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1"));
-  ExtGrid2->setColShowZero(QStringLiteral("0,0,0,0,0,0,0,0,1,0,0,1"));
+  SetupTotalsStripFormats(ExtGrid2->formats());
   ExtGrid2->setColSizing(false);
   ExtGrid2->setFocusPolicy(Qt::NoFocus);
   ExtGrid2->setEnabled(false); // shows totals only
@@ -388,6 +382,7 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
   }
   ExtGrid1->setFont(gridFont);
   ExtGrid2->setFont(gridFont);
+  if (app_.com.fontWhole() == u'1') setFont(gridFont); // the font applies to the whole program
   if (qtHost_) qtHost_->setGridFont(gridFont);
   const int h = InitPixels(QFontMetrics(gridFont).height(), logicalDpiY(), gridFont.family());
   ExtGrid1->setDefaultRowHeight(h);
@@ -506,8 +501,7 @@ void TForm1::refreshAll()
     fitPending_ = false;
     FitColumns();
   } else {
-    widths_ = MakeColum(app_.com, QFontMetrics(ExtGrid1->font()).horizontalAdvance(
-                                      QStringLiteral("5") + QString::number(std::max(0, lg_.sheet.rowCount() - 1))));
+    widths_ = MakeColum(app_.com, numberColumnTextWidth());
   }
   applyWidths();
   DrawTitle();
@@ -638,30 +632,19 @@ void TForm1::storeWidths()
 
 void TForm1::DrawTitle()
 {
-  for (int c = 0; c < kLedgerCols; ++c) {
-    QString t;
-    if (c == colMark) t = kMarkTitle;
-    else if (c == colSign) t = kSignTitle;
-    else if (c < lg_.curTitles.size()) t = lg_.curTitles.at(c);
-    else if (lg_.sheet.rowCount() > 0) t = lg_.cell(c, 0).trimmed();
-    if (t.isEmpty() && c == colPrice) t = QStringLiteral("定価");
-    if (t.isEmpty() && c == colQty) t = QStringLiteral("数量");
-    cells_.titles[static_cast<size_t>(c)] = CenteredTitle(lg_.fmt, c, t);
-  }
+  for (int c = 0; c < kLedgerCols; ++c)
+    cells_.titles[static_cast<size_t>(c)] = CenteredTitle(lg_.fmt, c, LedgerColumnTitle(lg_, c));
+}
+
+int TForm1::numberColumnTextWidth() const
+{
+  return QFontMetrics(ExtGrid1->font()).horizontalAdvance(QStringLiteral("5") +
+                                                           QString::number(std::max(0, lg_.sheet.rowCount() - 1)));
 }
 
 void TForm1::FitColumns()
 {
-  widths_ = MakeColum(app_.com, QFontMetrics(ExtGrid1->font()).horizontalAdvance(
-                                    QStringLiteral("5") + QString::number(std::max(0, lg_.sheet.rowCount() - 1))));
-  const FontTextMetrics m(ExtGrid1->font());
-  const int digit = m.textWidth(QStringLiteral("0"));
-  for (int c = 1; c < kLedgerCols; ++c) {
-    int& w = widths_[static_cast<size_t>(c)];
-    if (w < 0) continue;
-    const int widest = WidestTextWidth(lg_, c, m);
-    if (w < widest) w = widest + digit;
-  }
+  widths_ = FitColumnWidths(lg_, app_.com, FontTextMetrics(ExtGrid1->font()), numberColumnTextWidth());
   StoreColumnWidths(app_.com, widths_);
 }
 
@@ -870,12 +853,7 @@ void TForm1::ExtGrid1MouseUp(int, int, Qt::MouseButton button)
   for (int c : order) {
     const int w = ExtGrid1->colWidth(c);
     if (w >= 0 && w != widths_[static_cast<size_t>(c)]) {
-      const int snapped = ExtGrid1->ChengeWidthSize(c);
-      const FontTextMetrics m(ExtGrid1->font());
-      const int widest = WidestTextWidth(lg_, c, m);
-      int nw = snapped;
-      if (nw < widest && lg_.fmt.col(c).numeric) nw = widest + m.textWidth(QStringLiteral("0"));
-      ExtGrid1->setColWidth(c, nw);
+      ExtGrid1->setColWidth(c, FitColumnWidth(lg_, c, ExtGrid1->ChengeWidthSize(c), FontTextMetrics(ExtGrid1->font())));
       storeWidths();
       applyWidthsToStrip();
       DrawTitle();

@@ -108,6 +108,7 @@ private:
   void storeWidths();
   void DrawTitle();
   void FitColumns();
+  int numberColumnTextWidth() const;
   void refreshStrip();
   void refreshLabels();
   void refreshBoxes();
