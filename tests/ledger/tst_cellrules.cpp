@@ -1,0 +1,137 @@
+// What happens to a cell when the cursor leaves it or Enter is pressed in it, without a window:
+// amounts counted once, dates normalised and signed, the locked opening income.
+#include <QtTest>
+
+#include "desk.h"
+#include "ledger/dates_messages.h"
+#include "ledger/screen_messages.h"
+
+class TestCellRules : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void leaveCell_data();
+  void leaveCell();
+  void enterCommitCountsOnce_data();
+  void enterCommitCountsOnce();
+  void lockedOpeningIncome();
+  void enterMove_data();
+  void enterMove();
+};
+
+void TestCellRules::leaveCell_data()
+{
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<bool>("changed");
+  QTest::addColumn<QString>("cell");      // the cell afterwards
+  QTest::addColumn<QString>("sign");      // column 14 afterwards
+  QTest::addColumn<QString>("totalIncome");
+  QTest::addColumn<QString>("message");   // the one message shown, or empty
+  // Row 3 holds 2022.04.10 売上 5,000; the grand total income is 7,000. Amounts as the grid stores them.
+  QTest::newRow("amount changed") << int(colIncome) << "6,000" << kKeyEnter << true << "6,000" << "20220410" << "8,000" << "";
+  QTest::newRow("amount as it was") << int(colIncome) << "5,000" << kKeyEnter << false << "5,000" << "20220410" << "7,000" << "";
+  QTest::newRow("date by the mouse") << int(colDate) << "0612" << kKeyEnter << true << "2022.06.12" << "20220612" << "7,000" << "";
+  QTest::newRow("date emptied: sign too") << int(colDate) << "" << kKeyEnter << true << "" << "" << "7,000" << "";
+  QTest::newRow("wrong date by the mouse") << int(colDate) << "0231" << kKeyEnter << true << "" << "20220410" << "7,000"
+                                           << DateMsg::BadDate;
+  QTest::newRow("wrong date by the arrow: no message") << int(colDate) << "0231" << kKeyRight << true << "" << "20220410"
+                                                       << "7,000" << "";
+  QTest::newRow("description: nothing to commit") << int(colTekiyou) << "売上高" << kKeyEnter << false << "売上高"
+                                                  << "20220410" << "7,000" << "";
+}
+
+void TestCellRules::leaveCell()
+{
+  QFETCH(int, col);
+  QFETCH(QString, typed);
+  QFETCH(int, key);
+  QFETCH(bool, changed);
+  QFETCH(QString, cell);
+  QFETCH(QString, sign);
+  QFETCH(QString, totalIncome);
+  QFETCH(QString, message);
+  Desk d(false, u'1');
+  d.open(AprilMayWestern());
+  d.lg.yearBox = QStringLiteral("2022");
+  const int row = 3;
+  ExtGrid1SelectCell(d.lg, d.app, 1, 1, col, row);
+  d.lg.cell(col, row) = typed;
+  QCOMPARE(LeaveCell(d.lg, d.app, col, row, key), changed);
+  QCOMPARE(d.lg.cell(col, row), cell);
+  QCOMPARE(d.lg.cell(colSign, row), sign);
+  QCOMPARE(d.lg.cell(colIncome, d.lg.maxl), totalIncome);
+  QCOMPARE(d.host.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+  // Leaving again commits nothing more.
+  QVERIFY(!LeaveCell(d.lg, d.app, col, row, key));
+  QCOMPARE(d.lg.cell(colIncome, d.lg.maxl), totalIncome);
+}
+
+void TestCellRules::enterCommitCountsOnce_data()
+{
+  QTest::addColumn<bool>("thenRow1Balance"); // Enter on row 1's balance afterwards
+  QTest::newRow("Enter, then leave") << false;
+  QTest::newRow("Enter, then Enter on row 1's balance") << true;
+}
+
+void TestCellRules::enterCommitCountsOnce()
+{
+  QFETCH(bool, thenRow1Balance);
+  Desk d(false, u'1');
+  d.open(AprilMayWestern());
+  ExtGrid1SelectCell(d.lg, d.app, 1, 1, colExpense, 2);
+  d.lg.cell(colExpense, 2) = QStringLiteral("1,500"); // was 1,200
+  EnterCommit(d.lg, d.app, colExpense, 2, false);
+  LeaveCell(d.lg, d.app, colExpense, 2, kKeyEnter);
+  if (thenRow1Balance) {
+    ExtGrid1SelectCell(d.lg, d.app, colExpense, 2, colBalance, 1);
+    EnterCommit(d.lg, d.app, colBalance, 1, false);
+  }
+  QCOMPARE(d.lg.cell(colExpense, d.lg.maxl), QStringLiteral("5,300"));
+  QCOMPARE(d.lg.cell(colBalance, d.lg.maxl), QStringLiteral("11,700"));
+}
+
+void TestCellRules::lockedOpeningIncome()
+{
+  Desk d(false, u'1');
+  Com::setFlagAt(d.app.com.ComList, Com::kPrevCarryMode, u'1');
+  d.open(AprilMayWestern());
+  ExtGrid1SelectCell(d.lg, d.app, 1, 1, colIncome, 1);
+  d.lg.cell(colIncome, 1) = QStringLiteral("3000");
+  LeaveCell(d.lg, d.app, colIncome, 1, kKeyEnter);
+  const CellEntry e = ExtGrid1SelectCell(d.lg, d.app, colIncome, 1, colIncome, 2);
+  QVERIFY(e.leftCellChanged);
+  QCOMPARE(d.host.texts(), QStringList{ScreenMsg::PrevCarryLocked});
+  QCOMPARE(d.lg.cell(colIncome, 1), QString());
+  QCOMPARE(d.lg.cell(colBalance, 1), QStringLiteral("0"));
+  // The refused amount is in no balance below.
+  QCOMPARE(d.lg.cell(colBalance, 2), QStringLiteral("-1,200"));
+  QCOMPARE(d.lg.cell(colIncome, d.lg.maxl), QStringLiteral("7,000"));
+}
+
+void TestCellRules::enterMove_data()
+{
+  QTest::addColumn<int>("mode");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<int>("expectRow");
+  QTest::addColumn<bool>("adds");
+  QTest::newRow("down") << int(EnterMode::EnterDown) << 3 << 4 << false;
+  QTest::newRow("down on the last grid row adds one") << int(EnterMode::EnterDown) << 7 << 7 << true;
+  QTest::newRow("stop") << int(EnterMode::EnterStop) << 3 << 3 << false;
+}
+
+void TestCellRules::enterMove()
+{
+  QFETCH(int, mode);
+  QFETCH(int, row);
+  QFETCH(int, expectRow);
+  QFETCH(bool, adds);
+  const Com com;
+  const CursorMove m = EnterMove(com, static_cast<EnterMode>(mode), colTekiyou, row, 7, 7);
+  QCOMPARE(m.col, int(colTekiyou));
+  QCOMPARE(m.row, expectRow);
+  QCOMPARE(m.addRowFirst, adds);
+}
+
+QTEST_GUILESS_MAIN(TestCellRules)
+#include "tst_cellrules.moc"
