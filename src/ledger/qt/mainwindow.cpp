@@ -661,6 +661,7 @@ void TForm1::ExtGrid1SelectCell(int col, int row)
   }
   leftCol_ = ExtGrid1->col();
   leftRow_ = ExtGrid1->row();
+  movedByKey_ = true;
   const CellEntry e = ::ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
   if (!app_.screen.gStart) ExtGrid1->setImeOpen(e.imeAllowed);
   if (e.leftCellChanged || e.cellFilled) {
@@ -690,6 +691,7 @@ void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
 void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
 {
   app_.screen.TimeOver = 0;
+  if (*key != Qt::Key_Tab) movedByKey_ = false;
   lg_.SelectCellOk = false;
   const int k = *key;
   const int col = ExtGrid1->col();
@@ -731,9 +733,12 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
   if (!isEnter(k) && !tab) return;
   if (isEnter(k) && shift) return;
 
-  // Tab arrives after the grid's own step: the rules apply to the cell that was left.
-  const int c = tab ? leftCol_ : col;
-  const int r = tab ? leftRow_ : row;
+  // Tab arrives after the grid's own step: the rules apply to the cell that was left (the grid
+  // does not step from the last cell of the sheet).
+  const bool stepped = tab && movedByKey_;
+  movedByKey_ = false;
+  const int c = stepped ? leftCol_ : col;
+  const int r = stepped ? leftRow_ : row;
   EnterCommit(lg_, app_, c, r, tab);
   lg_.lno = row;
   lg_.kno = col;
@@ -757,12 +762,7 @@ std::array<int, kLedgerCols> TForm1::gridWidths() const
 
 void TForm1::go(const CursorMove& m)
 {
-  if (m.addRowFirst) {
-    if (AddLineClick(lg_, app_)) {
-      ExtGrid1->rowsChanged();
-      refreshLabels();
-    }
-  }
+  if (m.addRowFirst && AddLineClick(lg_, app_)) rowsAdded();
   moveTo(m.col, m.row);
   // A row added under the cursor: the grid edits the new blank cell.
   if (m.addRowFirst) {
@@ -782,14 +782,22 @@ void TForm1::moveTo(int col, int row)
   ExtGrid1->setFocus();
 }
 
+void TForm1::rowsAdded()
+{
+  ExtGrid1->rowsChanged();
+  // The number column grows with the row numbers.
+  ExtGrid1->setColWidth(colNo, MakeColum(app_.com, numberColumnTextWidth())[colNo]);
+  applyWidthsToStrip();
+  refreshLabels();
+}
+
 void TForm1::addRowAtEnd()
 {
   if (!AddLineClick(lg_, app_)) return;
-  ExtGrid1->rowsChanged();
+  rowsAdded();
   RememberEnteredCell(lg_);
   ExtGrid1->UpdateCell();
   ExtGrid1->refresh();
-  refreshLabels();
 }
 
 void TForm1::setSelection(const GridSelection& s)
@@ -848,6 +856,7 @@ void TForm1::ExtGrid1MouseUp(int, int, Qt::MouseButton button)
   if (button == Qt::RightButton) return;
   anchorCol_ = anchorRow_ = -1;
   rowDrag_ = false;
+  movedByKey_ = false;
   // A column sized by the mouse is snapped to whole digits and kept.
   static const int order[] = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
   for (int c : order) {

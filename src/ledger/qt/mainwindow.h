@@ -102,6 +102,7 @@ private:
   void go(const CursorMove& m);
   void moveTo(int col, int row);
   void addRowAtEnd();
+  void rowsAdded();
   void setSelection(const GridSelection& s);
   void clearRange();
   void applyWidths();
@@ -136,5 +137,6 @@ private:
   bool activated_ = false;
   bool syncing_ = false; // the window moves the cursor itself: not a person's move
   bool fitPending_ = false;
+  bool movedByKey_ = false; // the grid moved the cursor since the last key was handled
   int arrowKey_ = 0; // the arrow key that is moving the cursor, for the date check
 };

@@ -231,6 +231,9 @@ void TestMainWindow::cursorMoves_data()
   QTest::newRow("left arrow: income to description") << "EnterStop" << left << int(colIncome) << int(colTekiyou) << 0;
   QTest::newRow("left arrow: description to subject") << "EnterStop" << left << int(colTekiyou) << int(colKamoku) << 0;
   QTest::newRow("left arrow: date stays") << "EnterStop" << left << int(colDate) << int(colDate) << 0;
+  const int tab = Qt::Key_Tab;
+  QTest::newRow("tab: description to income, whatever the mode") << "EnterStop" << tab << int(colTekiyou) << int(colIncome) << 0;
+  QTest::newRow("tab: expense to next date") << "EnterDown" << tab << int(colExpense) << int(colDate) << 1;
 }
 
 void TestMainWindow::cursorMoves()
