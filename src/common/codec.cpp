@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
+#include <memory>
 
 namespace {
 
@@ -35,18 +38,94 @@ const Iconv& encoder()
 
 } // namespace
 
-bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
+// iconv stays the authority on CP932, but one call per character is what made reading and
+// writing a large ledger slow. Each byte, byte pair or UTF-16 unit is asked of iconv once and its
+// answer kept; anything iconv does not answer with exactly one character (a lead byte at the end,
+// bytes or characters it refuses, surrogates) sends the whole text through iconv as before, so
+// faults are reported exactly as iconv reports them.
+namespace {
+
+// Decoder entries: kKnown | the UTF-16 unit, kLead, kAskIconv, or kUnknown until asked.
+constexpr std::uint32_t kUnknown = 0;
+constexpr std::uint32_t kKnown = 0x10000;
+constexpr std::uint32_t kLead = 0x20000;    // first byte of a pair
+constexpr std::uint32_t kAskIconv = 0x40000; // not handled here: iconv converts the whole text
+
+// The character iconv makes of `len` bytes, when it makes exactly one of all of them.
+std::uint32_t AskDecoder(const char* bytes, size_t len)
 {
-  out->clear();
-  // Plain ASCII needs no conversion and is the bulk of every ledger.
-  bool ascii = true;
-  for (char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
-  }
-  if (ascii) {
-    *out = QString::fromLatin1(bytes);
-    return true;
-  }
+  const Iconv& d = decoder();
+  d.reset();
+  char* in = const_cast<char*>(bytes);
+  size_t inLeft = len;
+  char buf[8];
+  char* o = buf;
+  size_t outLeft = sizeof buf;
+  const size_t r = iconv(d.get(), &in, &inLeft, &o, &outLeft);
+  d.reset();
+  if (r == static_cast<size_t>(-1)) return len == 1 && errno == EINVAL ? kLead : kAskIconv;
+  if (inLeft != 0 || sizeof buf - outLeft != 2) return kAskIconv;
+  const auto unit = static_cast<std::uint32_t>(static_cast<unsigned char>(buf[0]) |
+                                               (static_cast<unsigned char>(buf[1]) << 8));
+  if (unit >= 0xD800 && unit <= 0xDFFF) return kAskIconv;
+  return kKnown | unit;
+}
+
+// Byte values, then byte pairs (lead << 8 | trail), filled as they are met.
+struct DecodeTables {
+  std::array<std::uint32_t, 256> single{};
+  std::array<std::uint32_t, 0x10000> pair{};
+};
+
+DecodeTables& decodeTables()
+{
+  thread_local std::unique_ptr<DecodeTables> t = std::make_unique<DecodeTables>();
+  return *t;
+}
+
+// What iconv makes of one UTF-16 unit: one or two bytes, or not handled here.
+struct EncodeEntry {
+  enum State : std::uint8_t { Unknown, Known, AskIconv };
+  State state = Unknown;
+  std::uint8_t count = 0;
+  char bytes[2] = {0, 0};
+};
+
+EncodeEntry AskEncoder(char16_t unit)
+{
+  EncodeEntry entry;
+  entry.state = EncodeEntry::AskIconv;
+  if (unit >= 0xD800 && unit <= 0xDFFF) return entry; // pairs are iconv's to judge
+  const Iconv& e = encoder();
+  e.reset();
+  char in2[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  char* in = in2;
+  size_t inLeft = sizeof in2;
+  char buf[8];
+  char* o = buf;
+  size_t outLeft = sizeof buf;
+  const size_t r = iconv(e.get(), &in, &inLeft, &o, &outLeft);
+  const size_t flushed = iconv(e.get(), nullptr, nullptr, &o, &outLeft);
+  e.reset();
+  const auto n = static_cast<size_t>(o - buf);
+  if (r == static_cast<size_t>(-1) || flushed == static_cast<size_t>(-1) || inLeft != 0 || n < 1 || n > 2)
+    return entry;
+  entry.state = EncodeEntry::Known;
+  entry.count = static_cast<std::uint8_t>(n);
+  entry.bytes[0] = buf[0];
+  if (n == 2) entry.bytes[1] = buf[1];
+  return entry;
+}
+
+std::array<EncodeEntry, 0x10000>& encodeTable()
+{
+  thread_local std::unique_ptr<std::array<EncodeEntry, 0x10000>> t =
+      std::make_unique<std::array<EncodeEntry, 0x10000>>();
+  return *t;
+}
+
+bool FromCp932Iconv(const QByteArray& bytes, QString* out, qsizetype* badOffset)
+{
   const Iconv& d = decoder();
   d.reset();
   QByteArray buf(bytes.size() * 2 + 4, Qt::Uninitialized);
@@ -64,55 +143,150 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   return true;
 }
 
-bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex)
+// Appends the CP932 form of `text` to `out`; on failure `out` is as it was.
+bool AppendCp932Iconv(QStringView text, QByteArray* out, qsizetype* badIndex)
 {
-  out->clear();
-  bool ascii = true;
-  for (QChar c : text) {
-    if (c.unicode() >= 0x80) { ascii = false; break; }
-  }
-  if (ascii) {
-    *out = text.toLatin1();
-    return true;
-  }
   const Iconv& e = encoder();
   e.reset();
   QByteArray buf(text.size() * 2 + 4, Qt::Uninitialized);
-  char* in = reinterpret_cast<char*>(const_cast<QChar*>(text.constData()));
+  char* in = reinterpret_cast<char*>(const_cast<QChar*>(text.data()));
   size_t inLeft = static_cast<size_t>(text.size()) * 2;
   char* o = buf.data();
   size_t outLeft = static_cast<size_t>(buf.size());
   const size_t r = iconv(e.get(), &in, &inLeft, &o, &outLeft);
   if (r == static_cast<size_t>(-1)) {
-    if (badIndex) *badIndex = (in - reinterpret_cast<const char*>(text.constData())) / 2;
+    if (badIndex) *badIndex = (in - reinterpret_cast<const char*>(text.data())) / 2;
     return false;
   }
   out->append(buf.constData(), buf.size() - static_cast<qsizetype>(outLeft));
   return true;
 }
 
-QStringList SplitLines(const QString& text, bool* missingFinalNewline)
+bool IsAscii(QStringView text)
 {
-  QStringList lines;
+  for (QChar c : text) {
+    if (c.unicode() >= 0x80) return false;
+  }
+  return true;
+}
+
+// Appends the CP932 form of `text` to `out`; on failure `out` is as it was.
+bool AppendCp932(QStringView text, QByteArray* out, qsizetype* badIndex)
+{
+  const qsizetype start = out->size();
+  if (IsAscii(text)) { // plain ASCII needs no conversion
+    out->resize(start + text.size());
+    char* o = out->data() + start;
+    for (QChar c : text) *o++ = static_cast<char>(c.unicode());
+    return true;
+  }
+  const EncodeEntry* table = encodeTable().data();
+  out->resize(start + text.size() * 2);
+  char* const begin = out->data();
+  char* o = begin + start;
+  for (QChar c : text) {
+    EncodeEntry e = table[c.unicode()];
+    if (e.state == EncodeEntry::Unknown) e = encodeTable()[c.unicode()] = AskEncoder(c.unicode());
+    if (e.state != EncodeEntry::Known) {
+      out->resize(start);
+      return AppendCp932Iconv(text, out, badIndex);
+    }
+    o[0] = e.bytes[0];
+    o[1] = e.bytes[1]; // overwritten by the next character when only one byte counts
+    o += e.count;
+  }
+  out->resize(o - begin);
+  return true;
+}
+
+} // namespace
+
+bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
+{
+  out->clear();
+  // Plain ASCII needs no conversion and is the bulk of every ledger.
+  bool ascii = true;
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
+  }
+  if (ascii) {
+    *out = QString::fromLatin1(bytes);
+    return true;
+  }
+  DecodeTables& t = decodeTables();
+  QString text(bytes.size(), Qt::Uninitialized); // never more characters than bytes
+  QChar* const begin = text.data();
+  QChar* o = begin;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const auto* const end = p + bytes.size();
+  while (p < end) {
+    std::uint32_t& one = t.single[*p];
+    if (one == kUnknown) {
+      const char b = static_cast<char>(*p);
+      one = AskDecoder(&b, 1);
+    }
+    std::uint32_t v = one;
+    qsizetype used = 1;
+    if (v == kLead && p + 1 < end) {
+      std::uint32_t& two = t.pair[(static_cast<unsigned>(p[0]) << 8) | p[1]];
+      if (two == kUnknown) {
+        const char b[2] = {static_cast<char>(p[0]), static_cast<char>(p[1])};
+        two = AskDecoder(b, 2);
+      }
+      v = two;
+      used = 2;
+    }
+    if ((v & kKnown) == 0) return FromCp932Iconv(bytes, out, badOffset);
+    *o++ = QChar(static_cast<char16_t>(v & 0xFFFF));
+    p += used;
+  }
+  text.resize(o - begin);
+  *out = std::move(text);
+  return true;
+}
+
+bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex)
+{
+  out->clear();
+  return AppendCp932(text, out, badIndex);
+}
+
+namespace {
+
+// SplitLines as views into `text`.
+void SplitLineViews(QStringView text, QList<QStringView>* lines, bool* missingFinalNewline)
+{
   qsizetype start = 0;
   const qsizetype n = text.size();
+  const char16_t* const s = text.utf16();
   for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text.at(i);
-    if (c == u'\r' || c == u'\n') {
-      lines.append(text.mid(start, i - start));
-      if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
-      start = i + 1;
-    }
+    const char16_t c = s[i];
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
+    lines->append(text.mid(start, i - start));
+    if (c == u'\r' && i + 1 < n && s[i + 1] == u'\n') ++i;
+    start = i + 1;
   }
   const bool missing = start < n;
-  if (missing) lines.append(text.mid(start));
+  if (missing) lines->append(text.mid(start));
   if (missingFinalNewline) *missingFinalNewline = missing;
+}
+
+} // namespace
+
+QStringList SplitLines(const QString& text, bool* missingFinalNewline)
+{
+  QList<QStringView> views;
+  SplitLineViews(text, &views, missingFinalNewline);
+  QStringList lines;
+  lines.reserve(views.size());
+  for (QStringView v : views) lines.append(v.toString());
   return lines;
 }
 
-TextFileResult ReadTextLines(const QString& path, QStringList* lines)
+TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringView>* lines)
 {
   TextFileResult res;
+  text->clear();
   lines->clear();
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
@@ -126,16 +300,26 @@ TextFileResult ReadTextLines(const QString& path, QStringList* lines)
     res.error = QStringLiteral("ファイルが読み込めません。\r") + path;
     return res;
   }
-  QString text;
   qsizetype bad = 0;
-  const bool decoded = FromCp932(bytes, &text, &bad);
-  *lines = SplitLines(text, &res.missingFinalNewline);
+  const bool decoded = FromCp932(bytes, text, &bad);
+  SplitLineViews(*text, lines, &res.missingFinalNewline);
   if (!decoded) {
     res.ok = false;
     // Keep the complete lines read before the fault; the broken one is not guessed at.
-    if (!lines->isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r')) lines->removeLast();
+    if (!lines->isEmpty() && !text->endsWith(u'\n') && !text->endsWith(u'\r')) lines->removeLast();
     res.error = QStringLiteral("ファイルに読めない文字があります（%1 行目）。\r").arg(lines->size() + 1) + path;
   }
+  return res;
+}
+
+TextFileResult ReadTextLines(const QString& path, QStringList* lines)
+{
+  lines->clear();
+  QString text;
+  QList<QStringView> views;
+  const TextFileResult res = ReadTextFile(path, &text, &views);
+  lines->reserve(views.size());
+  for (QStringView v : views) lines->append(v.toString());
   return res;
 }
 
@@ -155,10 +339,12 @@ TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out)
 {
   TextFileResult res;
   out->clear();
-  QByteArray enc;
+  qsizetype chars = 0;
+  for (const QString& l : lines) chars += l.size() + 2;
+  out->reserve(chars * 2); // every character may take two bytes
   for (qsizetype i = 0; i < lines.size(); ++i) {
     qsizetype bad = 0;
-    if (!ToCp932(lines.at(i), &enc, &bad)) {
+    if (!AppendCp932(lines.at(i), out, &bad)) {
       res.ok = false;
       res.unencodable = true;
       res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。")
@@ -167,7 +353,6 @@ TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out)
       out->clear();
       return res;
     }
-    out->append(enc);
     out->append("\r\n", 2);
   }
   return res;

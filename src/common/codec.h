@@ -23,6 +23,8 @@ QStringList SplitLines(const QString& text, bool* missingFinalNewline = nullptr)
 
 // Reads a whole CP932 text file into lines. Never modifies the file.
 TextFileResult ReadTextLines(const QString& path, QStringList* lines);
+// The same, keeping the decoded text whole in `*text`: `lines` are views into it.
+TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringView>* lines);
 
 // Writes lines, each followed by CR LF, atomically: a temporary file beside the target is written,
 // flushed and renamed over it, so a failure leaves the previous file intact. Nothing is written

@@ -9,6 +9,10 @@ class TestCodec : public QObject {
 private Q_SLOTS:
   void roundTrip_data();
   void roundTrip();
+  void decodeForms_data();
+  void decodeForms();
+  void encodeForms_data();
+  void encodeForms();
   void invalidBytesAreReported();
   void unencodableCharacterWritesNothing();
   void amountParse_data();
@@ -37,6 +41,74 @@ void TestCodec::roundTrip()
   QByteArray encoded;
   QVERIFY(ToCp932(text, &encoded));
   QCOMPARE(encoded, bytes);
+}
+
+// Decoding stops at the first byte sequence that is not CP932: the text before it and the
+// sequence's offset are what callers report. badOffset -1: the bytes decode whole.
+void TestCodec::decodeForms_data()
+{
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("badOffset");
+  QTest::newRow("lead byte at the end") << QByteArray("ab\x82") << QStringLiteral("ab") << 2;
+  QTest::newRow("lead byte before a line end") << QByteArray("1,\x82\r\n") << QStringLiteral("1,") << 2;
+  QTest::newRow("unassigned pair") << QByteArray("a\x85\x40" "b") << QStringLiteral("a") << 1;
+  QTest::newRow("second byte out of range") << QByteArray("\x8c\xbb\x81\x7f") << QStringLiteral("現") << 2;
+  QTest::newRow("byte that is never a character") << QByteArray("x\x80y") << QStringLiteral("x") << 1;
+  QTest::newRow("NEC and IBM forms of one character")
+      << QByteArray("\xfa\x54\xee\xf9\x81\xca") << QStringLiteral("￢￢￢") << -1;
+  QTest::newRow("user-defined area") << QByteArray("\xf0\x40") << QString(QChar(0xE000)) << -1;
+  QTest::newRow("backslash and tilde stay ASCII") << QByteArray("\x5c\x7e\x8c\xbb") << QStringLiteral("\\~現") << -1;
+}
+
+void TestCodec::decodeForms()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, text);
+  QFETCH(int, badOffset);
+  // Twice: the second time the characters met the first time are already known.
+  for (int pass = 0; pass < 2; ++pass) {
+    QString decoded;
+    qsizetype bad = -1;
+    QCOMPARE(FromCp932(bytes, &decoded, &bad), badOffset < 0);
+    QCOMPARE(decoded, text);
+    if (badOffset >= 0) QCOMPARE(bad, qsizetype(badOffset));
+  }
+}
+
+// Characters with a form of their own in CP932 only one way, and characters that have none.
+// badIndex -1: the text encodes whole.
+void TestCodec::encodeForms_data()
+{
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<int>("badIndex");
+  QTest::newRow("yen sign") << (QChar(0x00A5) + QStringLiteral("前")) << QByteArray("\x5c\x91\x4f") << -1;
+  QTest::newRow("overline") << QString(QChar(0x203E)) << QByteArray("\x7e") << -1;
+  QTest::newRow("parallel to") << QString(QChar(0x2225)) << QByteArray("\x81\x61") << -1;
+  QTest::newRow("full-width tilde") << QString(QChar(0xFF5E)) << QByteArray("\x81\x60") << -1;
+  QTest::newRow("not sign, both forms") << (QString(QChar(0xFFE2)) + QChar(0x00AC)) << QByteArray("\x81\xca\x81\xca")
+                                        << -1;
+  QTest::newRow("user-defined area") << QString(QChar(0xE000)) << QByteArray("\xf0\x40") << -1;
+  QTest::newRow("character beyond 16 bits") << QStringLiteral("前a😀") << QByteArray() << 2;
+  QTest::newRow("lone high surrogate") << (QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("前")) << QByteArray()
+                                       << 2;
+  QTest::newRow("lone low surrogate") << (QStringLiteral("前") + QChar(0xDC00)) << QByteArray() << 1;
+  QTest::newRow("byte order mark") << (QStringLiteral("前") + QChar(0xFEFF)) << QByteArray() << 1;
+}
+
+void TestCodec::encodeForms()
+{
+  QFETCH(QString, text);
+  QFETCH(QByteArray, bytes);
+  QFETCH(int, badIndex);
+  for (int pass = 0; pass < 2; ++pass) {
+    QByteArray encoded("left over");
+    qsizetype bad = -1;
+    QCOMPARE(ToCp932(text, &encoded, &bad), badIndex < 0);
+    QCOMPARE(encoded, bytes);
+    if (badIndex >= 0) QCOMPARE(bad, qsizetype(badIndex));
+  }
 }
 
 void TestCodec::invalidBytesAreReported()
