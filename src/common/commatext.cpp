@@ -1,5 +1,9 @@
 #include "common/commatext.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -10,7 +14,9 @@ bool isBlank(QChar c)
 bool needsQuotes(const QString& f)
 {
   for (QChar c : f) {
-    if (c.unicode() <= 32 || c == u'"' || c == u',') return true;
+    const char16_t u = c.unicode();
+    if (u > u',') continue; // the bulk of any text: nothing to look at twice
+    if (u <= 32 || u == u'"' || u == u',') return true;
   }
   return false;
 }
@@ -21,16 +27,30 @@ QString CommaTextJoin(const QStringList& fields)
 {
   // Otherwise a single empty field would vanish into an empty line.
   if (fields.size() == 1 && fields.front().isEmpty()) return QStringLiteral("\"\"");
-  QString out;
+  if (fields.isEmpty()) return QString();
+  // Measured, then written in place: the undo snapshots join every row of a sheet.
+  QVarLengthArray<bool, 16> quoted(fields.size());
+  qsizetype size = fields.size() - 1;
   for (qsizetype i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += u',';
     const QString& f = fields.at(i);
-    if (needsQuotes(f)) {
-      QString q = f;
-      q.replace(u'"', QStringLiteral("\"\""));
-      out += u'"' + q + u'"';
+    quoted[i] = needsQuotes(f);
+    size += f.size();
+    if (quoted[i]) size += 2 + f.count(u'"');
+  }
+  QString out(size, Qt::Uninitialized);
+  QChar* o = out.data();
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    if (i > 0) *o++ = u',';
+    const QString& f = fields.at(i);
+    if (quoted[i]) {
+      *o++ = u'"';
+      for (QChar c : f) {
+        if (c == u'"') *o++ = u'"';
+        *o++ = c;
+      }
+      *o++ = u'"';
     } else {
-      out += f;
+      o = std::copy(f.cbegin(), f.cend(), o);
     }
   }
   return out;

@@ -11,40 +11,73 @@
 #include <QSaveFile>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-void SplitCsv(const QString& line, QStringList& list)
+namespace {
+
+// Index of `c` in `s` at or after `from`, or -1. (QStringView::indexOf goes through a general
+// substring search, which showed in reading large files.)
+qsizetype FindUnit(QStringView s, char16_t c, qsizetype from)
 {
-  QString rest = line;
-  while (!rest.isEmpty()) {
-    if (rest.at(0) == u'"') {
+  const char16_t* begin = s.utf16();
+  const char16_t* end = begin + s.size();
+  const char16_t* hit = std::find(begin + from, end, c);
+  return hit == end ? -1 : hit - begin;
+}
+
+} // namespace
+
+void SplitCsvViews(QStringView line, QList<QStringView>& fields)
+{
+  // Read in place: cutting the fields off the front of a copy made long lines quadratic.
+  const qsizetype n = line.size();
+  qsizetype p = 0;
+  while (p < n) {
+    if (line.at(p) == u'"') {
       // No escaping: the next quote ends the field, and the character after it is the separator.
-      const qsizetype close = rest.indexOf(u'"', 1);
+      const qsizetype close = FindUnit(line, u'"', p + 1);
       if (close < 0) {
-        list.append(rest.mid(1));
+        fields.append(line.mid(p + 1));
         break;
       }
-      list.append(rest.mid(1, close - 1));
-      rest.remove(0, close + 2);
+      fields.append(line.mid(p + 1, close - p - 1));
+      p = close + 2;
       continue;
     }
-    const qsizetype comma = rest.indexOf(u',');
+    const qsizetype comma = FindUnit(line, u',', p);
     if (comma < 0) {
-      list.append(rest);
+      fields.append(line.mid(p));
       break;
     }
-    list.append(rest.left(comma));
-    rest.remove(0, comma + 1);
+    fields.append(line.mid(p, comma - p));
+    p = comma + 1;
   }
+}
+
+void SplitCsv(QStringView line, QStringList& list)
+{
+  QList<QStringView> fields;
+  SplitCsvViews(line, fields);
+  list.reserve(list.size() + fields.size());
+  for (QStringView f : fields) list.append(f.toString());
 }
 
 QString JoinCsv(const QStringList& list)
 {
+  qsizetype size = 0;
+  for (const QString& f : list) size += f.size() + 3;
   QString out;
+  if (size > 0) out.reserve(size);
   for (const QString& f : list) {
-    if (f.contains(u',')) out += u'"' + f + u'"';
-    else out += f;
+    if (f.contains(u',')) {
+      out += u'"';
+      out += f;
+      out += u'"';
+    } else {
+      out += f;
+    }
     out += u',';
   }
   return out;
@@ -52,21 +85,18 @@ QString JoinCsv(const QStringList& list)
 
 QString GroupThousands(const QString& digits)
 {
-  QString sign;
-  QString d = digits;
-  if (d.startsWith(u'-')) {
-    sign = QStringLiteral("-");
-    d.remove(0, 1);
-  }
-  QString out;
+  const bool neg = digits.startsWith(u'-');
+  const QStringView d = QStringView(digits).mid(neg ? 1 : 0);
   const qsizetype n = d.size();
+  QString out;
   out.reserve(n + n / 3 + 1);
+  if (neg) out += u'-';
   for (qsizetype i = 0; i < n; ++i) {
     out += d.at(i);
     const qsizetype left = n - 1 - i;
     if (left > 0 && left % 3 == 0) out += u',';
   }
-  return sign + out;
+  return out;
 }
 
 QString FormatWholeWithCommas(const QString& text)

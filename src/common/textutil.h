@@ -12,7 +12,9 @@ class Host;
 // Ledger line form: fields split at commas, a field in double quotes may hold commas; nothing is
 // escaped. Appends the fields of `line` to `list`; an empty line gives no fields and a trailing
 // comma adds no empty field.
-void SplitCsv(const QString& line, QStringList& list);
+void SplitCsv(QStringView line, QStringList& list);
+// The same fields as views into `line`, appended to `fields`.
+void SplitCsvViews(QStringView line, QList<QStringView>& fields);
 // Every field followed by a comma; a field holding a comma is put in double quotes.
 QString JoinCsv(const QStringList& list);
 
