@@ -90,13 +90,13 @@ bool parseDecimal(QStringView text, std::int64_t* out, bool* overflow)
 
 } // namespace
 
-Amount Amount::parse(const QString& text, bool* isNumber, bool* overflow)
+Amount Amount::parse(QStringView text, bool* isNumber, bool* overflow)
 {
   std::int64_t v = 0;
   bool ovf = false;
   bool ok = !text.isEmpty() && parseDecimal(text, &v, &ovf);
   if (!ok && !ovf && !text.isEmpty()) {
-    QString s = text;
+    QString s = text.toString();
     s.remove(u',');
     // Exponent forms ("1E3") are numbers too; they go through a double and are range-checked.
     bool dbl = false;
@@ -112,7 +112,7 @@ Amount Amount::parse(const QString& text, bool* isNumber, bool* overflow)
   return ok ? fromRaw(v) : Amount();
 }
 
-std::optional<Amount> Amount::tryParse(const QString& text)
+std::optional<Amount> Amount::tryParse(QStringView text)
 {
   bool ok = false;
   bool ovf = false;
@@ -131,15 +131,15 @@ QString Amount::toFixedText(int decimals) const
   return s;
 }
 
-QString Amount::toGroupedText(int decimals) const
+QStringView Amount::groupedText(int decimals, TextBuffer& buf) const
 {
   const RoundedParts r = roundedParts(v_, decimals);
   decimals = r.decimals;
   std::uint64_t ip = r.ip;
   std::uint64_t fp = r.fp;
   // Written from the right: fraction, point, grouped integer part, sign.
-  char16_t buf[48];
-  int at = 48;
+  const int size = static_cast<int>(buf.size());
+  int at = size;
   for (int k = 0; k < decimals; ++k, fp /= 10) buf[--at] = char16_t(u'0' + fp % 10);
   if (decimals > 0) buf[--at] = u'.';
   int digits = 0;
@@ -150,7 +150,13 @@ QString Amount::toGroupedText(int decimals) const
     ++digits;
   } while (ip != 0);
   if (r.neg && r.q != 0) buf[--at] = u'-';
-  return QString(reinterpret_cast<const QChar*>(buf + at), 48 - at);
+  return QStringView(buf.data() + at, size - at);
+}
+
+QString Amount::toGroupedText(int decimals) const
+{
+  TextBuffer buf;
+  return groupedText(decimals, buf).toString();
 }
 
 QString Amount::toPlainText() const

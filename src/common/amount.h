@@ -1,6 +1,8 @@
 #pragma once
 // Money as a signed 64-bit count of ten-thousandths of a yen. Never a double, never wrapped.
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -15,9 +17,14 @@ public:
   // Reads a number text as the ledger reads a cell: commas and leading blanks are ignored, text
   // that is not a number reads as 0 (and *isNumber false), four decimals rounded half away from
   // zero. A value beyond the 64-bit range sets *overflow and reads as 0.
-  static Amount parse(const QString& text, bool* isNumber = nullptr, bool* overflow = nullptr);
+  static Amount parse(QStringView text, bool* isNumber = nullptr, bool* overflow = nullptr);
+  static Amount parse(const QString& text, bool* isNumber = nullptr, bool* overflow = nullptr)
+  {
+    return parse(QStringView(text), isNumber, overflow);
+  }
   // Strict form: nullopt for text that is not a number or is out of range.
-  static std::optional<Amount> tryParse(const QString& text);
+  static std::optional<Amount> tryParse(QStringView text);
+  static std::optional<Amount> tryParse(const QString& text) { return tryParse(QStringView(text)); }
 
   constexpr std::int64_t raw() const { return v_; }
   constexpr bool isZero() const { return v_ == 0; }
@@ -28,6 +35,9 @@ public:
   QString toFixedText(int decimals) const;
   // toFixedText with the integer part grouped by thousands: 1,234,567.50.
   QString toGroupedText(int decimals) const;
+  // The same text written into `buf`, for comparing without making a QString.
+  using TextBuffer = std::array<char16_t, 48>;
+  QStringView groupedText(int decimals, TextBuffer& buf) const;
 
   // Checked arithmetic: false (and *this unchanged) on overflow.
   bool add(Amount o);

@@ -3,6 +3,7 @@
 #include "common/amount.h"
 #include "common/textutil.h"
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -173,33 +174,48 @@ QString ColumnFormats::CommaCut(const QString& trgstr)
   if (trgstr.isEmpty()) return trgstr;
   qsizetype i = 0;
   while (i < trgstr.size() && trgstr.at(i) == u' ') ++i;
-  QString s = trgstr.mid(i);
-  s.remove(u',');
+  const QStringView rest = QStringView(trgstr).mid(i);
+  if (std::find(rest.begin(), rest.end(), u',') == rest.end()) return i == 0 ? trgstr : rest.toString();
+  QString s;
+  s.reserve(rest.size());
+  for (QChar c : rest) {
+    if (c != u',') s += c;
+  }
   return s;
 }
 
-QString ColumnFormats::ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const
+ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma, bool* Err, QString* made) const
 {
   if (Err) *Err = false;
-  if (S.isEmpty() || S == QStringLiteral(" ")) return QString();
-  if (S == QStringLiteral("-")) return S;
+  if (S.isEmpty() || S == u" ") return Shown::Made;
+  if (S == u"-") return Shown::AsIs;
   const Col fc = col(ACol);
-  if (!fc.showZero && S == QStringLiteral("0")) return QString();
-  if (!sComma || S.contains(u',')) return S;
+  if (!fc.showZero && S == u"0") return Shown::Made;
+  if (!sComma || std::find(S.begin(), S.end(), u',') != S.end()) return Shown::AsIs;
   bool isNum = false;
   bool ovf = false;
   const Amount a = Amount::parse(S, &isNum, &ovf);
   if (!isNum) {
     if (Err) *Err = true;
-    return QString();
+    return Shown::Made;
   }
-  QString plain = a.toFixedText(fc.decimals);
-  QString sign;
-  if (plain.startsWith(u'-')) { sign = QStringLiteral("-"); plain.remove(0, 1); }
-  const qsizetype dot = plain.indexOf(u'.');
-  const QString ip = dot < 0 ? plain : plain.left(dot);
-  const QString rest = dot < 0 ? QString() : plain.mid(dot);
-  return sign + GroupThousands(ip) + rest;
+  // The fixed-decimals text with its integer part grouped, made in one go.
+  *made = a.toGroupedText(fc.decimals);
+  return Shown::Made;
+}
+
+QString ColumnFormats::ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const
+{
+  QString made;
+  if (showNum(ACol, S, sComma, Err, &made) == Shown::AsIs) return S;
+  return made;
+}
+
+QString ColumnFormats::ShowNumGrid(int ACol, QStringView S, bool sComma, bool* Err) const
+{
+  QString made;
+  if (showNum(ACol, S, sComma, Err, &made) == Shown::AsIs) return S.toString();
+  return made;
 }
 
 QString ColumnFormats::EditDisplayForm(int c, const QString& t) const

@@ -57,6 +57,8 @@ public:
   int mPerInch() const { return perInch_; }
 
   QString ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const;
+  // The same for text not yet held in a QString (a field of a file line).
+  QString ShowNumGrid(int ACol, QStringView S, bool sComma, bool* Err) const;
   static QString CommaCut(const QString& trgstr);
   // The text of a number while it is edited: integer part grouped in comma columns.
   QString EditDisplayForm(int c, const QString& t) const;
@@ -66,6 +68,9 @@ public:
 
 private:
   enum ListKind { kLen, kDot, kNum, kMinus, kComma, kZero };
+  // ShowNumGrid: the text is shown as it is (AsIs) or as *made.
+  enum class Shown { AsIs, Made };
+  Shown showNum(int ACol, QStringView S, bool sComma, bool* Err, QString* made) const;
   void parseList(ListKind kind, const QString& s);
   void widthsFromLengths();
   int measure(const QString& s) const;
