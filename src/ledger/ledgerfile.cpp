@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "common/codec.h"
 #include "common/host.h"
 #include "common/textutil.h"
@@ -83,43 +87,51 @@ LineLayout LayoutForFieldCount(int n)
   return LineLayout::Current;
 }
 
+namespace {
+
+// The field that fills each of the 15 columns under a layout; -1 leaves the column empty.
+using FieldMap = std::array<std::int8_t, kLedgerCols>;
+constexpr std::array<FieldMap, 5> kFieldOfColumn{{
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},              // Current
+    {0, 1, 2, 3, 4, 5, 6, 7, -1, -1, 8, 9, 10, 11, -1},               // Old12
+    {0, 1, 2, 3, -1, -1, 4, 5, -1, -1, 6, 7, 8, 9, -1},               // Old10
+    {0, 1, -1, 2, -1, -1, -1, 3, -1, -1, 4, 5, 6, 7, -1},             // Old8
+    {0, 1, -1, 2, -1, -1, -1, 3, -1, -1, 4, 5, 6, -1, -1},            // Old7
+}};
+
+const FieldMap& FieldsOf(LineLayout layout) { return kFieldOfColumn[static_cast<size_t>(layout)]; }
+
+// A cell as a line of the file holds it. An amount is written without its thousands commas and
+// leading blanks (ColumnFormats::CommaCut); any other field holding a comma goes in double quotes.
+struct FileField {
+  QStringView text;
+  bool amount = false;
+
+  qsizetype size() const
+  {
+    if (!amount) return text.size();
+    return text.size() - std::count(text.begin(), text.end(), u',');
+  }
+  bool isEmpty() const { return size() == 0; }
+  bool quoted() const { return !amount && std::find(text.begin(), text.end(), u',') != text.end(); }
+};
+
+FileField AmountField(QStringView cell)
+{
+  qsizetype i = 0;
+  while (i < cell.size() && cell.at(i) == u' ') ++i;
+  return {cell.mid(i), true};
+}
+
+} // namespace
+
 QStringList MapLineLayout(const QStringList& f, LineLayout layout)
 {
   QStringList c(kLedgerCols);
-  auto take = [&](int col, int field) {
-    if (field < f.size()) c[col] = f.at(field);
-  };
-  switch (layout) {
-  case LineLayout::Current:
-    for (int i = 0; i < kLedgerCols; ++i) take(i, i);
-    break;
-  case LineLayout::Old12:
-    for (int i = 0; i <= 7; ++i) take(i, i);
-    take(colIncome, 8);
-    take(colExpense, 9);
-    take(colBalance, 10);
-    take(colMark, 11);
-    break;
-  case LineLayout::Old10:
-    for (int i = 0; i <= 3; ++i) take(i, i);
-    take(colTcode, 4);
-    take(colTekiyou, 5);
-    take(colIncome, 6);
-    take(colExpense, 7);
-    take(colBalance, 8);
-    take(colMark, 9);
-    break;
-  case LineLayout::Old8:
-  case LineLayout::Old7:
-    take(colNo, 0);
-    take(colDate, 1);
-    take(colKamoku, 2);
-    take(colTekiyou, 3);
-    take(colIncome, 4);
-    take(colExpense, 5);
-    take(colBalance, 6);
-    if (layout == LineLayout::Old8) take(colMark, 7);
-    break;
+  const FieldMap& map = FieldsOf(layout);
+  for (int col = 0; col < kLedgerCols; ++col) {
+    const int field = map[static_cast<size_t>(col)];
+    if (field >= 0 && field < f.size()) c[col] = f.at(field);
   }
   return c;
 }
@@ -134,27 +146,56 @@ QStringList SplitLedgerLine(const QString& line)
 
 QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks)
 {
-  QStringList f = lg.sheet.rowList(row);
+  // Written straight from the cells; only the grand total row's own cells are made as texts.
+  const LedgerRow& cells = lg.sheet.row(row);
+  std::array<FileField, kLedgerCols> f;
+  for (size_t c = 0; c < f.size(); ++c) f[c].text = cells[c];
+  QString no, kcode, kamoku;
   const int last = lg.sheet.rowCount() - 1;
   if (row == 0) {
-    f[colNo] = app.com.useWareki() == u'1' ? QStringLiteral("1") : QStringLiteral("0");
+    f[colNo].text = app.com.useWareki() == u'1' ? QStringView(u"1") : QStringView(u"0");
   } else {
     // Only a grand total row gives up these cells; a last row of data keeps them.
-    if (row == last && lg.cell(colMark, row) == Mark::NGK) {
-      f[colNo] = QString::fromLatin1(kVersionString).left(4);
-      f[colKcode] = QString::number(app.host.pixelsPerInch());
-      f[colKamoku] = lg.isDeposit() ? QString() : LedgerTypeTitle(app, lg.ledgerType);
+    if (row == last && cells[colMark] == Mark::NGK) {
+      no = QString::fromLatin1(kVersionString).left(4);
+      kcode = QString::number(app.host.pixelsPerInch());
+      if (!lg.isDeposit()) kamoku = LedgerTypeTitle(app, lg.ledgerType);
+      f[colNo].text = no;
+      f[colKcode].text = kcode;
+      f[colKamoku].text = kamoku;
     }
-    if (f.at(colDate).isEmpty()) f[colSign].clear();
-    for (int c = colIncome; c <= colBalance; ++c) f[c] = ColumnFormats::CommaCut(f.at(c));
-    if (f.at(colMark).isEmpty()) f[colMark] = Mark::Blank;
+    if (f[colDate].isEmpty()) f[colSign].text = QStringView();
+    for (size_t c = colIncome; c <= colBalance; ++c) f[c] = AmountField(cells[c]);
+    if (f[colMark].isEmpty()) f[colMark].text = Mark::Blank;
     if (checks) {
-      const bool hasAmount = !f.at(colIncome).isEmpty() || !f.at(colExpense).isEmpty();
-      if (hasAmount && f.at(colDate).isEmpty() && lg.cell(colMark, row) != Mark::NGK) checks->noDateRow = row;
-      if (!f.at(colDate).isEmpty() && f.at(colSign).isEmpty()) checks->noSignRow = row;
+      const bool hasAmount = !f[colIncome].isEmpty() || !f[colExpense].isEmpty();
+      if (hasAmount && f[colDate].isEmpty() && cells[colMark] != Mark::NGK) checks->noDateRow = row;
+      if (!f[colDate].isEmpty() && f[colSign].isEmpty()) checks->noSignRow = row;
     }
   }
-  return JoinCsv(f);
+  // Measured, then written in place.
+  std::array<bool, kLedgerCols> quoted;
+  qsizetype size = kLedgerCols; // the comma after each field
+  for (size_t c = 0; c < f.size(); ++c) {
+    quoted[c] = f[c].quoted();
+    size += f[c].size() + (quoted[c] ? 2 : 0);
+  }
+  QString line(size, Qt::Uninitialized);
+  QChar* o = line.data();
+  for (size_t c = 0; c < f.size(); ++c) {
+    const FileField& x = f[c];
+    if (quoted[c]) *o++ = u'"';
+    if (x.amount) {
+      for (QChar ch : x.text) {
+        if (ch != u',') *o++ = ch;
+      }
+    } else {
+      o = std::copy(x.text.begin(), x.text.end(), o);
+    }
+    if (quoted[c]) *o++ = u'"';
+    *o++ = u',';
+  }
+  return line;
 }
 
 QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks)
@@ -252,7 +293,7 @@ namespace {
 
 // Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
 // skipped and no layout is mapped.
-LedgerReadInfo ReadRows(Ledger& lg, App& app, const QStringList& lines, int startRow, bool joining,
+LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, int startRow, bool joining,
                         const QDateTime& fileDate)
 {
   LedgerReadInfo info;
@@ -262,13 +303,15 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QStringList& lines, int star
   bool first = true;
   int r = startRow;
   lg.sheet.setRowCount(std::max(startRow, 0));
-  for (const QString& raw : lines) {
+  QList<QStringView> fields; // kept from line to line
+  for (QStringView raw : lines) {
     qsizetype skip = 0;
     while (skip < raw.size() && raw.at(skip).unicode() <= 32) ++skip;
     if (skip == raw.size()) continue;
-    const QString line = skip ? raw.mid(skip) : raw;
-    const QStringList fields = SplitLedgerLine(line);
-    const int count = static_cast<int>(fields.size());
+    fields.clear();
+    SplitCsvViews(raw.mid(skip), fields);
+    // As SplitLedgerLine: a 14-field line gets an empty 15th field.
+    const int count = static_cast<int>(fields.size()) + (fields.size() == 14 ? 1 : 0);
     lg.fileFieldCount = count;
 
     if (joining && first) { // the joined file's header
@@ -292,7 +335,19 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QStringList& lines, int star
       info.truncated = true;
       break;
     }
-    QStringList cells = MapLineLayout(fields, layout);
+    // As MapLineLayout and Sheet::setRowList. A data row's number and amount cells are made
+    // below, straight from their fields.
+    lg.sheet.setRowCount(r + 1);
+    LedgerRow& cells = lg.sheet.row(r);
+    const FieldMap& map = FieldsOf(layout);
+    auto fieldFor = [&](int c) {
+      const int field = map[static_cast<size_t>(c)];
+      return field >= 0 && field < fields.size() ? fields.at(field) : QStringView();
+    };
+    for (int c = 0; c < kLedgerCols; ++c) {
+      if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
+      cells[static_cast<size_t>(c)] = fieldFor(c).toString();
+    }
     if (r == 0 && (layout == LineLayout::Old8 || layout == LineLayout::Old7)) {
       cells[colKcode] = QStringLiteral("Kｺｰﾄﾞ");
       cells[colMemo] = QStringLiteral("内訳");
@@ -301,13 +356,11 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QStringList& lines, int star
       cells[colPrice] = QStringLiteral("定価");
       cells[colQty] = QStringLiteral("数量");
     }
-    lg.sheet.setRowCount(r + 1);
-    lg.sheet.setRowList(r, cells);
     first = false;
 
     if (r == 0) {
       if (!lg.isDeposit()) {
-        Com::setFlagAt(com.ComList, Com::kUseWareki, cells.at(0) == QStringLiteral("1") ? u'1' : u'0');
+        Com::setFlagAt(com.ComList, Com::kUseWareki, cells[colNo] == QStringLiteral("1") ? u'1' : u'0');
         lg.cell(colNo, 0) = LedgerTypeNoTitle(app, lg.ledgerType);
       }
       ++r;
@@ -316,17 +369,26 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QStringList& lines, int star
 
     lg.numberRow(r);
     for (int c = colIncome; c <= colBalance; ++c) {
-      const QString t = lg.cell(c, r);
-      if (t.isEmpty() || t == Mark::Blank) continue;
-      if (!Amount::tryParse(ColumnFormats::CommaCut(t))) {
+      QString& cell = lg.cell(c, r);
+      const QStringView t = fieldFor(c);
+      if (t.isEmpty() || t == Mark::Blank) {
+        cell = t.toString();
+        continue;
+      }
+      // ColumnFormats::CommaCut, copying only when there are commas to drop.
+      QStringView cut = t;
+      while (!cut.isEmpty() && cut.front() == u' ') cut = cut.mid(1);
+      const bool commas = std::find(cut.begin(), cut.end(), u',') != cut.end();
+      if (!(commas ? Amount::tryParse(ColumnFormats::CommaCut(t.toString())) : Amount::tryParse(cut))) {
         info.readError = true; // kept as it was, so a save writes it back unchanged
+        cell = t.toString();
         continue;
       }
       bool err = false;
-      lg.cell(c, r) = lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err);
+      cell = lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err);
       if (err) {
         info.readError = true;
-        lg.cell(c, r) = t;
+        cell = t.toString();
       }
     }
 
@@ -436,15 +498,16 @@ void ShowReadWarnings(Ledger& lg, App& app, const LedgerReadInfo& info)
 // file that cannot be read at all with the message of a damaged file and changes nothing.
 bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, LedgerReadInfo* out)
 {
-  QStringList lines;
-  const TextFileResult res = ReadTextLines(path, &lines);
+  QString text;
+  QList<QStringView> lines; // views into `text`
+  const TextFileResult res = ReadTextFile(path, &text, &lines);
   if (!res.ok && lines.isEmpty()) {
     Tell(app, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail, mkError);
     lg.readError = true;
     return false;
   }
   bool anyLine = false;
-  for (const QString& l : lines) {
+  for (QStringView l : lines) {
     for (QChar c : l) {
       if (c.unicode() > 32) { anyLine = true; break; }
     }
