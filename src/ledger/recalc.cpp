@@ -45,6 +45,18 @@ void writePair(Ledger& lg, int row, const Pair& p)
   lg.setAmountAt(colExpense, row, p.exp);
 }
 
+// Ledger::setAmountAt, leaving alone a cell that already shows the amount as it would write it: a
+// recomputation rewrites every balance, and on a sheet just read or saved hardly any changes.
+void putAmount(Ledger& lg, int col, int row, Amount a)
+{
+  const ColumnFormats::Col fc = lg.fmt.col(col);
+  if (fc.comma && !(a.isZero() && !fc.showZero)) {
+    Amount::TextBuffer buf;
+    if (lg.cell(col, row) == a.groupedText(fc.decimals, buf)) return;
+  }
+  lg.setAmountAt(col, row, a);
+}
+
 void showRowFault(App& app, int row)
 {
   app.host.ShowMsg(QString::number(row) + RecalcMsg::RowFault, mkError, mbOK, mdOk);
@@ -278,7 +290,7 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal, bool incremental)
         !IsCarryMark(mark) && lg.cell(colIncome, row).isEmpty() && lg.cell(colExpense, row).isEmpty();
     const bool hidden = aggregated && !(row == 1 && keepCarryShown);
     if (subjectSubtotal || noAmounts || hidden) lg.cell(colBalance, row).clear();
-    else if (mark != Mark::TKR) lg.setAmountAt(colBalance, row, r);
+    else if (mark != Mark::TKR) putAmount(lg, colBalance, row, r);
     if (!group.add(p) || !total.add(p)) return fail(row);
   }
 
