@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "widget_bench_main.h"
 #include "grid/qt/extgrid.h"
 #include "ledger/ledger.h"
 
@@ -77,12 +78,4 @@ BENCHMARK(BM_TypeDigitInAmountAndRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+PENMOOR_WIDGET_BENCHMARK_MAIN()

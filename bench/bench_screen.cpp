@@ -21,42 +21,12 @@
 #include "ledger/qt/mainwindow.h"
 #include "ledger/screen.h"
 #include "ledger/startup.h"
+#include "big_ledger.h"
+#include "widget_bench_main.h"
 #include "scripted_host.h"
 #include "settings/comfile.h"
 
 namespace {
-
-// A year of a busy cash book: 9 997 entries between the carry row and the grand total row. Every
-// fifth entry is income; row 5 000 is an expense.
-QStringList BigLedger()
-{
-  QStringList l{QStringLiteral("1,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,"),
-                QStringLiteral("1,08.04.01,,,,,,前年度繰越,,,,,1520380,NKR,20260401,")};
-  long balance = 1520380;
-  for (int r = 2; r <= 9998; ++r) {
-    const int month = 4 + (r * 12 / 9999);
-    const QString date = QStringLiteral("%1.%2.%3")
-                             .arg(month > 12 ? 9 : 8, 2, 10, QLatin1Char('0'))
-                             .arg(month > 12 ? month - 12 : month, 2, 10, QLatin1Char('0'))
-                             .arg(1 + r % 28, 2, 10, QLatin1Char('0'));
-    const QString sign = QStringLiteral("%1%2%3")
-                             .arg(month > 12 ? 2027 : 2026)
-                             .arg(month > 12 ? month - 12 : month, 2, 10, QLatin1Char('0'))
-                             .arg(1 + r % 28, 2, 10, QLatin1Char('0'));
-    const bool in = r % 5 == 3;
-    const int amount = in ? 20000 : 100 + (r * 37) % 4000;
-    balance += in ? amount : -amount;
-    l.append(QStringLiteral("%1,%2,%3,%4,,,,%5,,,%6,%7,%8, ,%9,")
-                 .arg(r)
-                 .arg(date, in ? QStringLiteral("301") : QStringLiteral("405"),
-                      in ? QStringLiteral("会費収入") : QStringLiteral("消耗品費"),
-                      in ? QStringLiteral("月会費") : QStringLiteral("文具・消耗品"),
-                      in ? QString::number(amount) : QString(), in ? QString() : QString::number(amount),
-                      QString::number(balance), sign));
-  }
-  l.append(QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,"));
-  return l;
-}
 
 // One program start on the data folder, as main() does it, up to the first activation.
 struct Started {
@@ -87,7 +57,8 @@ struct DataFolder {
     folder = dir.path() + QStringLiteral("/zozuZU");
     QDir().mkpath(folder + QStringLiteral("/ViraDad"));
     ledger = folder + QStringLiteral("/ViraDad/big.csv");
-    if (!WriteTextLines(ledger, BigLedger()).ok) {
+    // Income on rows 3, 8, 13 …: row 5 000 is an expense for the typing case.
+    if (!WriteTextLines(ledger, BigLedger(3)).ok) {
       fault = QStringLiteral("writing the ledger failed");
       return;
     }
@@ -242,12 +213,4 @@ BENCHMARK(BM_WidestTextOfShownColumns)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+PENMOOR_WIDGET_BENCHMARK_MAIN()
