@@ -303,11 +303,26 @@ void EditUndo1Execute(Ledger& lg, App& app)
   lg.SaveOn = true;
 }
 
+namespace {
+
+void takeColText(Ledger& lg)
+{
+  if (lg.lno >= 0 && lg.lno < lg.sheet.rowCount() && lg.kno >= 0 && lg.kno < kLedgerCols)
+    lg.ColText = lg.cell(lg.kno, lg.lno);
+}
+
+} // namespace
+
 void ColCopyClick(Ledger& lg)
 {
   lg.ColCopy = !lg.ColCopy;
-  if (lg.lno >= 0 && lg.lno < lg.sheet.rowCount() && lg.kno >= 0 && lg.kno < kLedgerCols)
-    lg.ColText = lg.cell(lg.kno, lg.lno);
+  takeColText(lg);
+}
+
+void ColCopyEscape(Ledger& lg)
+{
+  lg.ColCopy = false;
+  takeColText(lg);
 }
 
 void DeleteColStringClick(Ledger& lg, App& app)

@@ -35,6 +35,8 @@ void EditCut1Execute(Ledger& lg, App& app, EditCut1Sender sender);
 void EditPaste1Execute(Ledger& lg, App& app);
 void EditUndo1Execute(Ledger& lg, App& app);
 void ColCopyClick(Ledger& lg);
+// Esc in the grid: column copy ends, and the current cell's text is what the next one copies.
+void ColCopyEscape(Ledger& lg);
 void DeleteColStringClick(Ledger& lg, App& app);
 // 初期画面に戻る: the sheet as it was loaded, after the unsaved-changes question.
 void ShowStartClick(Ledger& lg, App& app);

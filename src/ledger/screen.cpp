@@ -333,8 +333,6 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int
   lg.lno = row;
   lg.kno = col;
   lg.SelectCellOk = true;
-  e.imeOpen = col == colTekiyou ||
-              (col == colMemo && (com.PaperName == QStringLiteral("A4") || com.PaperName == QStringLiteral("A4Y")));
   e.imeAllowed = col == colKamoku || col == colMemo || col == colTekiyou;
   e.page = PageOfRow(row, lg.PGLINE);
   RememberEnteredCell(lg);
@@ -355,6 +353,48 @@ void RememberEnteredCell(Ledger& lg)
   lg.enteredDate = lg.cell(colDate, row);
 }
 
+namespace {
+
+// An empty date takes its sign with it; any other is normalised and signed.
+void commitDate(Ledger& lg, App& app, int row, int key)
+{
+  if (lg.cell(colDate, row).isEmpty()) lg.cell(colSign, row).clear();
+  else YmdEnter(lg, app, key, row);
+  lg.enteredDate = lg.cell(colDate, row);
+}
+
+} // namespace
+
+bool IsFixedLedgerRow(const Ledger& lg, int row) { return row == 0 || row == lg.maxl; }
+
+CellEdit ExtGrid1SetEditText(Ledger& lg, const App& app, int col, int row, const QString& text)
+{
+  CellEdit e;
+  if (IsFixedLedgerRow(lg, row) || row < 0 || row >= lg.sheet.rowCount()) return e;
+  e.accepted = true;
+  lg.SaveOn = true;
+  const QString normal = NormaliseEditedCell(col, text);
+  if (normal != text) lg.cell(col, row) = normal;
+  if (row == 1 && col == colTekiyou) {
+    const QString mark = lg.cell(colMark, 1);
+    EnforceRow1Mark(lg, app.com);
+    e.otherCellsChanged = lg.cell(colMark, 1) != mark;
+  }
+  return e;
+}
+
+std::optional<GridSelection> WholeRowsSelection(const Ledger& lg, int anchorRow, int row)
+{
+  if (row < 1 || row > lg.maxl - 1 || anchorRow < 1 || anchorRow > lg.maxl - 1) return std::nullopt;
+  return GridSelection{colDate, std::min(anchorRow, row), colSign, std::max(anchorRow, row)};
+}
+
+bool AlternateRowTinted(const Ledger& lg, const Com& com, int col, int row, bool selectedOrCurrent)
+{
+  return com.rowColor() == u'1' && col > 0 && row > 0 && row % 2 == 0 && !selectedOrCurrent &&
+         !lg.selection.wholeRows();
+}
+
 bool LeaveCell(Ledger& lg, App& app, int col, int row, int key)
 {
   if (row < 1 || row >= lg.maxl || row >= lg.sheet.rowCount()) return false;
@@ -369,9 +409,7 @@ bool LeaveCell(Ledger& lg, App& app, int col, int row, int key)
       changed = true;
     }
   } else if (col == colDate && lg.cell(colDate, row) != lg.enteredDate) {
-    if (lg.cell(colDate, row).isEmpty()) lg.cell(colSign, row).clear();
-    else YmdEnter(lg, app, key, row);
-    lg.enteredDate = lg.cell(colDate, row);
+    commitDate(lg, app, row, key);
     changed = true;
   }
   lg.lno = keepLno;
@@ -387,9 +425,7 @@ void EnterCommit(Ledger& lg, App& app, int col, int row, bool tab)
   if (col == colIncome || col == colExpense) {
     AmountEnter(lg, app);
   } else if (col == colDate && !tab) {
-    if (lg.cell(colDate, row).isEmpty()) lg.cell(colSign, row).clear();
-    else YmdEnter(lg, app, kKeyEnter, row);
-    lg.enteredDate = lg.cell(colDate, row);
+    commitDate(lg, app, row, kKeyEnter);
   }
   if (app.com.useCalc() == u'1' || col == colPrice || col == colQty) CalcPriceQty(lg, app);
   if (col == colBalance && row == 1) {

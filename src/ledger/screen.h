@@ -3,6 +3,7 @@
 // cursor moves after Enter and Tab, the normalisation of typed cells and the small 表示 commands.
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "ledger/app.h"
 #include "ledger/ledger.h"
@@ -77,8 +78,9 @@ QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title);
 
 // What the window does after the cursor entered a cell (ExtGrid1SelectCell).
 struct CellEntry {
-  bool imeOpen = false;     // the input method opens for this column
-  bool imeAllowed = false;  // a text column: the person may switch the input method on
+  // A text column (subject, memo, description): the input method may be used. The others take
+  // digits and marks only, so it is off there.
+  bool imeAllowed = false;
   int page = 1;             // the "Page:" label
   bool leftCellChanged = false; // the cell being left was emptied (row 1's income)
   bool cellFilled = false;  // column copy wrote ColText into the entered cell
@@ -92,6 +94,27 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int
 // Income, expense and date of the current row as they stand now: what a later commit compares
 // with. Commands that change the current cell call it after their change.
 void RememberEnteredCell(Ledger& lg);
+
+// The title row and the grand total row are the program's: nothing is typed into them (a grand
+// total row typed over would be counted as an entry and the totals doubled).
+bool IsFixedLedgerRow(const Ledger& lg, int row);
+
+// What typing changed in a cell (ExtGrid1SetEditText).
+struct CellEdit {
+  bool accepted = false;      // false: a fixed row, the cell keeps its text
+  bool otherCellsChanged = false; // row 1's mark followed its description
+};
+// `text` was typed into (col, row) and is already in the cell: SaveOn, zero amounts and dates
+// emptied, row 1's mark enforced.
+CellEdit ExtGrid1SetEditText(Ledger& lg, const App& app, int col, int row, const QString& text);
+
+// Mouse selection of whole rows from the number column: rows `anchorRow` to `row`, columns 1 to
+// 14; nothing when `row` is the title or grand total row.
+std::optional<GridSelection> WholeRowsSelection(const Ledger& lg, int anchorRow, int row);
+
+// Whether a cell is drawn on the alternate-row colour: even rows with rowColor '1', not the number
+// column, not the current cell and not while whole rows are selected.
+bool AlternateRowTinted(const Ledger& lg, const Com& com, int col, int row, bool selectedOrCurrent);
 
 // A cell left by anything but Enter (an arrow key, Tab, the mouse, a menu command): a changed amount
 // is committed (AmountEnter) and a changed date normalised and signed (YmdEnter with `key`, so

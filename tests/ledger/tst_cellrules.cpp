@@ -16,6 +16,12 @@ private Q_SLOTS:
   void lockedOpeningIncome();
   void enterMove_data();
   void enterMove();
+  void typedCell_data();
+  void typedCell();
+  void wholeRows_data();
+  void wholeRows();
+  void alternateRows_data();
+  void alternateRows();
 };
 
 void TestCellRules::leaveCell_data()
@@ -131,6 +137,103 @@ void TestCellRules::enterMove()
   QCOMPARE(m.col, int(colTekiyou));
   QCOMPARE(m.row, expectRow);
   QCOMPARE(m.addRowFirst, adds);
+}
+
+void TestCellRules::typedCell_data()
+{
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("row"); // -1: the grand total row
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("accepted");
+  QTest::addColumn<QString>("cell");
+  QTest::addColumn<QString>("row1Mark");
+  QTest::newRow("zero amount emptied") << int(colIncome) << 3 << "0" << true << "" << QString(Mark::TKR);
+  QTest::newRow("date 00 kept") << int(colDate) << 3 << "00" << true << "00" << QString(Mark::TKR);
+  QTest::newRow("row 1 description brings its mark") << int(colTekiyou) << 1 << "繰越" << true << "繰越"
+                                                     << QString(Mark::TKR);
+  QTest::newRow("grand total row refused") << int(colTekiyou) << -1 << "x" << false << "x" << QString(Mark::TKR);
+}
+
+void TestCellRules::typedCell()
+{
+  QFETCH(int, col);
+  QFETCH(int, row);
+  QFETCH(QString, typed);
+  QFETCH(bool, accepted);
+  QFETCH(QString, cell);
+  QFETCH(QString, row1Mark);
+  Desk d(false, u'1');
+  d.open(AprilMayWestern());
+  d.lg.cell(colMark, 1) = Mark::Blank;
+  if (row < 0) row = d.lg.maxl;
+  d.lg.cell(col, row) = typed; // the grid writes the text first
+  const CellEdit e = ExtGrid1SetEditText(d.lg, d.app, col, row, typed);
+  QCOMPARE(e.accepted, accepted);
+  QCOMPARE(d.lg.SaveOn, accepted);
+  QCOMPARE(d.lg.cell(col, row), cell);
+  QCOMPARE(e.otherCellsChanged, row == 1);
+  QCOMPARE(d.lg.cell(colMark, 1), row == 1 ? row1Mark : QString(Mark::Blank));
+}
+
+void TestCellRules::wholeRows_data()
+{
+  QTest::addColumn<int>("anchor");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<int>("top"); // 0: no selection
+  QTest::addColumn<int>("bottom");
+  // Six entries: the grand total row is 7.
+  QTest::newRow("one row") << 2 << 2 << 2 << 2;
+  QTest::newRow("dragged upwards") << 5 << 3 << 3 << 5;
+  QTest::newRow("the last entry") << 6 << 6 << 6 << 6;
+  QTest::newRow("onto the grand total row") << 5 << 7 << 0 << 0;
+  QTest::newRow("the title row") << 0 << 0 << 0 << 0;
+}
+
+void TestCellRules::wholeRows()
+{
+  QFETCH(int, anchor);
+  QFETCH(int, row);
+  QFETCH(int, top);
+  QFETCH(int, bottom);
+  Desk d;
+  d.open(AprilMayWestern());
+  const std::optional<GridSelection> s = WholeRowsSelection(d.lg, anchor, row);
+  QCOMPARE(s.has_value(), top > 0);
+  if (!s) return;
+  QVERIFY(s->wholeRows());
+  QCOMPARE(s->top, top);
+  QCOMPARE(s->bottom, bottom);
+}
+
+void TestCellRules::alternateRows_data()
+{
+  QTest::addColumn<QChar>("rowColor");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<bool>("current");
+  QTest::addColumn<bool>("wholeRowsSelected");
+  QTest::addColumn<bool>("tinted");
+  QTest::newRow("even row") << QChar(u'1') << 3 << 2 << false << false << true;
+  QTest::newRow("odd row") << QChar(u'1') << 3 << 3 << false << false << false;
+  QTest::newRow("setting off") << QChar(u'0') << 3 << 2 << false << false << false;
+  QTest::newRow("number column") << QChar(u'1') << 0 << 2 << false << false << false;
+  QTest::newRow("current cell") << QChar(u'1') << 3 << 2 << true << false << false;
+  QTest::newRow("whole rows selected") << QChar(u'1') << 3 << 2 << false << true << false;
+}
+
+void TestCellRules::alternateRows()
+{
+  QFETCH(QChar, rowColor);
+  QFETCH(int, col);
+  QFETCH(int, row);
+  QFETCH(bool, current);
+  QFETCH(bool, wholeRowsSelected);
+  QFETCH(bool, tinted);
+  Desk d;
+  d.open(AprilMayWestern());
+  Com::setFlagAt(d.app.com.ComList, Com::kRowColor, rowColor);
+  if (wholeRowsSelected) d.select(colDate, 4, colSign, 5);
+  QCOMPARE(AlternateRowTinted(d.lg, d.app.com, col, row, current), tinted);
 }
 
 QTEST_GUILESS_MAIN(TestCellRules)

@@ -47,8 +47,7 @@ QString LedgerCells::text(int col, int row) const
 
 void LedgerCells::setText(int col, int row, const QString& s)
 {
-  // A grand total row typed over would be counted as an entry and the totals doubled.
-  if (isFixedRow(row)) return;
+  if (IsFixedLedgerRow(lg_, row)) return;
   SheetCells::setText(col, row, s);
 }
 
@@ -302,7 +301,7 @@ void TForm1::buildToolBars()
   gengouBox->setObjectName(QStringLiteral("gengouBox"));
   gengouBox->addItems({QStringLiteral("平成"), QStringLiteral("令和")});
   gengouBox->setFocusPolicy(Qt::NoFocus);
-  toolBar2_->addWidget(gengouBox);
+  gengouAction_ = toolBar2_->addWidget(gengouBox);
   yearBox = new QLineEdit(this);
   yearBox->setObjectName(QStringLiteral("yearBox"));
   yearBox->setMaxLength(4);
@@ -557,9 +556,7 @@ void TForm1::refreshBoxes()
   syncing_ = true;
   if (!yearBox->hasFocus()) yearBox->setText(lg_.yearBox);
   yearBox->setMaxLength(lg_.yearBoxMaxLength);
-  gengouBox->setVisible(lg_.gengouBoxVisible);
-  for (QAction* a : toolBar2_->actions())
-    if (toolBar2_->widgetForAction(a) == gengouBox) a->setVisible(lg_.gengouBoxVisible);
+  gengouAction_->setVisible(lg_.gengouBoxVisible);
   const int i = gengouBox->findText(lg_.gengouBox);
   if (i >= 0) gengouBox->setCurrentIndex(i);
   const int style = std::clamp(app_.com.gridStyle().digitValue(), 0, 2);
@@ -673,17 +670,11 @@ void TForm1::ExtGrid1SelectCell(int col, int row)
 
 void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
 {
-  if (cells_.isFixedRow(row)) {
+  const CellEdit e = ::ExtGrid1SetEditText(lg_, app_, col, row, text);
+  if (!e.accepted) {
     app_.host.beep();
-    QTimer::singleShot(0, ExtGrid1, [g = ExtGrid1] { g->UpdateCell(); });
-    return;
-  }
-  lg_.SaveOn = true;
-  if (row < 1 || row >= lg_.sheet.rowCount()) return;
-  const QString normal = NormaliseEditedCell(col, text);
-  if (normal != text) lg_.cell(col, row) = normal;
-  if (row == 1 && col == colTekiyou) {
-    EnforceRow1Mark(lg_, app_.com);
+    QTimer::singleShot(0, ExtGrid1, [g = ExtGrid1] { g->UpdateCell(); }); // back to the cell's text
+  } else if (e.otherCellsChanged) {
     ExtGrid1->refresh();
   }
 }
@@ -705,8 +696,7 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
     return;
   }
   if (k == Qt::Key_Escape) {
-    lg_.ColCopy = false;
-    lg_.ColText = lg_.cell(col, row);
+    ColCopyEscape(lg_);
     refreshLabels();
     action(QStringLiteral("ColCopy"))->setChecked(false);
     return;
@@ -818,12 +808,13 @@ void TForm1::ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::Key
   if (button == Qt::RightButton) return;
   leaveCurrentCell(kKeyEnter);
   rowDrag_ = false;
-  if (col == colNo && row >= 1 && row <= lg_.maxl - 1) {
+  const std::optional<GridSelection> rows = col == colNo ? WholeRowsSelection(lg_, row, row) : std::nullopt;
+  if (rows) {
     // The clicked row becomes the current row too: row commands act on what is highlighted.
     rowDrag_ = true;
     anchorRow_ = row;
     ExtGrid1->setCurrentCell(ExtGrid1->col(), row);
-    setSelection(GridSelection{colDate, row, colSign, row});
+    setSelection(*rows);
     ExtGrid1->setFocus();
     return;
   }
@@ -843,8 +834,7 @@ void TForm1::ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons)
   app_.screen.TimeOver = 0;
   if (!(buttons & Qt::LeftButton) || row < 1) return;
   if (rowDrag_) {
-    if (row > lg_.maxl - 1) return;
-    setSelection(GridSelection{colDate, std::min(anchorRow_, row), colSign, std::max(anchorRow_, row)});
+    if (const auto rows = WholeRowsSelection(lg_, anchorRow_, row)) setSelection(*rows);
     return;
   }
   if (anchorRow_ < 1 || col < 1 || (col == anchorCol_ && row == anchorRow_)) return;
@@ -876,8 +866,7 @@ void TForm1::ExtGrid1MouseUp(int, int, Qt::MouseButton button)
 void TForm1::ExtGrid1DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected)
 {
   if (app_.instError || row < 1 || row >= lg_.sheet.rowCount()) return;
-  if (app_.com.rowColor() == u'1' && col > 0 && row % 2 == 0 && !selected && !lg_.selection.wholeRows() &&
-      !(col == ExtGrid1->col() && row == ExtGrid1->row())) {
+  if (AlternateRowTinted(lg_, app_.com, col, row, selected || (col == ExtGrid1->col() && row == ExtGrid1->row()))) {
     p->fillRect(rect.adjusted(1, 1, -1, -1), QColor(app_.com.sRowColor & 0xFF, (app_.com.sRowColor >> 8) & 0xFF, (app_.com.sRowColor >> 16) & 0xFF));
     const bool numeric = lg_.fmt.col(col).numeric;
     const QString text = numeric ? ExtGrid1->ShowNumGrid(col, lg_.cell(col, row), lg_.fmt.col(col).comma, nullptr)

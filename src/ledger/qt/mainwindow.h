@@ -30,7 +30,6 @@ public:
   QString text(int col, int row) const override;
   // The title row and the grand total row are the program's: typing there changes nothing.
   void setText(int col, int row, const QString& s) override;
-  bool isFixedRow(int row) const { return row == 0 || row == lg_.maxl; }
   // The titles as shown, refreshed by DrawTitle.
   std::array<QString, kLedgerCols> titles;
 
@@ -126,6 +125,7 @@ private:
   std::array<int, kLedgerCols> widths_{};
   QToolBar* toolBar1_ = nullptr;
   QToolBar* toolBar2_ = nullptr;
+  QAction* gengouAction_ = nullptr; // the era box on its tool bar
   QMenu* popup_ = nullptr;
   QActionGroup* enterGroup_ = nullptr;
   std::array<QAction*, 4> history_{};
