@@ -22,7 +22,8 @@
 
 namespace {
 
-// A first start of the program on a new data folder, with the first-run dialog counted.
+// A start of the program, with the first-run dialog counted: by default the first start on a new
+// data folder; or a later start on `dataFolder` with the command line `args`.
 struct Screen {
   QTemporaryDir dir;
   ScriptedHost host;
@@ -32,10 +33,10 @@ struct Screen {
   int firstRunDialogs = 0;
   bool started = false;
 
-  Screen()
+  explicit Screen(const QString& dataFolder = {}, const QStringList& args = {})
   {
-    app.dataFolder = dir.path() + QStringLiteral("/zozuZU");
-    started = w.start({}, [this] { ++firstRunDialogs; });
+    app.dataFolder = dataFolder.isEmpty() ? dir.path() + QStringLiteral("/zozuZU") : dataFolder;
+    started = w.start(args, [this] { ++firstRunDialogs; });
     w.resize(1200, 700);
     w.show();
     w.activateWindow();
@@ -429,37 +430,25 @@ void TestMainWindow::arrowsInsideATextMoveTheCaret()
 
 void TestMainWindow::ledgerOnTheCommandLineIsRemembered()
 {
-  QString path;
-  QString dataFolder;
+  Screen first;
+  QVERIFY(first.ready());
   QTemporaryDir keep;
+  const QString path = keep.path() + QStringLiteral("/町内会 2026.csv");
+  QVERIFY(QFile::copy(first.app.com.PathName, path));
+  QVERIFY(first.w.close());
   {
-    Screen s;
-    QVERIFY(s.ready());
-    path = keep.path() + QStringLiteral("/町内会 2026.csv");
-    QVERIFY(QFile::copy(s.app.com.PathName, path));
-    dataFolder = s.app.dataFolder;
-    s.w.close();
     // A second start on the same data folder, the ledger named on the command line.
-    ScriptedHost host;
-    App app(host);
-    app.dataFolder = dataFolder;
-    Ledger lg;
-    {
-      TForm1 w(app, lg, nullptr);
-      QVERIFY(w.start({path}));
-      QVERIFY2(w.windowTitle().contains(path), qPrintable(w.windowTitle()));
-      QVERIFY(w.close()); // nothing changed: no question
-    }
-    // The third start, without arguments, opens it again.
-    ScriptedHost host3;
-    App app3(host3);
-    app3.dataFolder = dataFolder;
-    Ledger lg3;
-    TForm1 w3(app3, lg3, nullptr);
-    QVERIFY(w3.start({}));
-    QCOMPARE(app3.com.PathName, path);
-    QVERIFY2(w3.windowTitle().contains(path), qPrintable(w3.windowTitle()));
+    Screen named(first.app.dataFolder, {path});
+    QVERIFY(named.started);
+    QVERIFY2(named.w.windowTitle().contains(path), qPrintable(named.w.windowTitle()));
+    QVERIFY(named.w.close()); // nothing changed: no question
   }
+  // The third start, without arguments, opens it again.
+  Screen third(first.app.dataFolder);
+  QVERIFY(third.started);
+  QCOMPARE(third.firstRunDialogs, 0);
+  QCOMPARE(third.app.com.PathName, path);
+  QVERIFY2(third.w.windowTitle().contains(path), qPrintable(third.w.windowTitle()));
 }
 
 QTEST_MAIN(TestMainWindow)
