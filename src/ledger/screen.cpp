@@ -340,6 +340,7 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int
     lg.cell(col, row) = lg.ColText;
     lg.SaveOn = true;
     e.cellFilled = true;
+    if (row == 1) EnforceRow1Mark(lg, com);
   }
   return e;
 }
@@ -375,7 +376,7 @@ CellEdit ExtGrid1SetEditText(Ledger& lg, const App& app, int col, int row, const
   lg.SaveOn = true;
   const QString normal = NormaliseEditedCell(col, text);
   if (normal != text) lg.cell(col, row) = normal;
-  if (row == 1 && col == colTekiyou) {
+  if (row == 1 && (col == colTekiyou || col == colMark)) {
     const QString mark = lg.cell(colMark, 1);
     EnforceRow1Mark(lg, app.com);
     e.otherCellsChanged = lg.cell(colMark, 1) != mark;

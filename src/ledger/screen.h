@@ -105,7 +105,7 @@ struct CellEdit {
   bool otherCellsChanged = false; // row 1's mark followed its description
 };
 // `text` was typed into (col, row) and is already in the cell: SaveOn, zero amounts and dates
-// emptied, row 1's mark enforced.
+// emptied, row 1's mark enforced after its description or mark changed.
 CellEdit ExtGrid1SetEditText(Ledger& lg, const App& app, int col, int row, const QString& text);
 
 // Mouse selection of whole rows from the number column: rows `anchorRow` to `row`, columns 1 to

@@ -151,6 +151,8 @@ void TestCellRules::typedCell_data()
   QTest::newRow("date 00 kept") << int(colDate) << 3 << "00" << true << "00" << QString(Mark::TKR);
   QTest::newRow("row 1 description brings its mark") << int(colTekiyou) << 1 << "繰越" << true << "繰越"
                                                      << QString(Mark::TKR);
+  QTest::newRow("row 1 mark typed away comes back") << int(colMark) << 1 << " " << true << QString(Mark::TKR)
+                                                    << QString(Mark::TKR);
   QTest::newRow("grand total row refused") << int(colTekiyou) << -1 << "x" << false << "x" << QString(Mark::TKR);
 }
 

@@ -408,7 +408,10 @@ void TForm1::activateFirst()
   const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
   const WindowPlacement p = FormActivate(lg_, app_, screen.width(), screen.height(), logicalDpiY());
   if (p.width > 0 && p.height > 0) setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
-  refreshAll();
+  // The first activation may set the year box and the changed flag; the rest is shown already.
+  applyWidthsToStrip();
+  refreshBoxes();
+  UpdateMenus();
   timer1_.start();
 }
 
@@ -434,7 +437,6 @@ void TForm1::changeEvent(QEvent* e)
 void TForm1::closeEvent(QCloseEvent* e)
 {
   leaveCurrentCell(kKeyEnter);
-  EnforceRow1Mark(lg_, app_.com);
   storeWidths();
   const QRect g = geometry();
   ScreenState& s = app_.screen;
@@ -466,8 +468,6 @@ void TForm1::runCommand(const std::function<void()>& cmd)
 {
   leaveCurrentCell(kKeyEnter);
   lg_.selection = currentSelection();
-  // Every command sees row 1 as the screen shows it.
-  EnforceRow1Mark(lg_, app_.com);
   const QString caption = lg_.caption;
   cmd();
   // Another file is fitted to its texts as at start-up.
