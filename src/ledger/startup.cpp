@@ -143,13 +143,15 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   // A ledger named on the command line is the one opened, and remembered from then on. The path is
   // kept as given: file names are case-sensitive here.
   const QString param = arguments.isEmpty() ? QString() : arguments.first();
+  s.ledgerFromArguments = false;
   if (!param.isEmpty()) {
     const QFileInfo fi(param);
+    // Only a ledger other than the remembered one makes the settings be written at start.
+    s.ledgerFromArguments = app.com.PathName != fi.absoluteFilePath();
     app.com.PathName = fi.absoluteFilePath();
     app.com.DataDir = fi.absolutePath();
     lg.tempDir.clear();
   }
-  s.ledgerFromArguments = !param.isEmpty();
   s.oldVersion = app.com.gVersion;
   app.loadedVersion = app.com.gVersion;
   s.defo22 = app.com.mdOnly();

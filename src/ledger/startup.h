@@ -17,7 +17,7 @@ struct ScreenState {
   QChar defo22 = u'0';     // mdOnly as read at start-up, written back at exit
   int TimeOver = 0;
   bool backupTimerOn = false; // the one-second timer of the automatic backup
-  bool ledgerFromArguments = false; // the ledger was named on the command line
+  bool ledgerFromArguments = false; // the command line named a ledger other than the remembered one
   // Window placement and boxes, as the window reports them before settings are written.
   int left = 0, top = 0, width = 0, height = 0;
   bool maximized = false;
