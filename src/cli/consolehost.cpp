@@ -2,6 +2,8 @@
 
 #include <QTextStream>
 
+#include "common/filefilter.h"
+
 #include <cstdio>
 
 int ConsoleHost::ShowMsg(const QString& text, int, int buttons, int def)
@@ -19,4 +21,21 @@ int ConsoleHost::ShowMsg(const QString& text, int, int buttons, int def)
 QDate ConsoleHost::today() const
 {
   return QDate::currentDate();
+}
+
+namespace {
+
+QString NoDialog(const QString& filter)
+{
+  if (!ParseDialogFilter(filter).valid) qWarning("penmoor-cli: file dialog filter not understood: %s", qPrintable(filter));
+  return {};
+}
+
+} // namespace
+
+QString ConsoleHost::openFileName(const QString&, const QString&, const QString& filter) { return NoDialog(filter); }
+
+QString ConsoleHost::saveFileName(const QString&, const QString&, const QString&, const QString& filter)
+{
+  return NoDialog(filter);
 }

@@ -9,8 +9,9 @@ class ConsoleHost : public Host {
 public:
   int ShowMsg(const QString& text, int kind, int buttons, int def) override;
   QDate today() const override;
-  QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-  QString saveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+  // No dialog is ever shown; a filter no dialog would understand is still reported.
+  QString openFileName(const QString&, const QString&, const QString& filter) override;
+  QString saveFileName(const QString&, const QString&, const QString&, const QString& filter) override;
   QString clipboardText() const override { return clipboard_; }
   void setClipboardText(const QString& t) override { clipboard_ = t; }
   const TextMetrics& metrics() const override { return metrics_; }

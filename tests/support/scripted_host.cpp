@@ -1,5 +1,7 @@
 #include "scripted_host.h"
 
+#include "common/filefilter.h"
+
 int ScriptedHost::ShowMsg(const QString& text, int kind, int buttons, int def)
 {
   const int r = answers.isEmpty() ? DefaultResult(buttons, def) : answers.dequeue();
@@ -7,13 +9,24 @@ int ScriptedHost::ShowMsg(const QString& text, int kind, int buttons, int def)
   return r;
 }
 
-QString ScriptedHost::openFileName(const QString&, const QString&, const QString&)
+QString ScriptedHost::openFileName(const QString&, const QString&, const QString& filter)
 {
-  return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+  return fileDialog(filter);
 }
 
-QString ScriptedHost::saveFileName(const QString&, const QString&, const QString&, const QString&)
+QString ScriptedHost::saveFileName(const QString&, const QString&, const QString&, const QString& filter)
 {
+  return fileDialog(filter);
+}
+
+QString ScriptedHost::fileDialog(const QString& filter)
+{
+  // A filter the real dialog would not understand opens no dialog there, so none here either.
+  if (!ParseDialogFilter(filter).valid) {
+    badFilters.append(filter);
+    qWarning("ScriptedHost: file dialog filter not understood: %s", qPrintable(filter));
+    return {};
+  }
   return fileNames.isEmpty() ? QString() : fileNames.dequeue();
 }
 

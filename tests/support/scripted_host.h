@@ -29,6 +29,8 @@ public:
   bool checkTicked = false;
   int beeps = 0;
   QStringList drives;
+  // Filters handed to a file dialog that no real dialog would understand.
+  QStringList badFilters;
 
   void setToday(const QDate& d) { fixedToday_ = d; }
 
@@ -47,6 +49,8 @@ public:
   QStringList texts() const;
 
 private:
+  QString fileDialog(const QString& filter);
+
   QDate fixedToday_;
   FixedMetrics metrics_;
 };

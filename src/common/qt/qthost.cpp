@@ -1,5 +1,6 @@
 #include "common/qt/qthost.h"
 
+#include "common/filefilter.h"
 #include "common/qt/okcanceldlg.h"
 
 #include <QApplication>
@@ -23,14 +24,32 @@ QDateTime QtHost::now() const { return QDateTime::currentDateTime(); }
 
 QString QtHost::openFileName(const QString& caption, const QString& dir, const QString& filter)
 {
-  return QFileDialog::getOpenFileName(parent_, caption, dir, filter);
+  return runFileDialog(QFileDialog::AcceptOpen, caption, dir, QString(), filter);
 }
 
 QString QtHost::saveFileName(const QString& caption, const QString& dir, const QString& suggested,
                              const QString& filter)
 {
-  const QString start = suggested.isEmpty() ? dir : QDir(dir).filePath(suggested);
-  return QFileDialog::getSaveFileName(parent_, caption, start, filter);
+  return runFileDialog(QFileDialog::AcceptSave, caption, dir, suggested, filter);
+}
+
+QString QtHost::runFileDialog(int mode, const QString& caption, const QString& dir, const QString& suggested,
+                              const QString& filter)
+{
+  const DialogFilter f = ParseDialogFilter(filter);
+  if (!f.valid) {
+    qWarning("penmoor: file dialog filter not understood: %s", qPrintable(filter));
+    return {};
+  }
+  QFileDialog dlg(parent_, caption, dir);
+  dlg.setAcceptMode(static_cast<QFileDialog::AcceptMode>(mode));
+  dlg.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dlg.setNameFilters(f.nameFilters);
+  dlg.setDefaultSuffix(f.defaultSuffix);
+  if (!suggested.isEmpty()) dlg.selectFile(QDir(dir).filePath(suggested));
+  if (dlg.exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dlg.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 void QtHost::beep() { QApplication::beep(); }

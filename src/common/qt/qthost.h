@@ -35,6 +35,10 @@ public:
   QStringList removableDrives() const override;
 
 private:
+  // mode: QFileDialog::AcceptMode.
+  QString runFileDialog(int mode, const QString& caption, const QString& dir, const QString& suggested,
+                        const QString& filter);
+
   QPointer<QWidget> parent_;
   QFont msgFont_;
   FontTextMetrics metrics_;
