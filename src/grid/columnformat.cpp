@@ -184,6 +184,43 @@ QString ColumnFormats::CommaCut(const QString& trgstr)
   return s;
 }
 
+namespace {
+
+// Fixed-decimals text of a plain decimal text, rounded half away from zero, for more decimals than an
+// amount value holds. Digits are kept as text so nothing beyond the fourth place is lost.
+bool DecimalTextFixed(QStringView s, int decimals, QString* out)
+{
+  qsizetype i = 0;
+  while (i < s.size() && s.at(i) == u' ') ++i;
+  bool neg = false;
+  if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) neg = s.at(i++) == u'-';
+  QString ip, fp;
+  while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128) ip += s.at(i++);
+  if (i < s.size() && s.at(i) == u'.') {
+    ++i;
+    while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128) fp += s.at(i++);
+  }
+  while (i < s.size() && s.at(i) == u' ') ++i;
+  if (i != s.size() || (ip.isEmpty() && fp.isEmpty())) return false;
+  const bool up = fp.size() > decimals && fp.at(decimals) >= u'5';
+  fp = fp.left(decimals).leftJustified(decimals, u'0');
+  QString digits = (ip.isEmpty() ? QStringLiteral("0") : ip) + fp;
+  if (up) {
+    qsizetype k = digits.size() - 1;
+    while (k >= 0 && digits.at(k) == u'9') digits[k--] = u'0';
+    if (k < 0) digits.prepend(u'1');
+    else digits[k] = QChar(digits.at(k).unicode() + 1);
+  }
+  QString whole = digits.left(digits.size() - decimals);
+  while (whole.size() > 1 && whole.front() == u'0') whole.remove(0, 1);
+  const QString frac = digits.right(decimals);
+  const bool zero = !std::any_of(digits.begin(), digits.end(), [](QChar c) { return c != u'0'; });
+  *out = (neg && !zero ? QStringLiteral("-") : QString()) + GroupThousands(whole) + u'.' + frac;
+  return true;
+}
+
+} // namespace
+
 ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma, bool* Err, QString* made) const
 {
   if (Err) *Err = false;
@@ -192,6 +229,10 @@ ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma
   const Col fc = col(ACol);
   if (!fc.showZero && S == u"0") return Shown::Made;
   if (!sComma || std::find(S.begin(), S.end(), u',') != S.end()) return Shown::AsIs;
+  if (fc.decimals > 4) {
+    if (!DecimalTextFixed(S, fc.decimals, made) && Err) *Err = true;
+    return Shown::Made;
+  }
   bool isNum = false;
   bool ovf = false;
   const Amount a = Amount::parse(S, &isNum, &ovf);
