@@ -159,3 +159,7 @@ struct Com {
 // The program's version string and number (the number is what gVersion holds after start-up).
 inline constexpr const char* kVersionString = "2.46";
 inline constexpr int kVersionNumber = 246;
+
+// The version a system file written now carries: the writers always write this version's full
+// layout, and a file claiming an older version would be read in that version's shorter layout.
+inline int LayoutVersion(const Com& c) { return c.gVersion > kVersionNumber ? c.gVersion : kVersionNumber; }
