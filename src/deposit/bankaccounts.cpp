@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kKouzaListLen = 30;
 
+// Every record is written with its ninth line: a version before 190 would have it skipped.
+int WrittenVersion(const App& app)
+{
+  return app.com.gVersion < 190 ? kVersionNumber : app.com.gVersion;
+}
+
 // "1" and 28 "0": the flags of an account written before version 190 and of a new file.
 QString DefaultKouzaList()
 {
@@ -49,8 +55,7 @@ bool WriteKouzaFile(App& app)
 {
   QStringList lines;
   lines.reserve(kKouzaCount * 9);
-  // Every record is written with its ninth line, so the version must be one that reads it.
-  const QString version = QString::number(LayoutVersion(app.com));
+  const QString version = QString::number(WrittenVersion(app));
   for (const KouzaRec& k : app.kouza) {
     for (const QString* t : {&k.yCode, &k.yKouzaName, &k.yDepoCode, &k.yDepoKind, &k.yKouzaZan, &k.yCheck})
       lines << OneLine(*t);
@@ -69,7 +74,7 @@ bool ReadKouzaFile(App& app)
     for (int i = 0; i < kKouzaCount; ++i) {
       KouzaRec& k = app.kouza[static_cast<size_t>(i)];
       if (i < 3) k = samples[static_cast<size_t>(i)];
-      k.yVersion = LayoutVersion(app.com);
+      k.yVersion = WrittenVersion(app);
       k.yKouzaList = DefaultKouzaList();
     }
     return app.dataFolderReadOnly || WriteKouzaFile(app);

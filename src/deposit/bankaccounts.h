@@ -33,6 +33,6 @@ QString KouzaFilePath(const App& app);
 // three slots (the table then holds what was written; with app.dataFolderReadOnly it is only
 // held). False when a message was shown.
 bool ReadKouzaFile(App& app);
-// Writes the 50 slots; line 7 of each is the settings' version (at least this program's, whose
-// layout is written).
+// Writes the 50 slots; line 7 of each is the settings' version (this program's when that one
+// would leave out line 9, which is always written).
 bool WriteKouzaFile(App& app);

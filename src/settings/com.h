@@ -92,6 +92,8 @@ struct Com {
 
   static std::array<QString, 16> DefaultUserColors();
 
+  bool operator==(const Com&) const = default;
+
   // One character of a flag string, 1-based; '0' where the string is shorter.
   static QChar flagAt(const QString& list, int pos);
   static void setFlagAt(QString& list, int pos, QChar c);
@@ -159,7 +161,3 @@ struct Com {
 // The program's version string and number (the number is what gVersion holds after start-up).
 inline constexpr const char* kVersionString = "2.46";
 inline constexpr int kVersionNumber = 246;
-
-// The version a system file written now carries: the writers always write this version's full
-// layout, and a file claiming an older version would be read in that version's shorter layout.
-inline int LayoutVersion(const Com& c) { return c.gVersion > kVersionNumber ? c.gVersion : kVersionNumber; }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -253,7 +254,7 @@ bool WriteComFile(App& app)
   QStringList lines;
   for (const ComField& f : comFields(app.com)) lines.append(formatField(f));
   // Every line is written, so the file carries a version that reads every line.
-  lines[kLineVersion - 1] = QString::number(LayoutVersion(app.com));
+  lines[kLineVersion - 1] = QString::number(std::max(app.com.gVersion, kVersionNumber));
 
   // A file that could not be read is kept beside the new one rather than lost.
   if (app.comReadFailed && QFileInfo::exists(path)) {
