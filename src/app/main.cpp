@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "common/qt/qthost.h"
+#include "common/qt/qttranslations.h"
 #include "ledger/app.h"
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
@@ -44,6 +45,11 @@ int main(int argc, char** argv)
   }
   QApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("penmoor"));
+  // Qt's own dialogs and buttons in Japanese, as every other text; English only when not installed.
+  if (!InstallQtJapanese(a))
+    std::fputs("penmoor: Qt の日本語訳 (qtbase_ja.qm, qt6-translations-l10n) が見つかりません。"
+               "標準のダイアログは英語で表示されます。\n",
+               stderr);
   QStringList args = a.arguments();
   args.removeFirst();
   if (args.size() == 1 && args.at(0) == QStringLiteral("--version")) {

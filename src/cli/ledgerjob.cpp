@@ -18,17 +18,17 @@
 
 namespace {
 
-// The settings of the data folder when it has them, the defaults otherwise; nothing is created.
+// The settings of the data folder when it has them, the defaults otherwise. The data folder is
+// only read: older files are upgraded in memory, missing ones are not created.
 void LoadSettings(App& app, const QString& dataFolder)
 {
   app.dataFolder = dataFolder;
-  if (QFileInfo::exists(ComFilePath(app))) ReadComFile(app, QString(), 0);
+  app.dataFolderReadOnly = true;
+  ReadComFile(app, QString(), 0);
   if (app.com.DataDir.isEmpty()) app.com.DataDir = dataFolder + u'/' + kViraDad;
   if (app.com.BankDir.isEmpty()) app.com.BankDir = dataFolder + u'/' + kBankBox;
   if (app.com.CodeDir.isEmpty()) app.com.CodeDir = dataFolder + u'/' + kDuzeDive;
-  if (QFileInfo::exists(NoteFilePath(app))) ReadNoteFile(app);
-  else app.notes = DefaultNoteTable(dataFolder);
-  if (QFileInfo::exists(BankItemFilePath(app))) ReadBankItemFile(app);
+  ReadNoteAndBankItemFiles(app);
   ReadBankAccountsIfPresent(app);
 }
 

@@ -9,6 +9,7 @@
 #include "cli/cli_messages.h"
 #include "cli/consolehost.h"
 #include "cli/ledgerjob.h"
+#include "cli/samefile.h"
 #include "settings/datafolder.h"
 
 namespace {
@@ -19,6 +20,16 @@ int Usage(const QString& why)
   if (!why.isEmpty()) err << why << '\n';
   err << CliMsg::Usage << '\n';
   return kExitUsage;
+}
+
+// Names the file both names lead to when the output is the ledger under another name.
+QString OutputIsLedgerMessage(const LedgerJob& job)
+{
+  const QString real = QFileInfo(job.ledger).canonicalFilePath();
+  if (real.isEmpty() || QFileInfo(job.output).absoluteFilePath() == QFileInfo(job.ledger).absoluteFilePath())
+    return CliMsg::OutputIsLedger;
+  return CliMsg::OutputIsLedger + u'\n' + CliMsg::SameFileHead + job.output + CliMsg::SameFileMiddle + real +
+         CliMsg::SameFileTail;
 }
 
 } // namespace
@@ -57,9 +68,7 @@ int main(int argc, char** argv)
     return Usage(job.command.isEmpty() ? QString() : CliMsg::UnknownCommand + job.command);
   if (job.ledger.isEmpty()) return Usage(CliMsg::NoLedger);
   if (job.command == QStringLiteral("check") && !job.output.isEmpty()) return Usage(CliMsg::CheckWritesNothing);
-  if (!job.output.isEmpty() &&
-      QFileInfo(job.output).absoluteFilePath() == QFileInfo(job.ledger).absoluteFilePath())
-    return Usage(CliMsg::OutputIsLedger);
+  if (!job.output.isEmpty() && IsSameFile(job.output, job.ledger)) return Usage(OutputIsLedgerMessage(job));
 
   job.dataFolder = dataDir.isEmpty() ? DefaultDataFolder() : dataDir;
   ConsoleHost host;

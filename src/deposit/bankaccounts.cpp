@@ -10,6 +10,14 @@
 
 namespace {
 
+constexpr int kKouzaListLen = 30;
+
+// Every record is written with its ninth line: a version before 190 would have it skipped.
+int WrittenVersion(const App& app)
+{
+  return app.com.gVersion < 190 ? kVersionNumber : app.com.gVersion;
+}
+
 // "1" and 28 "0": the flags of an account written before version 190 and of a new file.
 QString DefaultKouzaList()
 {
@@ -47,9 +55,11 @@ bool WriteKouzaFile(App& app)
 {
   QStringList lines;
   lines.reserve(kKouzaCount * 9);
+  const QString version = QString::number(WrittenVersion(app));
   for (const KouzaRec& k : app.kouza) {
-    lines << k.yCode << k.yKouzaName << k.yDepoCode << k.yDepoKind << k.yKouzaZan << k.yCheck
-          << QString::number(app.com.gVersion) << k.dmystr << k.yKouzaList;
+    for (const QString* t : {&k.yCode, &k.yKouzaName, &k.yDepoCode, &k.yDepoKind, &k.yKouzaZan, &k.yCheck})
+      lines << OneLine(*t);
+    lines << version << OneLine(k.dmystr) << OneLine(k.yKouzaList.left(kKouzaListLen));
   }
   const TextFileResult r = WriteTextLines(KouzaFilePath(app), lines);
   if (!r.ok) app.host.ShowMsg(WriteFaultMessage(kKouzaWriteError, r), mkError, mbOK, mdOk);
@@ -64,10 +74,10 @@ bool ReadKouzaFile(App& app)
     for (int i = 0; i < kKouzaCount; ++i) {
       KouzaRec& k = app.kouza[static_cast<size_t>(i)];
       if (i < 3) k = samples[static_cast<size_t>(i)];
-      k.yVersion = app.com.gVersion;
+      k.yVersion = WrittenVersion(app);
       k.yKouzaList = DefaultKouzaList();
     }
-    return WriteKouzaFile(app);
+    return app.dataFolderReadOnly || WriteKouzaFile(app);
   }
   LineFileReader in(path);
   for (KouzaRec& k : app.kouza) {
@@ -78,10 +88,10 @@ bool ReadKouzaFile(App& app)
       k.yKouzaList = DefaultKouzaList();
       k.yKouzaList[0] = app.com.useWareki();
     } else if (in.readText(&k.yKouzaList)) {
-      k.yKouzaList.truncate(30);
+      k.yKouzaList.truncate(kKouzaListLen);
     }
     if (!in.ok()) {
-      app.host.ShowMsg(ReadFaultMessage(kKouzaOpenError, in, path), mkError, mbOK, mdOk);
+      app.host.ShowMsg(ReadFaultMessage(kKouzaOpenError, in, path, !app.dataFolderReadOnly), mkError, mbOK, mdOk);
       return false;
     }
   }

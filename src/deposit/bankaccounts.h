@@ -30,7 +30,9 @@ std::array<KouzaRec, 3> SampleKouza();
 QString KouzaFilePath(const App& app);
 
 // Fills app.kouza from gKouza.txt. A missing file is created with the sample accounts in the first
-// three slots (the table then holds what was written). False when a message was shown.
+// three slots (the table then holds what was written; with app.dataFolderReadOnly it is only
+// held). False when a message was shown.
 bool ReadKouzaFile(App& app);
-// Writes the 50 slots; line 7 of each is app.com.gVersion.
+// Writes the 50 slots; line 7 of each is the settings' version (this program's when that one
+// would leave out line 9, which is always written).
 bool WriteKouzaFile(App& app);

@@ -19,6 +19,7 @@ struct App {
   QString dataFolder; // the data folder (documents folder + "/zozuZU" unless overridden)
   int loadedVersion = 0; // gVersion as read from the settings file, before start-up upgrades it
   bool comReadFailed = false; // the settings file could not be read; keep it before overwriting
+  bool dataFolderReadOnly = false; // penmoor-cli: system files are read as they are, upgraded in memory only
   QDate calendarDate; // the calendar dialog's current date; invalid means today
   NoteTable notes;     // the 50 ledger types (NoteCom.ini)
   BankItemRec brec;    // deposit-book column titles (BankItem.ini)

@@ -156,8 +156,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   app.loadedVersion = app.com.gVersion;
   s.defo22 = app.com.mdOnly();
   CheckEraName(app);
-  ReadNoteFile(app);
-  ReadBankItemFile(app);
+  ReadNoteAndBankItemFiles(app);
   MakeDataFolders(app);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "common/host.h"
 #include "ledger/app.h"
 #include "lists/lists_messages.h"
+#include "settings/linefile.h"
 
 namespace {
 
@@ -60,7 +61,12 @@ TextFileResult WriteListFile(const QString& path, const QList<ListEntry>& rows)
   const QString existing = ExistingPathIgnoringCase(path);
   QStringList lines;
   lines.reserve(rows.size());
-  for (const ListEntry& e : rows) lines << CommaTextJoin(QStringList(e.begin(), e.end()));
+  for (const ListEntry& e : rows) {
+    QStringList fields;
+    // A line break inside a field would end the entry's line there.
+    for (const QString& f : e) fields << OneLine(f);
+    lines << CommaTextJoin(fields);
+  }
   return WriteTextLines(existing.isEmpty() ? path : existing, lines);
 }
 

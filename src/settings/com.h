@@ -92,6 +92,8 @@ struct Com {
 
   static std::array<QString, 16> DefaultUserColors();
 
+  bool operator==(const Com&) const = default;
+
   // One character of a flag string, 1-based; '0' where the string is shorter.
   static QChar flagAt(const QString& list, int pos);
   static void setFlagAt(QString& list, int pos, QChar c);

@@ -4,10 +4,12 @@
 #include "common/host.h"
 #include "ledger/app.h"
 #include "settings/comfile_messages.h"
+#include "settings/linefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -77,64 +79,6 @@ bool lineInFile(int line, int version)
   return true;
 }
 
-// Reads values the way a line-ordered text file is read: numbers skip blanks and empty lines and
-// take the rest of their line with them; texts take one whole line.
-class LineReader {
-public:
-  LineReader(const QStringList& lines, bool cutByError) : lines_(lines), cutByError_(cutByError) {}
-
-  // False on a token that is not a number, or when the lines ran out because the file was unreadable.
-  bool readToken(QString* token)
-  {
-    while (row_ < lines_.size()) {
-      const QString& l = lines_.at(row_++);
-      qsizetype p = 0;
-      while (p < l.size() && l.at(p).unicode() <= 32) ++p;
-      if (p == l.size()) continue;
-      qsizetype e = p;
-      while (e < l.size() && l.at(e).unicode() > 32 && e - p < 32) ++e;
-      *token = l.mid(p, e - p);
-      return true;
-    }
-    token->clear(); // end of file: a missing number reads as 0
-    return !cutByError_;
-  }
-
-  bool readText(QString* text)
-  {
-    if (row_ < lines_.size()) {
-      *text = lines_.at(row_++);
-      return true;
-    }
-    text->clear();
-    return !cutByError_;
-  }
-
-private:
-  const QStringList& lines_;
-  bool cutByError_;
-  qsizetype row_ = 0;
-};
-
-bool parseInt(const QString& token, int* out)
-{
-  if (token.isEmpty()) {
-    *out = 0;
-    return true;
-  }
-  qsizetype p = 0;
-  if (token.at(0) == u'+' || token.at(0) == u'-') ++p;
-  if (p == token.size()) return false;
-  for (qsizetype k = p; k < token.size(); ++k) {
-    if (token.at(k) < u'0' || token.at(k) > u'9') return false;
-  }
-  bool ok = false;
-  const int v = token.toInt(&ok);
-  if (!ok) return false;
-  *out = v;
-  return true;
-}
-
 bool parseCurrency(const QString& token, std::int64_t* out)
 {
   if (token.isEmpty()) {
@@ -155,7 +99,7 @@ bool parseCurrency(const QString& token, std::int64_t* out)
   return true;
 }
 
-bool readField(LineReader& r, const ComField& f)
+bool readField(LineFileReader& r, const ComField& f)
 {
   if (f.kind == ComField::kText) {
     QString t;
@@ -167,7 +111,7 @@ bool readField(LineReader& r, const ComField& f)
   if (!r.readToken(&token)) return false;
   if (f.kind == ComField::kCurrency) return parseCurrency(token, f.cur);
   int v = 0;
-  if (!parseInt(token, &v)) return false;
+  if (!ParseIntToken(token, &v)) return false;
   if (f.kind == ComField::kByte) *f.b = static_cast<std::uint8_t>(v & 0xFF);
   else *f.i = v;
   return true;
@@ -185,11 +129,7 @@ QString formatField(const ComField& f)
   case ComField::kText:
     break;
   }
-  // A line break inside a value would shift every later line.
-  QString t = f.maxLen > 0 ? f.s->left(f.maxLen) : *f.s;
-  t.replace(u'\r', u' ');
-  t.replace(u'\n', u' ');
-  return t;
+  return OneLine(f.maxLen > 0 ? f.s->left(f.maxLen) : *f.s);
 }
 
 void setDefaults(App& app, const QString& fontName, int fontSize)
@@ -202,6 +142,8 @@ void setDefaults(App& app, const QString& fontName, int fontSize)
   c.FoName = fontName;
   c.FoSize = fontSize;
   c.prtFoName = fontName;
+  // The file is written in this version's layout: it must say so to be read back the same.
+  c.gVersion = kVersionNumber;
 }
 
 // Corrections for files of older versions and values out of their range.
@@ -272,14 +214,14 @@ bool ReadComFile(App& app, const QString& fontName, int fontSize)
 {
   const QString path = ComFilePath(app);
   if (!QFileInfo::exists(path)) {
+    // Written once the set-up is complete, so that a first run cut short is simply run again.
     setDefaults(app, fontName, fontSize);
     app.loadedVersion = app.com.gVersion;
-    return WriteComFile(app);
+    app.comReadFailed = false;
+    return true;
   }
 
-  QStringList lines;
-  const TextFileResult res = ReadTextLines(path, &lines);
-  LineReader reader(lines, !res.ok);
+  LineFileReader reader(path);
   Com& c = app.com;
   const std::vector<ComField> fields = comFields(c);
   bool ok = true;
@@ -311,6 +253,8 @@ bool WriteComFile(App& app)
   const QString path = ComFilePath(app);
   QStringList lines;
   for (const ComField& f : comFields(app.com)) lines.append(formatField(f));
+  // Every line is written, so the file carries a version that reads every line.
+  lines[kLineVersion - 1] = QString::number(std::max(app.com.gVersion, kVersionNumber));
 
   // A file that could not be read is kept beside the new one rather than lost.
   if (app.comReadFailed && QFileInfo::exists(path)) {

@@ -197,6 +197,8 @@ bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& convertAn
   app.com.pSectCode = sectCode;
   app.com.pSectionName = sectionName;
   app.com.PathName = pathName;
+  // Made anew at once: without it the next start would take this folder for a new one.
+  if (!WriteComFile(app)) return false;
   if (convertAndSave) convertAndSave();
   ledger.SaveOn = false;
   app.host.ShowMsg(kIniDone, mkInfo, mbOK, mdOk);

@@ -112,7 +112,7 @@ bool WriteNoteFile(App& app)
   lines.reserve(kNoteCount * 27);
   for (const NoteRec& n : app.notes) {
     for (int v : {n.useNameFlg, n.dmyNote1, n.dmyNote2, n.dmyNote3}) lines << QString::number(v);
-    for (const NoteText& t : kNoteTexts) lines << n.*t.field;
+    for (const NoteText& t : kNoteTexts) lines << OneLine(n.*t.field);
   }
   const TextFileResult r = WriteTextLines(NoteFilePath(app), lines);
   if (!r.ok) ShowOk(app, WriteFaultMessage(kNoteWriteError, r));
@@ -122,11 +122,13 @@ bool WriteNoteFile(App& app)
 bool ReadNoteFile(App& app)
 {
   const QString path = NoteFilePath(app);
+  const int version = app.com.gVersion;
   if (!QFile::exists(path)) {
     app.notes = DefaultNoteTable(app.dataFolder);
-    return WriteNoteFile(app);
+    const bool written = app.dataFolderReadOnly || WriteNoteFile(app);
+    // The deposit-book titles of an older folder still want their upgrade.
+    return (version >= 140 || ReadBankItemFile(app)) && written;
   }
-  const int version = app.com.gVersion;
   LineFileReader in(path);
   for (NoteRec& n : app.notes) {
     for (int* v : {&n.useNameFlg, &n.dmyNote1, &n.dmyNote2, &n.dmyNote3}) in.readInt(v);
@@ -134,7 +136,7 @@ bool ReadNoteFile(App& app)
       if (HasLine(t.since, version)) in.readText(&(n.*t.field));
     }
     if (!in.ok()) {
-      ShowOk(app, ReadFaultMessage(kNoteOpenError, in, path));
+      ShowOk(app, ReadFaultMessage(kNoteOpenError, in, path, !app.dataFolderReadOnly));
       return false;
     }
   }
@@ -143,16 +145,25 @@ bool ReadNoteFile(App& app)
       n.teikaTxt = QStringLiteral("価格");
       n.sryouTxt = QStringLiteral("数量");
     }
-    if (!WriteNoteFile(app)) return false;
-    return ReadBankItemFile(app);
+    const bool written = app.dataFolderReadOnly || WriteNoteFile(app);
+    return ReadBankItemFile(app) && written;
   }
   return true;
+}
+
+bool ReadNoteAndBankItemFiles(App& app)
+{
+  const bool notes = ReadNoteFile(app);
+  // Older than 140, ReadNoteFile has read and upgraded the titles already: read again with the
+  // same version, the upgraded file would be taken for the old layout.
+  if (app.com.gVersion < 140) return notes;
+  return ReadBankItemFile(app) && notes;
 }
 
 bool WriteBankItemFile(App& app)
 {
   QStringList lines;
-  for (const BankItemText& t : kBankItemTexts) lines << app.brec.*t.field;
+  for (const BankItemText& t : kBankItemTexts) lines << OneLine(app.brec.*t.field);
   const TextFileResult r = WriteTextLines(BankItemFilePath(app), lines);
   if (!r.ok) ShowOk(app, WriteFaultMessage(kBankItemWriteError, r));
   return r.ok;
@@ -163,7 +174,7 @@ bool ReadBankItemFile(App& app)
   const QString path = BankItemFilePath(app);
   if (!QFile::exists(path)) {
     app.brec = BankItemRec{};
-    return WriteBankItemFile(app);
+    return app.dataFolderReadOnly || WriteBankItemFile(app);
   }
   const int version = app.com.gVersion;
   LineFileReader in(path);
@@ -171,13 +182,13 @@ bool ReadBankItemFile(App& app)
     if (HasLine(t.since, version)) in.readText(&(app.brec.*t.field));
   }
   if (!in.ok()) {
-    ShowOk(app, ReadFaultMessage(kBankItemOpenError, in, path));
+    ShowOk(app, ReadFaultMessage(kBankItemOpenError, in, path, !app.dataFolderReadOnly));
     return false;
   }
   if (version < 140) {
     app.brec.bTeikaTxt = QStringLiteral("価格");
     app.brec.bSryouTxt = QStringLiteral("数量");
-    return WriteBankItemFile(app);
+    return app.dataFolderReadOnly || WriteBankItemFile(app);
   }
   return true;
 }

@@ -71,13 +71,18 @@ QString BankItemFilePath(const App& app);
 
 // Fill app.notes from NoteCom.ini, creating the file with defaults when it is missing. Layouts of
 // older versions follow app.com.gVersion as it stands when called; files older than 140 are
-// written back in the full layout. False when a message was shown.
+// written back in the full layout, and BankItem.ini is then read and upgraded too. With
+// app.dataFolderReadOnly nothing is created or written: defaults and upgrades stay in memory.
+// False when a message was shown.
 bool ReadNoteFile(App& app);
 bool WriteNoteFile(App& app);
 
 // Same for app.brec and BankItem.ini.
 bool ReadBankItemFile(App& app);
 bool WriteBankItemFile(App& app);
+
+// Start-up: the ledger types and the deposit-book titles, each file read (and upgraded) once.
+bool ReadNoteAndBankItemFiles(App& app);
 
 // Index of the ledger type named `typeName` (slot 0 when none matches); an empty name takes the
 // first slot whose useNameFlg is 1.

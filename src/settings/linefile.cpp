@@ -36,24 +36,29 @@ QString LineFileReader::faultDetail() const
     return QStringLiteral("%1 行目に読めない文字があります。").arg(faultLine_);
   case Fault::BadNumber:
     return QStringLiteral("%1 行目が数値ではありません。").arg(faultLine_);
-  case Fault::CutOff:
-    return QStringLiteral("ファイルが %1 行目の前で終わっています。").arg(faultLine_);
   }
   return {};
+}
+
+bool LineFileReader::atEnd()
+{
+  if (decodeFailed_) return fail(Fault::BadBytes, static_cast<int>(pos_) + 1);
+  return true;
 }
 
 bool LineFileReader::readText(QString* value)
 {
   if (fault_ != Fault::None) return false;
   if (pos_ >= lines_.size()) {
-    const int line = static_cast<int>(pos_) + 1;
-    return fail(decodeFailed_ ? Fault::BadBytes : Fault::CutOff, line);
+    if (!atEnd()) return false;
+    value->clear();
+    return true;
   }
   *value = lines_.at(pos_++);
   return true;
 }
 
-bool LineFileReader::readInt(int* value)
+bool LineFileReader::readToken(QString* token)
 {
   if (fault_ != Fault::None) return false;
   for (; pos_ < lines_.size(); ++pos_) {
@@ -62,19 +67,30 @@ bool LineFileReader::readInt(int* value)
     while (i < line.size() && line.at(i).unicode() <= 32) ++i;
     if (i == line.size()) continue; // blank or empty line
     qsizetype end = i;
-    while (end < line.size() && line.at(end).unicode() > 32) ++end;
-    const int lineNo = static_cast<int>(pos_) + 1;
+    while (end < line.size() && line.at(end).unicode() > 32 && end - i < 32) ++end;
     ++pos_;
-    // Longer tokens than a number can have are not numbers.
-    if (end - i > 32 || !ParseIntToken(line.mid(i, end - i), value)) return fail(Fault::BadNumber, lineNo);
+    *token = line.mid(i, end - i);
     return true;
   }
-  const int line = static_cast<int>(pos_) + 1;
-  return fail(decodeFailed_ ? Fault::BadBytes : Fault::CutOff, line);
+  if (!atEnd()) return false;
+  token->clear();
+  return true;
+}
+
+bool LineFileReader::readInt(int* value)
+{
+  QString token;
+  if (!readToken(&token)) return false;
+  if (!ParseIntToken(token, value)) return fail(Fault::BadNumber, static_cast<int>(pos_));
+  return true;
 }
 
 bool ParseIntToken(const QString& token, int* value)
 {
+  if (token.isEmpty()) {
+    *value = 0;
+    return true;
+  }
   qsizetype i = 0;
   bool negative = false;
   if (i < token.size() && (token.at(i) == u'-' || token.at(i) == u'+')) {
@@ -95,11 +111,13 @@ bool ParseIntToken(const QString& token, int* value)
   return true;
 }
 
-QString ReadFaultMessage(const QString& fileMessage, const LineFileReader& reader, const QString& path)
+QString ReadFaultMessage(const QString& fileMessage, const LineFileReader& reader, const QString& path,
+                         bool keepCopy)
 {
   QString text = fileMessage;
   if (reader.fault() == LineFileReader::Fault::CannotOpen) return text;
   text += u'\r' + reader.faultDetail();
+  if (!keepCopy) return text;
   const QString kept = path + QStringLiteral(".bad");
   QFile::remove(kept);
   if (QFile::copy(path, kept)) {
@@ -114,4 +132,12 @@ QString WriteFaultMessage(const QString& fileMessage, const TextFileResult& resu
   // Only an unencodable character says more than the file's own message.
   if (result.unencodable) return fileMessage + u'\r' + result.error.section(u'\r', 0, 0);
   return fileMessage;
+}
+
+QString OneLine(const QString& text)
+{
+  QString t = text;
+  t.replace(u'\r', u' ');
+  t.replace(u'\n', u' ');
+  return t;
 }

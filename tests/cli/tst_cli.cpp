@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "cli/cli_messages.h"
 #include "common/codec.h"
 #include "ledger/app.h"
 #include "ledger/ledgerfile_messages.h"
@@ -13,6 +14,9 @@
 #include "scripted_host.h"
 #include "settings/comfile.h"
 #include "settings/ledgertypes.h"
+#include "settings/ledgertypes_messages.h"
+
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +96,10 @@ private Q_SLOTS:
   void checkReports_data();
   void checkReports();
   void settingsFromTheDataFolder();
+  void outputThroughALinkIsRefused_data();
+  void outputThroughALinkIsRefused();
+  void dataFolderIsOnlyRead_data();
+  void dataFolderIsOnlyRead();
 };
 
 void TestCli::golden_data()
@@ -267,6 +275,116 @@ void TestCli::settingsFromTheDataFolder()
   const Run unknown = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("--data-dir"), empty.path()});
   QCOMPARE(unknown.exitCode, 0);
   QVERIFY(unknown.out.endsWith(Cp932Lines({QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,500,,1500,NGK,,")})));
+}
+
+void TestCli::outputThroughALinkIsRefused_data()
+{
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("symbolic link to the ledger") << QStringLiteral("symlink");
+  QTest::newRow("hard link to the ledger") << QStringLiteral("hardlink");
+  QTest::newRow("the ledger through a linked folder") << QStringLiteral("folder");
+  QTest::newRow("the ledger by a path with ..") << QStringLiteral("dots");
+}
+
+void TestCli::outputThroughALinkIsRefused()
+{
+  QFETCH(QString, kind);
+  QTemporaryDir dir;
+  const QString ledger = dir.filePath(QStringLiteral("L.csv"));
+  // A stale balance: a written output would differ from the file.
+  PutBytes(ledger, Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,9, ,20260402,")})));
+  QString output;
+  if (kind == QStringLiteral("symlink")) {
+    output = dir.filePath(QStringLiteral("sym.csv"));
+    QVERIFY(QFile::link(QStringLiteral("L.csv"), output));
+  } else if (kind == QStringLiteral("hardlink")) {
+    output = dir.filePath(QStringLiteral("hard.csv"));
+    QVERIFY(::link(QFile::encodeName(ledger).constData(), QFile::encodeName(output).constData()) == 0);
+  } else if (kind == QStringLiteral("folder")) {
+    QVERIFY(QFile::link(dir.path(), dir.filePath(QStringLiteral("same"))));
+    output = dir.filePath(QStringLiteral("same/L.csv"));
+  } else {
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    output = dir.filePath(QStringLiteral("sub/../L.csv"));
+  }
+  const auto before = Snapshot(dir.path());
+  const Run r = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("-o"), output, QStringLiteral("--data-dir"),
+                     dir.filePath(QStringLiteral("data"))});
+  QCOMPARE(r.exitCode, 2);
+  QVERIFY2(r.err.contains(CliMsg::OutputIsLedger), qPrintable(r.err));
+  QCOMPARE(Snapshot(dir.path()), before);
+  QVERIFY(QFileInfo(output).isSymLink() == (kind == QStringLiteral("symlink")));
+}
+
+void TestCli::dataFolderIsOnlyRead_data()
+{
+  QTest::addColumn<QString>("kind");
+  QTest::newRow("data folder older than 1.40") << QStringLiteral("old");
+  QTest::newRow("settings only") << QStringLiteral("settings");
+  QTest::newRow("damaged ledger types and titles") << QStringLiteral("damaged");
+}
+
+// penmoor-cli reads the data folder as it is: whatever it holds, not a byte of it changes and
+// nothing is added to it.
+void TestCli::dataFolderIsOnlyRead()
+{
+  QFETCH(QString, kind);
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("zozuZU"));
+  QDir().mkpath(data + QStringLiteral("/ViraDad"));
+  QDir().mkpath(data + QStringLiteral("/BankBox"));
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = data;
+  QVERIFY(ReadComFile(app, QStringLiteral("IPAGothic"), 10));
+  QVERIFY(WriteComFile(app));
+  if (kind == QStringLiteral("old")) {
+    // Version 130: no lines 111-119, ledger types in 25 lines a record, titles in 12 lines.
+    QStringList com;
+    QVERIFY(ReadTextLines(ComFilePath(app), &com).ok);
+    com.remove(110, 9);
+    com[7] = QStringLiteral("130");
+    PutBytes(ComFilePath(app), Cp932Lines(com));
+    QStringList notes;
+    for (int i = 0; i < 50; ++i) {
+      notes << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0");
+      for (int t = 0; t < 21; ++t) notes << QStringLiteral("n%1-%2").arg(i).arg(t);
+    }
+    PutBytes(NoteFilePath(app), Cp932Lines(notes));
+    QStringList titles;
+    for (int t = 0; t < 12; ++t) titles << QStringLiteral("t%1").arg(t);
+    PutBytes(BankItemFilePath(app), Cp932Lines(titles));
+    QStringList accounts;
+    for (int i = 0; i < 50; ++i) {
+      accounts << QString() << (i == 0 ? QStringLiteral("口座") : QString()) << QString() << QString() << QStringLiteral("0")
+               << QString() << QStringLiteral("180") << QString();
+    }
+    PutBytes(data + QStringLiteral("/gKouza.txt"), Cp932Lines(accounts));
+  } else if (kind == QStringLiteral("damaged")) {
+    PutBytes(NoteFilePath(app), QByteArray("1\r\n0\r\n0\r\nx\r\n"));
+    PutBytes(BankItemFilePath(app), QByteArray("No\r\n\x82\r\n"));
+  }
+  const QString cash = data + QStringLiteral("/ViraDad/book.csv");
+  const QString deposit = data + QStringLiteral("/BankBox/口座.csv");
+  PutBytes(cash, Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,9, ,20260402,")})));
+  PutBytes(deposit, Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,預入,,,,預入,,,500,,9, ,20260402,")})));
+  const auto before = Snapshot(data);
+
+  QTemporaryDir out;
+  const QStringList dataDir{QStringLiteral("--data-dir"), data};
+  for (const QString& ledger : {cash, deposit}) {
+    const Run toFile = Cli(QStringList{QStringLiteral("recalc"), ledger, QStringLiteral("-o"), out.filePath(QStringLiteral("r.csv"))} + dataDir);
+    QVERIFY2(toFile.exitCode == 0, qPrintable(toFile.err));
+    QVERIFY(FileBytes(out.filePath(QStringLiteral("r.csv"))).contains(Cp932Lines({QStringLiteral(",500,,1500, ,20260402,")})));
+    const Run toStdout = Cli(QStringList{QStringLiteral("recalc"), ledger} + dataDir);
+    QCOMPARE(toStdout.exitCode, 0);
+    const Run check = Cli(QStringList{QStringLiteral("check"), ledger} + dataDir);
+    QCOMPARE(check.exitCode, 0);
+    // A damaged system file is reported, but not kept aside in the data folder.
+    if (kind == QStringLiteral("damaged")) QVERIFY2(check.err.contains(kNoteOpenError), qPrintable(check.err));
+    else QCOMPARE(check.err, QString());
+  }
+  QCOMPARE(Snapshot(data), before);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -32,6 +32,8 @@ private Q_SLOTS:
   void roundTripWritesCurrentVersion();
   void badFile_data();
   void badFile();
+  void fileEndingEarly_data();
+  void fileEndingEarly();
   void unencodableNameWritesNothing();
   void defaultFileCannotBeWritten();
 
@@ -138,7 +140,6 @@ void TestBankAccounts::badFile_data()
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("detail");
   QTest::addColumn<int>("slotsRead");
-  QTest::newRow("cut off in slot 6") << goodBytes.left(goodBytes.indexOf(marker)) << QStringLiteral("前で終わっています") << 5;
   QByteArray letters = goodBytes;
   letters.replace(letters.indexOf(marker) + marker.size() + QByteArray("131\r\n").size() + 10 + 6 + 6, 3, "abc");
   QTest::newRow("letters in the version line") << letters << QStringLiteral("数値ではありません") << 5;
@@ -161,6 +162,45 @@ void TestBankAccounts::badFile()
   QCOMPARE(ReadFileBytes(path() + QStringLiteral(".bad")), bytes);
   QCOMPARE(app_->kouza[static_cast<size_t>(slotsRead - 1)].yKouzaName, QStringLiteral("口座%1").arg(slotsRead - 1));
   QCOMPARE(app_->kouza[static_cast<size_t>(slotsRead + 1)].yKouzaName, QString());
+}
+
+void TestBankAccounts::fileEndingEarly_data()
+{
+  QStringList good;
+  for (int i = 0; i < 50; ++i) good << Record(i, 246);
+  QByteArray goodBytes;
+  ToCp932(good.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), &goodBytes);
+  QByteArray marker;
+  ToCp932(QStringLiteral("口座5\r\n"), &marker);
+
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<int>("slotsRead");
+  QTest::newRow("ends in slot 6") << goodBytes.left(goodBytes.indexOf(marker)) << 5;
+  QTest::newRow("ends before the last flags") << goodBytes.left(goodBytes.size() - 31) << 49;
+  QTest::newRow("empty file") << QByteArray() << 0;
+}
+
+void TestBankAccounts::fileEndingEarly()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(int, slotsRead);
+  QVERIFY(WriteFileBytes(path(), bytes));
+  for (KouzaRec& k : app_->kouza) k.yKouzaName = QStringLiteral("前の内容");
+  QVERIFY(ReadKouzaFile(*app_));
+  QCOMPARE(host_.texts(), QStringList());
+  QVERIFY(!QFile::exists(path() + QStringLiteral(".bad")));
+  QCOMPARE(ReadFileBytes(path()), bytes);
+  for (int i = 0; i < std::min(slotsRead, 49); ++i) QCOMPARE(app_->kouza[static_cast<size_t>(i)].yKouzaName, QStringLiteral("口座%1").arg(i));
+  const KouzaRec& last = app_->kouza[49];
+  if (slotsRead == 49) {
+    QCOMPARE(last.yKouzaName, QStringLiteral("口座49"));
+    QCOMPARE(last.yKouzaList, QString()); // the missing last line is an empty text
+  } else {
+    QCOMPARE(last.yKouzaName, QString());
+    // A missing version reads as 0: such a record has no flag line, its flags are made.
+    QCOMPARE(last.yVersion, 0);
+    QCOMPARE(last.yKouzaList.size(), 29);
+  }
 }
 
 void TestBankAccounts::unencodableNameWritesNothing()

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +67,8 @@ private Q_SLOTS:
   void newEraNotice();
   void firstActivation_data();
   void firstActivation();
+  void firstRunCutShortIsRunAgain();
+  void olderDataFolderUpgradesTitlesOnce();
 };
 
 void TestStartup::fileHistory_data()
@@ -338,6 +341,109 @@ void TestStartup::firstActivation()
   fx.lg.yearBox.clear();
   FormActivate(fx.lg, fx.app, 1280, 800, 96);
   QCOMPARE(fx.host.shown.size(), 1);
+}
+
+void TestStartup::firstRunCutShortIsRunAgain()
+{
+  QTemporaryDir dir;
+  const QString data = dir.filePath(QStringLiteral("zozuZU"));
+  const QString settings = data + QStringLiteral("/ZedaVad.ini");
+  {
+    // A first run that stops before its samples are in place (killed at the first-run dialog).
+    ScriptedHost host;
+    App app(host);
+    app.dataFolder = data;
+    Ledger lg;
+    QVERIFY(FormCreate(lg, app, {}, QStringLiteral("IPAGothic"), 10));
+    QVERIFY(app.newSetup);
+    QVERIFY(!QFileInfo::exists(settings));
+  }
+  // The next start is the first run again: dialog, samples, and the settings only at its end.
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = data;
+  Ledger lg;
+  QVERIFY(FormCreate(lg, app, {}, QStringLiteral("IPAGothic"), 10));
+  QVERIFY(app.newSetup);
+  int dialogs = 0;
+  FormShow(lg, app, [&] { ++dialogs; });
+  QCOMPARE(dialogs, 1);
+  QVERIFY(QFileInfo::exists(data + QStringLiteral("/ViraDad/令和１(年締用).csv")));
+  QVERIFY(QFileInfo::exists(data + QStringLiteral("/DuzeDive/kamoku3.kmd")));
+  QVERIFY(!QFileInfo::exists(settings));
+  FormActivate(lg, app, 1280, 800, 96);
+  QStringList lines;
+  QVERIFY(ReadTextLines(settings, &lines).ok);
+  QCOMPARE(lines.size(), 128);
+  QCOMPARE(lines.at(7), QStringLiteral("246"));
+
+  // A later start is a normal one and reads what the first run wrote.
+  ScriptedHost host3;
+  App third(host3);
+  third.dataFolder = data;
+  Ledger lg3;
+  QVERIFY(FormCreate(lg3, third, {}, QStringLiteral("IPAGothic"), 10));
+  QVERIFY(!third.newSetup);
+  QCOMPARE(third.com.PathName, app.com.PathName);
+  QCOMPARE(third.com.PapLMergin, app.com.PapLMergin);
+  QCOMPARE(third.com.xMove465, app.com.xMove465);
+  QCOMPARE(third.com.PrintFormHeight, app.com.PrintFormHeight);
+}
+
+void TestStartup::olderDataFolderUpgradesTitlesOnce()
+{
+  Fixture fx;
+  // Settings of version 130: the lines added later are not in the file.
+  fx.app.com.gVersion = 246;
+  QVERIFY(WriteComFile(fx.app));
+  const QString settings = ComFilePath(fx.app);
+  QStringList com;
+  QVERIFY(ReadTextLines(settings, &com).ok);
+  com.remove(110, 9);
+  com[7] = QStringLiteral("130");
+  QVERIFY(WriteTextLines(settings, com).ok);
+  // Ledger types without price and quantity headings (25 lines a record), deposit-book titles in 12 lines.
+  QStringList notes;
+  for (int i = 0; i < 50; ++i) {
+    notes << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0");
+    for (int t = 0; t < 21; ++t) notes << QStringLiteral("n%1-%2").arg(i).arg(t);
+  }
+  QVERIFY(WriteTextLines(NoteFilePath(fx.app), notes).ok);
+  const QStringList titles{QStringLiteral("No"), QStringLiteral("年月日"), QStringLiteral("Kｺｰﾄﾞ"),
+                           QStringLiteral("科目"), QStringLiteral("メモ"), QStringLiteral("Bｺｰﾄﾞ"),
+                           QStringLiteral("Tｺｰﾄﾞ"), QStringLiteral("摘要"), QStringLiteral("預入"),
+                           QStringLiteral("払戻"), QStringLiteral("残高"), QString()};
+  QVERIFY(WriteTextLines(BankItemFilePath(fx.app), titles).ok);
+
+  QVERIFY(FormCreate(fx.lg, fx.app, {}, QStringLiteral("IPAGothic"), 10));
+  QCOMPARE(fx.host.texts(), QStringList());
+  QCOMPARE(fx.app.screen.oldVersion, 130);
+  const QStringList upgraded{QStringLiteral("No"), QStringLiteral("年月日"), QStringLiteral("Kｺｰﾄﾞ"),
+                             QStringLiteral("科目"), QStringLiteral("メモ"), QStringLiteral("Bｺｰﾄﾞ"),
+                             QStringLiteral("Tｺｰﾄﾞ"), QStringLiteral("摘要"), QStringLiteral("価格"),
+                             QStringLiteral("数量"), QStringLiteral("預入"), QStringLiteral("払戻"),
+                             QStringLiteral("残高"), QString()};
+  QStringList written;
+  QVERIFY(ReadTextLines(BankItemFilePath(fx.app), &written).ok);
+  QCOMPARE(written, upgraded);
+  QCOMPARE(fx.app.brec.bInkinTxt, QStringLiteral("預入"));
+  QCOMPARE(fx.app.brec.bZanTxt, QStringLiteral("残高"));
+  QStringList noteLines;
+  QVERIFY(ReadTextLines(NoteFilePath(fx.app), &noteLines).ok);
+  QCOMPARE(noteLines.size(), 50 * 27);
+  QCOMPARE(fx.app.notes[3].zanTxt, QStringLiteral("n3-16"));
+  QCOMPARE(fx.app.notes[3].teikaTxt, QStringLiteral("価格"));
+
+  // The next start reads the upgraded files in the current layout.
+  FormShow(fx.lg, fx.app);
+  ScriptedHost host;
+  App next(host);
+  next.dataFolder = fx.app.dataFolder;
+  Ledger lg;
+  QVERIFY(FormCreate(lg, next, {}, QStringLiteral("IPAGothic"), 10));
+  QCOMPARE(host.texts(), QStringList());
+  QVERIFY(next.brec == fx.app.brec);
+  QVERIFY(next.notes == fx.app.notes);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -106,6 +107,7 @@ ReadBack readEdited(const Com& c, const std::function<void(QStringList&)>& edit,
   if (!WriteComFile(w.app)) return r;
   QStringList lines;
   if (!ReadTextLines(w.path(), &lines).ok) return r;
+  lines[7] = QString::number(c.gVersion); // a file of the record's version, whatever the writer says
   edit(lines);
   const QByteArray bytes = encodeLines(lines);
   writeBytes(w.path(), bytes);
@@ -126,7 +128,7 @@ const std::function<void(QStringList&)> kNoEdit = [](QStringList&) {};
 class TestComFile : public QObject {
   Q_OBJECT
 private Q_SLOTS:
-  void missingFileIsCreatedWithDefaults();
+  void missingFileGivesDefaultsWrittenLater();
   void layout_data();
   void layout();
   void writtenFileReadsBackAndWritesByteForByte();
@@ -149,18 +151,16 @@ private Q_SLOTS:
   void unreadableFileIsKeptBeforeOverwrite();
 };
 
-void TestComFile::missingFileIsCreatedWithDefaults()
+void TestComFile::missingFileGivesDefaultsWrittenLater()
 {
   Fixture f;
   QVERIFY(ReadComFile(f.app, QStringLiteral("Noto Sans CJK JP"), 9));
   QCOMPARE(f.host.shown.size(), 0);
-  QStringList lines;
-  QVERIFY(ReadTextLines(f.path(), &lines).ok);
-  QCOMPARE(lines.size(), kComFileLines);
-  QCOMPARE(lines.at(7), QStringLiteral("193"));
+  // Not written while reading: a data folder without it is still a new one.
+  QVERIFY(!QFileInfo::exists(f.path()));
   const Com& c = f.app.com;
-  QCOMPARE(c.gVersion, 193);
-  QCOMPARE(f.app.loadedVersion, 193);
+  QCOMPARE(c.gVersion, 246);
+  QCOMPARE(f.app.loadedVersion, 246);
   QCOMPARE(c.ymdWd, 76);
   QCOMPARE(c.ComList, QStringLiteral("11000000000010000002000000000"));
   QCOMPARE(c.ShowList, QStringLiteral("00000000020000000000000000000"));
@@ -170,7 +170,13 @@ void TestComFile::missingFileIsCreatedWithDefaults()
   QCOMPARE(c.FoName, QStringLiteral("Noto Sans CJK JP"));
   QCOMPARE(c.FoSize, 9);
   QCOMPARE(c.prtFoName, QStringLiteral("Noto Sans CJK JP"));
-  QCOMPARE(c.sectWd, 91); // a new file is not corrected
+  QCOMPARE(c.sectWd, 91); // defaults are not corrected
+
+  QVERIFY(WriteComFile(f.app));
+  QStringList lines;
+  QVERIFY(ReadTextLines(f.path(), &lines).ok);
+  QCOMPARE(lines.size(), kComFileLines);
+  QCOMPARE(lines.at(7), QStringLiteral("246"));
   QCOMPARE(lines.at(12), QStringLiteral(" 0.00000000000000E+0000"));
   QCOMPARE(lines.at(79), QStringLiteral("ColorA=FFFFFF"));
   QCOMPARE(lines.at(94), QStringLiteral("ColorP=FFFFFF"));
@@ -544,7 +550,8 @@ void TestComFile::writeIntoMissingFolderFails()
 {
   Fixture f;
   f.app.dataFolder = f.dir.filePath(QStringLiteral("no/such/folder"));
-  QVERIFY(!ReadComFile(f.app, QStringLiteral("font"), 9));
+  QVERIFY(ReadComFile(f.app, QStringLiteral("font"), 9));
+  QVERIFY(!WriteComFile(f.app));
   QCOMPARE(f.host.texts(), QStringList{ComFileMsg::WriteError});
   QCOMPARE(f.app.com.FoName, QStringLiteral("font"));
 }

@@ -45,12 +45,18 @@ private Q_SLOTS:
   void currentFileRoundTripsUnchanged();
   void badNoteFile_data();
   void badNoteFile();
+  void noteFileEndingEarly_data();
+  void noteFileEndingEarly();
   void longTextLineIsKept();
   void unencodableTitleWritesNothing();
   void bankItemByVersion_data();
   void bankItemByVersion();
   void badBankItemFile_data();
   void badBankItemFile();
+  void bankItemFileEndingEarly_data();
+  void bankItemFileEndingEarly();
+  void readOnlyFolderUpgradesInMemory_data();
+  void readOnlyFolderUpgradesInMemory();
   void unwritableFolder_data();
   void unwritableFolder();
   void findNoteIndex_data();
@@ -69,6 +75,7 @@ void TestLedgerTypes::init()
   QFile::remove(notePath());
   QFile::remove(bankPath());
   QFile::remove(notePath() + QStringLiteral(".bad"));
+  QFile::remove(bankPath() + QStringLiteral(".bad"));
   host_.shown.clear();
   app_ = std::make_unique<App>(host_);
   app_->dataFolder = dir_.path();
@@ -174,10 +181,6 @@ void TestLedgerTypes::badNoteFile_data()
   QTest::addColumn<QString>("detail");
   QTest::addColumn<QString>("lastTitleRead"); // title of slot 2 after the failed read
 
-  const QByteArray cut = goodBytes.left(goodBytes.indexOf("zan1\r\n"));
-  QTest::newRow("cut off in record 2") << cut << QStringLiteral("前で終わっています") << QString();
-  QTest::newRow("cut off inside a line") << goodBytes.left(goodBytes.indexOf("Title2") + 3)
-                                          << QStringLiteral("前で終わっています") << QStringLiteral("Tit");
   // The first integer line of record 3 (line 55).
   const qsizetype r3 = goodBytes.indexOf("zan1\r\nkmd1\r\ntkd1\r\nhojyo1\r\ndmy1\r\n") + 32;
   QCOMPARE(goodBytes.mid(r3, 3), QByteArray("0\r\n"));
@@ -193,7 +196,6 @@ void TestLedgerTypes::badNoteFile_data()
   QByteArray badBytes = goodBytes;
   badBytes.replace(badBytes.indexOf("Title2"), 6, "\x85\x40xx");
   QTest::newRow("invalid CP932 in record 3") << badBytes << QStringLiteral("読めない文字") << QString();
-  QTest::newRow("empty file") << QByteArray() << QStringLiteral("1 行目の前で終わっています") << QString();
 }
 
 void TestLedgerTypes::badNoteFile()
@@ -282,9 +284,6 @@ void TestLedgerTypes::badBankItemFile_data()
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("detail");
   QTest::addColumn<int>("version");
-  QTest::newRow("cut off after 5 lines") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n") << QStringLiteral("6 行目の前で終わっています") << 246;
-  QTest::newRow("old layout read as new") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\nk\r\nl\r\n")
-                                          << QStringLiteral("13 行目の前で終わっています") << 246;
   QTest::newRow("invalid CP932") << QByteArray("a\r\n\x82\r\n") << QStringLiteral("読めない文字") << 246;
 }
 
@@ -301,6 +300,129 @@ void TestLedgerTypes::badBankItemFile()
   QVERIFY2(host_.shown.at(0).text.contains(detail), qPrintable(host_.shown.at(0).text));
   QCOMPARE(ReadFileBytes(bankPath()), bytes);
   QCOMPARE(app_->brec.bNoTxt, QStringLiteral("a"));
+}
+
+void TestLedgerTypes::noteFileEndingEarly_data()
+{
+  QStringList good;
+  for (int i = 0; i < 50; ++i) good << OldRecord(i, 246);
+  good[50 * 27 - 1].clear(); // the last record's reserved text is empty, as the program writes it
+  good[50 * 27 - 2].clear();
+  QByteArray goodBytes;
+  for (const QString& l : good) goodBytes += l.toLatin1() + "\r\n";
+
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<int>("slotsWhole"); // slots read in full from the file
+  QTest::addColumn<QString>("title2");
+  // An editor that strips trailing empty lines leaves 1348 lines.
+  QByteArray stripped = goodBytes;
+  while (stripped.endsWith("\r\n\r\n")) stripped.chop(2);
+  QTest::newRow("trailing empty lines stripped") << stripped << 50 << QStringLiteral("Title2");
+  QTest::newRow("no final line break") << goodBytes.left(goodBytes.size() - 2) << 50 << QStringLiteral("Title2");
+  QTest::newRow("ends in record 2") << goodBytes.left(goodBytes.indexOf("zan1\r\n")) << 1 << QString();
+  QTest::newRow("ends inside a line") << goodBytes.left(goodBytes.indexOf("Title2") + 3) << 2 << QStringLiteral("Tit");
+  QTest::newRow("empty file") << QByteArray() << 0 << QString();
+}
+
+void TestLedgerTypes::noteFileEndingEarly()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(int, slotsWhole);
+  QFETCH(QString, title2);
+  QVERIFY(WriteFileBytes(notePath(), bytes));
+  // What the record held before does not show through: missing numbers are 0, texts empty.
+  for (NoteRec& n : app_->notes) n = NoteRec{};
+  QVERIFY(ReadNoteFile(*app_));
+  QCOMPARE(host_.texts(), QStringList());
+  QVERIFY(!QFile::exists(notePath() + QStringLiteral(".bad")));
+  QCOMPARE(ReadFileBytes(notePath()), bytes);
+  for (int i = 0; i < slotsWhole; ++i) {
+    QCOMPARE(app_->notes[static_cast<size_t>(i)].TitleName, QStringLiteral("Title%1").arg(i));
+    QCOMPARE(app_->notes[static_cast<size_t>(i)].zanTxt, QStringLiteral("zan%1").arg(i));
+  }
+  QCOMPARE(app_->notes[2].TitleName, title2);
+  QCOMPARE(app_->notes[49].useNameFlg, 0); // "0" in the file, or missing
+  QCOMPARE(app_->notes[49].ndmystr, QString());
+  if (slotsWhole < 50) QCOMPARE(app_->notes[49].NoTxt, QString());
+}
+
+void TestLedgerTypes::bankItemFileEndingEarly_data()
+{
+  QTest::addColumn<int>("lines"); // written out of the 14
+  QTest::addColumn<int>("version");
+  for (int n : {0, 5, 12, 13}) QTest::newRow(qPrintable(QStringLiteral("%1 of 14 lines").arg(n))) << n << 246;
+  QTest::newRow("10 of the 12 lines of version 139") << 10 << 139;
+}
+
+void TestLedgerTypes::bankItemFileEndingEarly()
+{
+  QFETCH(int, lines);
+  QFETCH(int, version);
+  QByteArray bytes;
+  for (int i = 0; i < lines; ++i) bytes += "t" + QByteArray::number(i) + "\r\n";
+  QVERIFY(WriteFileBytes(bankPath(), bytes));
+  app_->com.gVersion = version;
+  QVERIFY(ReadBankItemFile(*app_));
+  QCOMPARE(host_.texts(), QStringList());
+  QVERIFY(!QFile::exists(bankPath() + QStringLiteral(".bad")));
+  const std::array<QString, 13> h = app_->brec.headings();
+  // Lines of the file in the order of the headings, for the version's layout.
+  QList<int> lineOf{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  if (version < 140) lineOf = {0, 1, 2, 3, 4, 5, 6, 7, -1, -1, 8, 9, 10};
+  for (int col = 0; col < 13; ++col) {
+    const int line = lineOf.at(col);
+    if (line < 0) continue; // the upgrade's own headings
+    QCOMPARE(h[static_cast<size_t>(col)], line < lines ? QStringLiteral("t%1").arg(line) : QString());
+  }
+  if (version < 140) {
+    QCOMPARE(app_->brec.bTeikaTxt, QStringLiteral("価格"));
+    QCOMPARE(Lines(bankPath()).size(), 14); // upgraded: written back in full
+  } else {
+    QCOMPARE(ReadFileBytes(bankPath()), bytes);
+  }
+}
+
+void TestLedgerTypes::readOnlyFolderUpgradesInMemory_data()
+{
+  QTest::addColumn<bool>("filesPresent");
+  QTest::addColumn<int>("version");
+  QTest::newRow("files of version 130") << true << 130;
+  QTest::newRow("no files, version 130") << false << 130;
+  QTest::newRow("no files, version 246") << false << 246;
+}
+
+void TestLedgerTypes::readOnlyFolderUpgradesInMemory()
+{
+  QFETCH(bool, filesPresent);
+  QFETCH(int, version);
+  if (filesPresent) {
+    QStringList notes;
+    for (int i = 0; i < 50; ++i) notes << OldRecord(i, version);
+    QVERIFY(WriteTextLines(notePath(), notes).ok);
+    QStringList titles;
+    for (int i = 0; i < 12; ++i) titles << QStringLiteral("t%1").arg(i);
+    QVERIFY(WriteTextLines(bankPath(), titles).ok);
+  }
+  const QByteArray notesBefore = ReadFileBytes(notePath());
+  const QByteArray titlesBefore = ReadFileBytes(bankPath());
+  app_->dataFolderReadOnly = true;
+  app_->com.gVersion = version;
+  QVERIFY(ReadNoteAndBankItemFiles(*app_));
+  QCOMPARE(host_.texts(), QStringList());
+  QCOMPARE(QFile::exists(notePath()), filesPresent);
+  QCOMPARE(QFile::exists(bankPath()), filesPresent);
+  QCOMPARE(ReadFileBytes(notePath()), notesBefore);
+  QCOMPARE(ReadFileBytes(bankPath()), titlesBefore);
+  if (filesPresent) {
+    QCOMPARE(app_->notes[7].zanTxt, QStringLiteral("zan7"));
+    QCOMPARE(app_->notes[7].teikaTxt, QStringLiteral("価格"));
+    QCOMPARE(app_->brec.bTeikaTxt, QStringLiteral("価格"));
+    QCOMPARE(app_->brec.bInkinTxt, QStringLiteral("t8"));
+    QCOMPARE(app_->brec.bZanTxt, QStringLiteral("t10"));
+  } else {
+    QVERIFY(app_->notes == DefaultNoteTable(dir_.path()));
+    QVERIFY(app_->brec == BankItemRec{});
+  }
 }
 
 void TestLedgerTypes::unwritableFolder_data()
