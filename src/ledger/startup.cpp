@@ -89,6 +89,14 @@ bool WriteComFileWithDefo22(App& app)
   return ok;
 }
 
+void IniConvertAndSave(Ledger& lg, App& app)
+{
+  setYMDorTitle(lg, app, true);
+  FileSave1Execute(lg, app, FileSave1Sender::Form1);
+  lg.SaveOn = false;
+  SaveComWithWindow(app, true);
+}
+
 bool SaveComWithWindow(App& app, bool keepMdOnly)
 {
   Com& com = app.com;

@@ -50,6 +50,9 @@ void oldFileClearClick(Ledger& lg, App& app);
 bool SaveComWithWindow(App& app, bool keepMdOnly = false);
 // Writes the settings file with mdOnly temporarily set back to defo22.
 bool WriteComFileWithDefo22(App& app);
+// 初期設定に戻す, once the settings are made anew: the open ledger's dates in the default style, the
+// ledger saved, and the settings written with the window state, mdOnly as it is.
+void IniConvertAndSave(Ledger& lg, App& app);
 
 // ---- Start-up and closing --------------------------------------------------------------------
 

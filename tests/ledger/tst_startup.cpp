@@ -14,6 +14,7 @@
 #include "ledger/startup_messages.h"
 #include "scripted_host.h"
 #include "settings/comfile.h"
+#include "settings/datafolder.h"
 #include "settings/ledgertypes.h"
 
 namespace {
@@ -69,6 +70,7 @@ private Q_SLOTS:
   void firstActivation();
   void firstRunCutShortIsRunAgain();
   void olderDataFolderUpgradesTitlesOnce();
+  void resetSettingsConvertsAndSavesTheLedger();
 };
 
 void TestStartup::fileHistory_data()
@@ -444,6 +446,32 @@ void TestStartup::olderDataFolderUpgradesTitlesOnce()
   QCOMPARE(host.texts(), QStringList());
   QVERIFY(next.brec == fx.app.brec);
   QVERIFY(next.notes == fx.app.notes);
+}
+
+void TestStartup::resetSettingsConvertsAndSavesTheLedger()
+{
+  // A Western-dated book open under settings that are not the defaults.
+  Fixture fx;
+  const QString a = fx.book(QStringLiteral("a.csv"));
+  fx.app.com.PathName = a;
+  Com::setFlagAt(fx.app.com.ComList, Com::kUseWareki, u'0');
+  fx.app.com.pUserName = QStringLiteral("さくら町内会");
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::Form1);
+  QVERIFY(!fx.lg.SaveOn);
+  fx.host.shown.clear();
+
+  QVERIFY(CommandIni(fx.lg, fx.app, [&] { IniConvertAndSave(fx.lg, fx.app); }));
+  QVERIFY(!fx.lg.SaveOn);
+  QCOMPARE(fx.app.com.pUserName, QStringLiteral("さくら町内会"));
+  // The default is era dates: the ledger on disk now holds them, its signs untouched.
+  QStringList lines;
+  QVERIFY(ReadTextLines(a, &lines).ok);
+  QVERIFY2(lines.value(1).startsWith(QStringLiteral("1,08.04.01,")), qPrintable(lines.value(1)));
+  QVERIFY2(lines.value(2).contains(QStringLiteral(",08.04.05,")), qPrintable(lines.value(2)));
+  QVERIFY(lines.value(2).contains(QStringLiteral(",20260405,")));
+  QStringList settings;
+  QVERIFY(ReadTextLines(ComFilePath(fx.app), &settings).ok);
+  QCOMPARE(settings.size(), 128);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
