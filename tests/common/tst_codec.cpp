@@ -13,6 +13,7 @@ private Q_SLOTS:
   void decodeForms();
   void encodeForms_data();
   void encodeForms();
+  void everyEncodedCharacterReadsBack();
   void invalidBytesAreReported();
   void unencodableCharacterWritesNothing();
   void amountParse_data();
@@ -76,19 +77,24 @@ void TestCodec::decodeForms()
   }
 }
 
-// Characters with a form of their own in CP932 only one way, and characters that have none.
-// badIndex -1: the text encodes whole.
+// Characters with a form of their own in CP932 only one way, and characters that have none. A
+// character whose bytes would read back as another one has no form either: it is refused, never
+// mapped. badIndex -1: the text encodes whole.
 void TestCodec::encodeForms_data()
 {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<int>("badIndex");
-  QTest::newRow("yen sign") << (QChar(0x00A5) + QStringLiteral("前")) << QByteArray("\x5c\x91\x4f") << -1;
-  QTest::newRow("overline") << QString(QChar(0x203E)) << QByteArray("\x7e") << -1;
+  QTest::newRow("yen sign would read back as backslash")
+      << (QStringLiteral("前") + QChar(0x00A5) + QStringLiteral("前")) << QByteArray() << 1;
+  QTest::newRow("overline would read back as tilde") << QString(QChar(0x203E)) << QByteArray() << 0;
   QTest::newRow("parallel to") << QString(QChar(0x2225)) << QByteArray("\x81\x61") << -1;
   QTest::newRow("full-width tilde") << QString(QChar(0xFF5E)) << QByteArray("\x81\x60") << -1;
-  QTest::newRow("not sign, both forms") << (QString(QChar(0xFFE2)) + QChar(0x00AC)) << QByteArray("\x81\xca\x81\xca")
-                                        << -1;
+  QTest::newRow("not sign: the full-width form only")
+      << (QString(QChar(0xFFE2)) + QChar(0x00AC)) << QByteArray() << 1;
+  QTest::newRow("full-width not sign") << QString(QChar(0xFFE2)) << QByteArray("\x81\xca") << -1;
+  QTest::newRow("yen sign after a surrogate pair's refusal")
+      << (QStringLiteral("😀") + QChar(0x00A5)) << QByteArray() << 0;
   QTest::newRow("user-defined area") << QString(QChar(0xE000)) << QByteArray("\xf0\x40") << -1;
   QTest::newRow("character beyond 16 bits") << QStringLiteral("前a😀") << QByteArray() << 2;
   QTest::newRow("lone high surrogate") << (QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("前")) << QByteArray()
@@ -109,6 +115,31 @@ void TestCodec::encodeForms()
     QCOMPARE(encoded, bytes);
     if (badIndex >= 0) QCOMPARE(bad, qsizetype(badIndex));
   }
+}
+
+// Every character of the 16-bit range that encodes at all decodes back to itself, so no text
+// changes between a save and the next reading; 0xA5 is among those refused.
+void TestCodec::everyEncodedCharacterReadsBack()
+{
+  QString all;
+  for (char32_t u = 1; u < 0x10000; ++u) {
+    if (u < 0xD800 || u > 0xDFFF) all += QChar(static_cast<char16_t>(u));
+  }
+  int refused = 0;
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    const QString one(all.at(i));
+    QByteArray bytes;
+    if (!ToCp932(one, &bytes)) {
+      ++refused;
+      continue;
+    }
+    QString back;
+    QVERIFY(FromCp932(bytes, &back));
+    QVERIFY2(back == one, qPrintable(QString::number(one.at(0).unicode(), 16)));
+  }
+  QByteArray bytes;
+  QVERIFY(!ToCp932(QString(QChar(0x00A5)), &bytes));
+  QVERIFY(refused > 0);
 }
 
 void TestCodec::invalidBytesAreReported()
