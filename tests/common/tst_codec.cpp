@@ -1,5 +1,8 @@
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include "common/amount.h"
 #include "common/codec.h"
@@ -16,6 +19,8 @@ private Q_SLOTS:
   void everyEncodedCharacterReadsBack();
   void invalidBytesAreReported();
   void unencodableCharacterWritesNothing();
+  void atomicWriteTidiesItsTemporaryFiles();
+  void atomicWriteFailsWithoutLeftovers();
   void amountParse_data();
   void amountParse();
 };
@@ -173,6 +178,80 @@ void TestCodec::unencodableCharacterWritesNothing()
   QStringList lines;
   QVERIFY(ReadTextLines(path, &lines).ok);
   QCOMPARE(lines, QStringList{QStringLiteral("前")});
+}
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& b)
+{
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(b);
+}
+
+QStringList Entries(const QString& dir)
+{
+  return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+// A save writes a hidden temporary file named after the target and the process and renames it;
+// temporary files of processes that are gone (a save killed half-way) are removed the next time
+// the folder is written, those of running processes and files not ours are left alone.
+void TestCodec::atomicWriteTidiesItsTemporaryFiles()
+{
+  QTemporaryDir dir;
+  const QString target = dir.filePath(QStringLiteral("x.csv"));
+  Put(target, "old");
+  QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+  const QFileDevice::Permissions mode = QFile::permissions(target); // kept by the new file
+  QProcess gone;
+  gone.start(QStringLiteral("true"), {});
+  QVERIFY(gone.waitForStarted());
+  const QString deadPid = QString::number(gone.processId());
+  QVERIFY(gone.waitForFinished());
+  const QString ownPid = QString::number(::getpid());
+  QCOMPARE(AtomicTempPath(target), dir.filePath(QStringLiteral(".x.csv.penmoor-tmp-") + ownPid));
+  const QStringList kept{QStringLiteral(".x.csv.penmoor-tmp-1"),           // a running process
+                         QStringLiteral(".y.csv.penmoor-tmp-") + ownPid,   // ours, for another file
+                         QStringLiteral(".x.csv.penmoor-tmp-abc"),         // not a process number
+                         QStringLiteral("x.csv.AbCdEf")};                  // not ours
+  for (const QString& n : kept) Put(dir.filePath(n), "keep");
+  Put(dir.filePath(QStringLiteral(".x.csv.penmoor-tmp-") + deadPid), "killed save");
+  Put(dir.filePath(QStringLiteral(".z.csv.penmoor-tmp-") + deadPid), "killed save");
+
+  QVERIFY(WriteBytesAtomic(target, "new").ok);
+  QCOMPARE(Bytes(target), QByteArray("new"));
+  QCOMPARE(QFile::permissions(target), mode);
+  QStringList expected = kept + QStringList{QStringLiteral("x.csv")};
+  expected.sort();
+  QCOMPARE(Entries(dir.path()), expected);
+
+  // Through a symbolic link the file it names is written; the link stays a link.
+  const QString link = dir.filePath(QStringLiteral("link.csv"));
+  QVERIFY(QFile::link(target, link));
+  QVERIFY(WriteBytesAtomic(link, "through").ok);
+  QVERIFY(QFileInfo(link).isSymLink());
+  QCOMPARE(Bytes(target), QByteArray("through"));
+}
+
+// A write that cannot complete leaves the previous file and nothing else.
+void TestCodec::atomicWriteFailsWithoutLeftovers()
+{
+  QTemporaryDir dir;
+  const QString blocked = dir.filePath(QStringLiteral("blocked.csv"));
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.csv"))); // a folder in the way of the rename
+  QVERIFY(!WriteBytesAtomic(blocked, "x").ok);
+  QCOMPARE(Entries(dir.path()), QStringList());
+  QVERIFY(!WriteBytesAtomic(dir.filePath(QStringLiteral("gone/x.csv")), "x").ok); // no such folder
+  QCOMPARE(Entries(dir.path()), QStringList());
 }
 
 void TestCodec::amountParse_data()

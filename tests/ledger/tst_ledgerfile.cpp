@@ -567,6 +567,14 @@ void TestLedgerFile::killedSaveLeavesReadableFile()
     QVERIFY2(now == versionA || now == versionB, "ledger torn by a killed save");
   }
   QVERIFY2(checked > 0, "the child never got to save both versions");
+  // What a killed save left is hidden and plainly ours, and goes with the next write there.
+  const QDir d(dir.path());
+  for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
+    QVERIFY2(n.contains(QStringLiteral(".penmoor-tmp-")) || !n.startsWith(u'.'), qPrintable(n));
+  QVERIFY(WriteBytesAtomic(path, FileBytes(path)).ok);
+  QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+           (QStringList{QStringLiteral("ZedaVad.ini"), QStringLiteral("a.ref"), QStringLiteral("b.ref"),
+                        QStringLiteral("big.csv"), QStringLiteral("gKouza.txt")}));
 }
 
 void TestLedgerFile::saveAsAndAskSave()
