@@ -329,9 +329,7 @@ TextFault ForeignEncoding(const QByteArray& bytes)
   return TextFault::None;
 }
 
-} // namespace
-
-TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringView>* lines)
+TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* lines, bool refuseForeign)
 {
   TextFileResult res;
   text->clear();
@@ -353,7 +351,7 @@ TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringVie
     res.error = QStringLiteral("ファイルが読み込めません。\r") + path;
     return res;
   }
-  res.fault = ForeignEncoding(bytes);
+  if (refuseForeign) res.fault = ForeignEncoding(bytes);
   if (res.fault != TextFault::None) {
     res.ok = false;
     res.error = QStringLiteral("ファイルの文字コードが Shift-JIS ではありません。\r") + path;
@@ -372,12 +370,19 @@ TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringVie
   return res;
 }
 
+} // namespace
+
+TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringView>* lines)
+{
+  return ReadText(path, text, lines, true);
+}
+
 TextFileResult ReadTextLines(const QString& path, QStringList* lines)
 {
   lines->clear();
   QString text;
   QList<QStringView> views;
-  const TextFileResult res = ReadTextFile(path, &text, &views);
+  const TextFileResult res = ReadText(path, &text, &views, false);
   lines->reserve(views.size());
   for (QStringView v : views) lines->append(v.toString());
   return res;

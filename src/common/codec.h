@@ -35,10 +35,10 @@ struct TextFileResult {
 // Splits decoded text into lines at CR LF (a lone CR or LF also ends a line).
 QStringList SplitLines(const QString& text, bool* missingFinalNewline = nullptr);
 
-// Reads a whole CP932 text file into lines. Never modifies the file. A UTF-16 or UTF-8 file is
-// not read at all: its text would only come out garbled.
+// Reads a whole CP932 text file into lines. Never modifies the file.
 TextFileResult ReadTextLines(const QString& path, QStringList* lines);
-// The same, keeping the decoded text whole in `*text`: `lines` are views into it.
+// The same, keeping the decoded text whole in `*text`: `lines` are views into it. A UTF-16 or
+// UTF-8 file is not read at all here (the ledger): its text would only come out garbled.
 TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringView>* lines);
 
 // Writes lines, each followed by CR LF, atomically: a temporary file beside the target is written,
