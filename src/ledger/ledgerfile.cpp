@@ -114,9 +114,10 @@ struct FileField {
     return text.size() - std::count(text.begin(), text.end(), u',');
   }
   bool isEmpty() const { return size() == 0; }
-  bool quoted() const { return !amount && LedgerCsvNeedsQuotes(text); }
+  // An amount has lost its commas: only a leading quote (text pasted there) needs quotes.
+  bool quoted() const { return amount ? text.startsWith(u'"') : LedgerCsvNeedsQuotes(text); }
   // Written size with quotes: both ends and one more for each quote inside.
-  qsizetype quotedSize() const { return text.size() + 2 + std::count(text.begin(), text.end(), u'"'); }
+  qsizetype quotedSize() const { return size() + 2 + std::count(text.begin(), text.end(), u'"'); }
 };
 
 FileField AmountField(QStringView cell)
@@ -191,19 +192,16 @@ QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowCheck
   QChar* o = line.data();
   for (size_t c = 0; c < f.size(); ++c) {
     const FileField& x = f[c];
-    if (x.amount) {
+    if (!x.amount && !quoted[c]) {
+      o = std::copy(x.text.begin(), x.text.end(), o);
+    } else {
+      if (quoted[c]) *o++ = u'"';
       for (QChar ch : x.text) {
-        if (ch != u',') *o++ = ch;
-      }
-    } else if (quoted[c]) {
-      *o++ = u'"';
-      for (QChar ch : x.text) {
-        if (ch == u'"') *o++ = u'"';
+        if (x.amount && ch == u',') continue;
+        if (quoted[c] && ch == u'"') *o++ = u'"';
         *o++ = ch;
       }
-      *o++ = u'"';
-    } else {
-      o = std::copy(x.text.begin(), x.text.end(), o);
+      if (quoted[c]) *o++ = u'"';
     }
     *o++ = u',';
   }

@@ -892,6 +892,15 @@ void TestLedgerFile::quotesRoundTrip()
   Com::setFlagAt(again.app.com.ComList, Com::kSaveBackup, u'0');
   FileSave1Execute(again.lg, again.app, FileSave1Sender::Form1);
   QCOMPARE(FileBytes(fx.path), saved);
+
+  // Text in an amount cell (pasted, say) is kept through save and open too; it is no number.
+  if (text.contains(u',')) return; // an amount loses its commas
+  again.lg.cell(colExpense, 3) = text;
+  FileSave1Execute(again.lg, again.app, FileSave1Sender::Form1);
+  Fixture third;
+  third.app.com.PathName = fx.path;
+  third.open();
+  QCOMPARE(third.lg.cell(colExpense, 3), text);
 }
 
 // An older layout has no mark column: row 1's carry mark comes from the closing mode as the file
