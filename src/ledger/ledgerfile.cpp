@@ -220,6 +220,10 @@ bool EncodeLedgerLines(const QStringList& lines, QByteArray* out, QString* error
 {
   const TextFileResult res = EncodeTextLines(lines, out);
   if (res.ok) return true;
+  if (res.badLine < 0 || res.badLine >= lines.size()) {
+    *error = res.error;
+    return false;
+  }
   // The codec counts lines from 1; the sheet counts the header as row 0, as the grid shows.
   const int row = static_cast<int>(res.badLine);
   const QString& line = lines.at(row);

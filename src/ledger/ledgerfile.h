@@ -34,7 +34,7 @@ enum class LineLayout { Current, Old12, Old10, Old8, Old7 };
 LineLayout LayoutForFieldCount(int fieldCount);
 // The 15 cells of a line already split into fields; fields past the 15th are dropped.
 QStringList MapLineLayout(const QStringList& fields, LineLayout layout);
-// Fields of one file line: SplitCsv, with a 14-field line given its empty 15th field.
+// Fields of one file line (SplitLedgerCsvViews), with a 14-field line given its empty 15th field.
 QStringList SplitLedgerLine(const QString& line);
 
 // Row r of the sheet as it is written (without the line end). `checks` collects the rows that the
