@@ -78,7 +78,8 @@ int RunLedgerJob(const LedgerJob& job, Host& host)
       return kExitReadError;
     }
     QByteArray bytes;
-    TextFileResult res = EncodeTextLines(lines, &bytes);
+    TextFileResult res;
+    res.ok = EncodeLedgerLines(lines, &bytes, &res.error);
     if (res.ok) {
       if (job.output.isEmpty()) {
         if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=

@@ -1,13 +1,20 @@
 #include "common/codec.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QUtf8StringView>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <iconv.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,7 +92,7 @@ DecodeTables& decodeTables()
 
 // What iconv makes of one UTF-16 unit: one or two bytes, or not handled here.
 struct EncodeEntry {
-  enum State : std::uint8_t { Unknown, Known, AskIconv };
+  enum State : std::uint8_t { Unknown, Known, AskIconv, Refused };
   State state = Unknown;
   std::uint8_t count = 0;
   char bytes[2] = {0, 0};
@@ -110,6 +117,12 @@ EncodeEntry AskEncoder(char16_t unit)
   const auto n = static_cast<size_t>(o - buf);
   if (r == static_cast<size_t>(-1) || flushed == static_cast<size_t>(-1) || inLeft != 0 || n < 1 || n > 2)
     return entry;
+  // Only an exact form counts: bytes that read back as another character (U+00A5 as "\\",
+  // U+203E as "~", U+00AC as U+FFE2) would change the text on the next reading.
+  if (AskDecoder(buf, n) != (kKnown | unit)) {
+    entry.state = EncodeEntry::Refused;
+    return entry;
+  }
   entry.state = EncodeEntry::Known;
   entry.count = static_cast<std::uint8_t>(n);
   entry.bytes[0] = buf[0];
@@ -158,7 +171,16 @@ bool AppendCp932Iconv(QStringView text, QByteArray* out, qsizetype* badIndex)
     if (badIndex) *badIndex = (in - reinterpret_cast<const char*>(text.data())) / 2;
     return false;
   }
-  out->append(buf.constData(), buf.size() - static_cast<qsizetype>(outLeft));
+  buf.resize(buf.size() - static_cast<qsizetype>(outLeft));
+  // What iconv wrote must read back as the same text, as for the table above.
+  QString back;
+  if (!FromCp932Iconv(buf, &back, nullptr) || back != text) {
+    qsizetype i = 0;
+    while (i < text.size() && i < back.size() && back.at(i) == text.at(i)) ++i;
+    if (badIndex) *badIndex = std::min(i, text.size() - 1);
+    return false;
+  }
+  out->append(buf);
   return true;
 }
 
@@ -184,9 +206,15 @@ bool AppendCp932(QStringView text, QByteArray* out, qsizetype* badIndex)
   out->resize(start + text.size() * 2);
   char* const begin = out->data();
   char* o = begin + start;
-  for (QChar c : text) {
-    EncodeEntry e = table[c.unicode()];
-    if (e.state == EncodeEntry::Unknown) e = encodeTable()[c.unicode()] = AskEncoder(c.unicode());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t u = text.at(i).unicode();
+    EncodeEntry e = table[u];
+    if (e.state == EncodeEntry::Unknown) e = encodeTable()[u] = AskEncoder(u);
+    if (e.state == EncodeEntry::Refused) {
+      out->resize(start);
+      if (badIndex) *badIndex = i;
+      return false;
+    }
     if (e.state != EncodeEntry::Known) {
       out->resize(start);
       return AppendCp932Iconv(text, out, badIndex);
@@ -283,7 +311,25 @@ QStringList SplitLines(const QString& text, bool* missingFinalNewline)
   return lines;
 }
 
-TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringView>* lines)
+namespace {
+
+// Text that is plainly not CP932: a byte order mark, zero bytes (UTF-16 puts one beside every
+// ASCII character), or bytes that are valid UTF-8 beyond ASCII, which CP932 text with its usual
+// half-width katakana and kanji practically never is.
+TextFault ForeignEncoding(const QByteArray& bytes)
+{
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return TextFault::Utf16;
+  if (bytes.startsWith("\xEF\xBB\xBF")) return TextFault::Utf8;
+  const QByteArrayView head = QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 4096));
+  const qsizetype zeros = std::count(head.begin(), head.end(), '\0');
+  if (zeros >= 2 && zeros * 8 >= head.size()) return TextFault::Utf16;
+  const bool beyondAscii =
+      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (beyondAscii && QUtf8StringView(bytes).isValidUtf8()) return TextFault::Utf8;
+  return TextFault::None;
+}
+
+TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* lines, bool refuseForeign)
 {
   TextFileResult res;
   text->clear();
@@ -291,13 +337,24 @@ TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringVie
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
     res.ok = false;
+    const QFileInfo fi(path);
+    res.fault = f.error() == QFileDevice::PermissionsError || (fi.isFile() && !fi.isReadable())
+                    ? TextFault::NoPermission
+                    : TextFault::CannotOpen;
     res.error = QStringLiteral("ファイルが開けません。\r") + path;
     return res;
   }
   const QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) {
     res.ok = false;
+    res.fault = TextFault::CannotOpen;
     res.error = QStringLiteral("ファイルが読み込めません。\r") + path;
+    return res;
+  }
+  if (refuseForeign) res.fault = ForeignEncoding(bytes);
+  if (res.fault != TextFault::None) {
+    res.ok = false;
+    res.error = QStringLiteral("ファイルの文字コードが Shift-JIS ではありません。\r") + path;
     return res;
   }
   qsizetype bad = 0;
@@ -305,6 +362,7 @@ TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringVie
   SplitLineViews(*text, lines, &res.missingFinalNewline);
   if (!decoded) {
     res.ok = false;
+    res.fault = TextFault::NotCp932;
     // Keep the complete lines read before the fault; the broken one is not guessed at.
     if (!lines->isEmpty() && !text->endsWith(u'\n') && !text->endsWith(u'\r')) lines->removeLast();
     res.error = QStringLiteral("ファイルに読めない文字があります（%1 行目）。\r").arg(lines->size() + 1) + path;
@@ -312,26 +370,108 @@ TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringVie
   return res;
 }
 
+} // namespace
+
+TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringView>* lines)
+{
+  return ReadText(path, text, lines, true);
+}
+
 TextFileResult ReadTextLines(const QString& path, QStringList* lines)
 {
   lines->clear();
   QString text;
   QList<QStringView> views;
-  const TextFileResult res = ReadTextFile(path, &text, &views);
+  const TextFileResult res = ReadText(path, &text, &views, false);
   lines->reserve(views.size());
   for (QStringView v : views) lines->append(v.toString());
   return res;
 }
 
+namespace {
+
+const QString kTempTag = QStringLiteral(".penmoor-tmp-");
+
+QString TempPathFor(const QString& target, qint64 pid)
+{
+  const QFileInfo fi(target);
+  return fi.path() + QStringLiteral("/.") + fi.fileName() + kTempTag + QString::number(pid);
+}
+
+// Our temporary files in `dir` whose process has ended: a save killed before its rename.
+void RemoveStaleTemps(const QString& dir)
+{
+  const QDir d(dir);
+  const QStringList names =
+      d.entryList({QStringLiteral(".*") + kTempTag + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+  for (const QString& name : names) {
+    bool ok = false;
+    const qint64 pid = name.mid(name.lastIndexOf(kTempTag) + kTempTag.size()).toLongLong(&ok);
+    if (!ok || pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue; // still running
+    QFile::remove(d.filePath(name));
+  }
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= n;
+  }
+  return true;
+}
+
+// A rename is only lasting once the folder itself is on disk.
+void SyncFolder(const QString& dir)
+{
+  const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+} // namespace
+
+QString AtomicTempPath(const QString& path) { return TempPathFor(path, ::getpid()); }
+
 TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
 {
   TextFileResult res;
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-    f.cancelWriting();
+  auto fail = [&] {
     res.ok = false;
     res.error = QStringLiteral("ファイルが書き込みできません。\r") + path;
+    return res;
+  };
+  QFileInfo fi(path);
+  for (int depth = 0; depth < 40 && fi.isSymLink(); ++depth) fi.setFile(fi.symLinkTarget());
+  const QString target = fi.absoluteFilePath();
+  const QString dir = fi.absolutePath();
+  RemoveStaleTemps(dir);
+
+  const QByteArray tmp = QFile::encodeName(TempPathFor(target, ::getpid()));
+  const QByteArray dest = QFile::encodeName(target);
+  ::unlink(tmp.constData()); // an earlier attempt of this process
+  struct stat st {};
+  const bool exists = ::stat(dest.constData(), &st) == 0 && S_ISREG(st.st_mode);
+  // Private until it has the existing file's mode; a new file gets the usual mode.
+  const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
+  if (fd < 0) return fail();
+  bool ok = !exists || ::fchmod(fd, st.st_mode & 07777) == 0;
+  ok = ok && WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(tmp.constData(), dest.constData()) != 0) {
+    ::unlink(tmp.constData());
+    return fail();
   }
+  SyncFolder(dir);
   return res;
 }
 
@@ -347,6 +487,7 @@ TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out)
     if (!AppendCp932(lines.at(i), out, &bad)) {
       res.ok = false;
       res.unencodable = true;
+      res.badLine = i;
       res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。")
                       .arg(lines.at(i).mid(bad, lines.at(i).at(bad).isHighSurrogate() ? 2 : 1))
                       .arg(i + 1);

@@ -8,13 +8,27 @@
 // decoded before the fault and `*badOffset` its byte offset.
 bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset = nullptr);
 
-// Encodes to CP932. False when a character has no CP932 form; `*badIndex` is its index in `text`.
+// Encodes to CP932. False when a character has no CP932 form of its own, that is when its bytes
+// would not decode to the same character (U+00A5 would come back as "\\"); `*badIndex` is its
+// index in `text`. Nothing is ever mapped to a look-alike.
 bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex = nullptr);
+
+// Why a text file could not be read as CP932, when the cause is known.
+enum class TextFault {
+  None,
+  CannotOpen,   // missing, a folder, or another reason the system gave
+  NoPermission, // the file may not be read
+  Utf16,        // UTF-16 text (byte order mark or zero bytes)
+  Utf8,         // UTF-8 text (byte order mark, or valid UTF-8 with characters beyond ASCII)
+  NotCp932,     // a byte sequence that is not CP932
+};
 
 struct TextFileResult {
   bool ok = true;
   bool missingFinalNewline = false;
   bool unencodable = false; // a write stopped at a character that has no CP932 form
+  TextFault fault = TextFault::None;
+  qsizetype badLine = -1; // index of the line holding the character that stopped a write
   QString error; // Japanese, for the message box
 };
 
@@ -23,17 +37,22 @@ QStringList SplitLines(const QString& text, bool* missingFinalNewline = nullptr)
 
 // Reads a whole CP932 text file into lines. Never modifies the file.
 TextFileResult ReadTextLines(const QString& path, QStringList* lines);
-// The same, keeping the decoded text whole in `*text`: `lines` are views into it.
+// The same, keeping the decoded text whole in `*text`: `lines` are views into it. A UTF-16 or
+// UTF-8 file is not read at all here (the ledger): its text would only come out garbled.
 TextFileResult ReadTextFile(const QString& path, QString* text, QList<QStringView>* lines);
 
 // Writes lines, each followed by CR LF, atomically: a temporary file beside the target is written,
 // flushed and renamed over it, so a failure leaves the previous file intact. Nothing is written
-// when a character cannot be encoded.
+// when a character cannot be encoded; `badLine` then names the line.
 TextFileResult WriteTextLines(const QString& path, const QStringList& lines);
 
 // The bytes WriteTextLines would write; false (with the message in `error`) when a character
 // cannot be encoded.
 TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out);
 
-// Same for bytes already encoded.
+// Same for bytes already encoded. The temporary file is hidden and named after the target and this
+// process (".<name>.penmoor-tmp-<pid>"); such files left in the folder by processes that are gone
+// are removed first. A symbolic link is written through to the file it names.
 TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes);
+// The name of this process's temporary file for `path`.
+QString AtomicTempPath(const QString& path);

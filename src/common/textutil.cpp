@@ -83,6 +83,80 @@ QString JoinCsv(const QStringList& list)
   return out;
 }
 
+LedgerCsvFaults SplitLedgerCsvViews(QStringView line, QList<QStringView>& fields, QStringList& unquoted)
+{
+  LedgerCsvFaults faults;
+  const qsizetype n = line.size();
+  qsizetype p = 0;
+  while (p < n) {
+    if (line.at(p) == u'"') {
+      qsizetype q = p + 1;
+      bool doubled = false;
+      for (;;) {
+        q = FindUnit(line, u'"', q);
+        if (q < 0 || q + 1 >= n || line.at(q + 1) != u'"') break;
+        doubled = true;
+        q += 2;
+      }
+      if (q < 0) { // never closed: the rest of the line
+        faults.unclosedQuote = true;
+        fields.append(line.mid(p + 1));
+        break;
+      }
+      if (q + 1 == n || line.at(q + 1) == u',') {
+        const QStringView inner = line.mid(p + 1, q - p - 1);
+        if (doubled) {
+          QString text;
+          text.reserve(inner.size());
+          for (qsizetype i = 0; i < inner.size(); ++i) {
+            text += inner.at(i);
+            if (inner.at(i) == u'"') ++i; // the second of a pair
+          }
+          unquoted.append(text);
+          fields.append(QStringView(unquoted.last())); // the text's own buffer: stays put
+        } else {
+          fields.append(inner);
+        }
+        p = q + 2;
+        continue;
+      }
+      faults.textAfterQuote = true; // read as it stands, up to the next comma, below
+    }
+    const qsizetype comma = FindUnit(line, u',', p);
+    if (comma < 0) {
+      fields.append(line.mid(p));
+      break;
+    }
+    fields.append(line.mid(p, comma - p));
+    p = comma + 1;
+  }
+  return faults;
+}
+
+bool LedgerCsvNeedsQuotes(QStringView field)
+{
+  return field.startsWith(u'"') || FindUnit(field, u',', 0) >= 0;
+}
+
+QString JoinLedgerCsv(const QStringList& list)
+{
+  QString out;
+  for (const QString& f : list) {
+    if (LedgerCsvNeedsQuotes(f)) {
+      out += u'"';
+      for (QChar c : f) {
+        if (c == u'"') out += u'"';
+        out += c;
+      }
+      out += u'"';
+    } else {
+      out += f;
+    }
+    out += u',';
+  }
+  return out;
+}
+
 QString GroupThousands(const QString& digits)
 {
   const bool neg = digits.startsWith(u'-');

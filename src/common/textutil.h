@@ -18,6 +18,25 @@ void SplitCsvViews(QStringView line, QList<QStringView>& fields);
 // Every field followed by a comma; a field holding a comma is put in double quotes.
 QString JoinCsv(const QStringList& list);
 
+// The ledger file's line form. It reads every line SplitCsv reads the same way when no field holds
+// a double quote of its own, and it adds what SplitCsv lacks: inside a quoted field a doubled
+// quote stands for one quote, so any text can be written (see LedgerCsvNeedsQuotes). A quoted
+// field whose closing quote is followed by something other than a comma was written as it was by
+// an older version: it is read whole up to the next comma. A quote that is never closed takes the
+// rest of the line, as SplitCsv does.
+struct LedgerCsvFaults {
+  bool unclosedQuote = false; // a quoted field ran to the end of the line
+  bool textAfterQuote = false; // a quoted field's closing quote was followed by more text
+  bool any() const { return unclosedQuote || textAfterQuote; }
+};
+// Fields as views into `line`, or into `unquoted` for fields that held doubled quotes.
+LedgerCsvFaults SplitLedgerCsvViews(QStringView line, QList<QStringView>& fields, QStringList& unquoted);
+// A field is written in double quotes, its own quotes doubled, when it holds a comma or begins
+// with a quote; any other field is written as it is, so such lines read the same everywhere.
+bool LedgerCsvNeedsQuotes(QStringView field);
+// Fields joined in that form, each followed by a comma.
+QString JoinLedgerCsv(const QStringList& list);
+
 // Digits grouped by three with commas: "1234567" -> "1,234,567". A leading "-" is kept.
 QString GroupThousands(const QString& digits);
 // A number text as "#,##0": read through the program's number reader (not a number reads as 0),

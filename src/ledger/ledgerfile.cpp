@@ -102,7 +102,8 @@ constexpr std::array<FieldMap, 5> kFieldOfColumn{{
 const FieldMap& FieldsOf(LineLayout layout) { return kFieldOfColumn[static_cast<size_t>(layout)]; }
 
 // A cell as a line of the file holds it. An amount is written without its thousands commas and
-// leading blanks (ColumnFormats::CommaCut); any other field holding a comma goes in double quotes.
+// leading blanks (ColumnFormats::CommaCut); any other field holding a comma or beginning with a
+// double quote goes in double quotes, its own quotes doubled (LedgerCsvNeedsQuotes).
 struct FileField {
   QStringView text;
   bool amount = false;
@@ -113,7 +114,10 @@ struct FileField {
     return text.size() - std::count(text.begin(), text.end(), u',');
   }
   bool isEmpty() const { return size() == 0; }
-  bool quoted() const { return !amount && std::find(text.begin(), text.end(), u',') != text.end(); }
+  // An amount has lost its commas: only a leading quote (text pasted there) needs quotes.
+  bool quoted() const { return amount ? text.startsWith(u'"') : LedgerCsvNeedsQuotes(text); }
+  // Written size with quotes: both ends and one more for each quote inside.
+  qsizetype quotedSize() const { return size() + 2 + std::count(text.begin(), text.end(), u'"'); }
 };
 
 FileField AmountField(QStringView cell)
@@ -138,8 +142,12 @@ QStringList MapLineLayout(const QStringList& f, LineLayout layout)
 
 QStringList SplitLedgerLine(const QString& line)
 {
+  QList<QStringView> views;
+  QStringList unquoted;
+  SplitLedgerCsvViews(line, views, unquoted);
   QStringList f;
-  SplitCsv(line, f);
+  f.reserve(views.size() + 1);
+  for (QStringView v : views) f.append(v.toString());
   if (f.size() == 14) f.append(QString());
   return f;
 }
@@ -178,21 +186,23 @@ QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowCheck
   qsizetype size = kLedgerCols; // the comma after each field
   for (size_t c = 0; c < f.size(); ++c) {
     quoted[c] = f[c].quoted();
-    size += f[c].size() + (quoted[c] ? 2 : 0);
+    size += quoted[c] ? f[c].quotedSize() : f[c].size();
   }
   QString line(size, Qt::Uninitialized);
   QChar* o = line.data();
   for (size_t c = 0; c < f.size(); ++c) {
     const FileField& x = f[c];
-    if (quoted[c]) *o++ = u'"';
-    if (x.amount) {
-      for (QChar ch : x.text) {
-        if (ch != u',') *o++ = ch;
-      }
-    } else {
+    if (!x.amount && !quoted[c]) {
       o = std::copy(x.text.begin(), x.text.end(), o);
+    } else {
+      if (quoted[c]) *o++ = u'"';
+      for (QChar ch : x.text) {
+        if (x.amount && ch == u',') continue;
+        if (quoted[c] && ch == u'"') *o++ = u'"';
+        *o++ = ch;
+      }
+      if (quoted[c]) *o++ = u'"';
     }
-    if (quoted[c]) *o++ = u'"';
     *o++ = u',';
   }
   return line;
@@ -204,6 +214,51 @@ QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* che
   lines.reserve(lg.sheet.rowCount());
   for (int r = 0; r < lg.sheet.rowCount(); ++r) lines.append(LedgerLineForRow(lg, app, r, checks));
   return lines;
+}
+
+bool EncodeLedgerLines(const QStringList& lines, QByteArray* out, QString* error)
+{
+  const TextFileResult res = EncodeTextLines(lines, out);
+  if (res.ok) return true;
+  if (res.badLine < 0 || res.badLine >= lines.size()) {
+    *error = res.error;
+    return false;
+  }
+  // The codec counts lines from 1; the sheet counts the header as row 0, as the grid shows.
+  const int row = static_cast<int>(res.badLine);
+  const QString& line = lines.at(row);
+  qsizetype at = 0;
+  QByteArray ignored;
+  ToCp932(line, &ignored, &at);
+  const QString ch = line.mid(at, line.at(at).isHighSurrogate() ? 2 : 1);
+  const QString where = row == 0 ? M::HeaderRow : QString::number(row) + u' ' + M::RowTail;
+  *error = M::UnholdableHead + ch + M::UnholdableMiddle + where + M::UnholdableTail;
+  return false;
+}
+
+bool IsPossibleLedgerDate(const QString& date, int eraBase)
+{
+  auto digits = [&](int from, int n, int* v) {
+    *v = 0;
+    for (int i = from; i < from + n; ++i) {
+      const QChar ch = date.at(i);
+      if (ch < u'0' || ch > u'9') return false;
+      *v = *v * 10 + (ch.unicode() - u'0');
+    }
+    return true;
+  };
+  int y = 0, m = 0, d = 0;
+  switch (date.size()) {
+  case 10: // yyyy.mm.dd
+    return date.at(4) == u'.' && date.at(7) == u'.' && digits(0, 4, &y) && digits(5, 2, &m) && digits(8, 2, &d) &&
+           QDate(y, m, d).isValid();
+  case 8: // yy.mm.dd in 平成 or the current era
+    return date.at(2) == u'.' && date.at(5) == u'.' && digits(0, 2, &y) && digits(3, 2, &m) && digits(6, 2, &d) &&
+           (QDate(1988 + y, m, d).isValid() || QDate(eraBase + y, m, d).isValid());
+  case 5: // mm.dd of any year
+    return date.at(2) == u'.' && digits(0, 2, &m) && digits(3, 2, &d) && QDate(2000, m, d).isValid();
+  default: return false;
+  }
 }
 
 void ShowSaveWarnings(App& app, const SaveRowChecks& checks)
@@ -219,6 +274,22 @@ QString BackupName(const QString& path, const QString& ext)
   QString s = path;
   s.replace(QStringLiteral(".csv"), ext, Qt::CaseInsensitive);
   return s;
+}
+
+bool IsBackupName(const QString& path)
+{
+  const QString name = QFileInfo(path).fileName();
+  return name.endsWith(QStringLiteral(".old"), Qt::CaseInsensitive) ||
+         name.endsWith(QStringLiteral(".cs~"), Qt::CaseInsensitive);
+}
+
+QString LedgerNameOfBackup(const QString& path)
+{
+  const QFileInfo fi(path);
+  QString name = fi.fileName();
+  name.replace(QStringLiteral(".old"), QStringLiteral(".csv"), Qt::CaseInsensitive);
+  name.replace(QStringLiteral(".cs~"), QStringLiteral(".csv"), Qt::CaseInsensitive);
+  return JoinPath(fi.absolutePath(), name);
 }
 
 namespace {
@@ -291,6 +362,21 @@ void SetTitleCaption(Ledger& lg, App& app)
 
 namespace {
 
+// A first line that holds a date or an amount where the header has titles.
+bool LooksLikeDataRow(const LedgerRow& cells)
+{
+  const QString& d = cells[colDate];
+  const bool dateLike = !d.isEmpty() && std::all_of(d.begin(), d.end(), [](QChar ch) {
+    return ch == u'.' || ch == u'/' || (ch >= u'0' && ch <= u'9');
+  });
+  if (dateLike) return true;
+  for (int c = colIncome; c <= colBalance; ++c) {
+    const QString& a = cells[static_cast<size_t>(c)];
+    if (!a.trimmed().isEmpty() && Amount::tryParse(ColumnFormats::CommaCut(a))) return true;
+  }
+  return false;
+}
+
 // Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
 // skipped and no layout is mapped.
 LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, int startRow, bool joining,
@@ -304,12 +390,14 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
   int r = startRow;
   lg.sheet.setRowCount(std::max(startRow, 0));
   QList<QStringView> fields; // kept from line to line
+  QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
     qsizetype skip = 0;
     while (skip < raw.size() && raw.at(skip).unicode() <= 32) ++skip;
     if (skip == raw.size()) continue;
     fields.clear();
-    SplitCsvViews(raw.mid(skip), fields);
+    unquoted.clear();
+    const LedgerCsvFaults quoteFaults = SplitLedgerCsvViews(raw.mid(skip), fields, unquoted);
     // As SplitLedgerLine: a 14-field line gets an empty 15th field.
     const int count = static_cast<int>(fields.size()) + (fields.size() == 14 ? 1 : 0);
     lg.fileFieldCount = count;
@@ -330,6 +418,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
       else layout = carried;
     }
     if (count > kLedgerCols && info.tooManyFieldsRow < 0) info.tooManyFieldsRow = r;
+    if (quoteFaults.any() && r <= kMaxLedgerRows) info.quoteFaultRows.append(r);
 
     if (r > kMaxLedgerRows) { // more than the sheet can hold
       info.truncated = true;
@@ -359,6 +448,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
     first = false;
 
     if (r == 0) {
+      info.noHeaderLine = !joining && LooksLikeDataRow(cells);
       if (!lg.isDeposit()) {
         Com::setFlagAt(com.ComList, Com::kUseWareki, cells[colNo] == QStringLiteral("1") ? u'1' : u'0');
         lg.cell(colNo, 0) = LedgerTypeNoTitle(app, lg.ledgerType);
@@ -379,17 +469,21 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
       QStringView cut = t;
       while (!cut.isEmpty() && cut.front() == u' ') cut = cut.mid(1);
       const bool commas = std::find(cut.begin(), cut.end(), u',') != cut.end();
-      if (!(commas ? Amount::tryParse(ColumnFormats::CommaCut(t.toString())) : Amount::tryParse(cut))) {
+      auto badAmount = [&] {
         info.readError = true; // kept as it was, so a save writes it back unchanged
         cell = t.toString();
+        if (info.badAmountRow >= 0) return;
+        info.badAmountRow = r;
+        info.badAmountCol = c;
+        info.badAmountText = cell;
+      };
+      if (!(commas ? Amount::tryParse(ColumnFormats::CommaCut(t.toString())) : Amount::tryParse(cut))) {
+        badAmount();
         continue;
       }
       bool err = false;
       cell = lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err);
-      if (err) {
-        info.readError = true;
-        cell = t.toString();
-      }
+      if (err) badAmount();
     }
 
     QString& date = lg.cell(colDate, r);
@@ -399,11 +493,14 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
       const int n = date.left(2).toInt(&ok);
       if (ok && n > 0) date = QString::number(com.jpSeireki + n) + u'.' + date.right(5);
     }
+    // A date that does not exist stays as it is, unsigned, until the person mends it.
+    const bool badDate = !date.isEmpty() && !IsPossibleLedgerDate(date, CurrentEraBase(com));
+    if (badDate) info.badDateRows.append(r);
     if (date.size() > 4) {
       Com::setFlagAt(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
       if (date.size() == 8) Com::setFlagAt(com.ComList, Com::kUseWareki, u'1');
       if (date.size() == 10) Com::setFlagAt(com.ComList, Com::kUseWareki, u'0');
-      info.lastDatedRow = r;
+      if (!badDate) info.lastDatedRow = r;
     }
 
     const QString mark = lg.cell(colMark, r);
@@ -414,7 +511,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
       if (mark.endsWith(u'X')) lg.sortData = true;
     }
 
-    if (!date.isEmpty() && lg.cell(colSign, r).isEmpty()) {
+    if (!date.isEmpty() && !badDate && lg.cell(colSign, r).isEmpty()) {
       const bool era = com.useWareki() == u'1';
       if (r == 1 && era && EraBoxText(lg).isEmpty()) {
         SetEraBoxText(lg, QStringLiteral("令和"));
@@ -465,6 +562,9 @@ void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
     lg.cell(colMark, 1) = Mark::NGK;
     lg.maxl = 1;
   }
+  // Row 1's mark is a rule of the sheet: a carry row read without its mark (older layouts have no
+  // mark column) keeps its opening balance through the first recomputation.
+  if (!joining) EnforceRow1Mark(lg, app.com);
   ReCalcSheet(lg, app);
   KeepTitles(lg);
   KeepStartState(lg); // 初期画面に戻る reads it back as comma text
@@ -494,6 +594,57 @@ void ShowReadWarnings(Ledger& lg, App& app, const LedgerReadInfo& info)
   }
 }
 
+// "3行目", or the header's name for row 0.
+QString RowName(int row) { return row == 0 ? M::HeaderRow : QString::number(row) + M::RowTail; }
+
+// "3行目、7行目" for the first ten rows, then "など".
+QString RowNames(const QList<int>& rows)
+{
+  constexpr int kShown = 10;
+  QStringList names;
+  for (int i = 0; i < rows.size() && i < kShown; ++i) names.append(RowName(rows.at(i)));
+  return names.join(u'、') + (rows.size() > kShown ? M::RowsMore : QString());
+}
+
+// The line added under a read-error message when its cause is known; empty otherwise.
+QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const LedgerReadInfo* info)
+{
+  QStringList causes;
+  if (info && info->badAmountRow >= 0) {
+    QString title = lg.sheet.rowCount() > 0 ? lg.cell(info->badAmountCol, 0).trimmed() : QString();
+    causes.append(RowName(info->badAmountRow) + u'の' + title + u'「' + info->badAmountText + M::CauseBadAmountTail);
+  }
+  switch (res.fault) {
+  case TextFault::NoPermission: causes.append(M::CauseNoPermission); break;
+  case TextFault::Utf16: causes.append(M::CauseUtf16); break;
+  case TextFault::Utf8: causes.append(M::CauseUtf8); break;
+  case TextFault::NotCp932:
+    // The faulty line is the one after the rows read.
+    causes.append(RowName(info ? info->rowsRead : 0) + M::CauseNotCp932Tail);
+    break;
+  default: break;
+  }
+  QString out;
+  for (const QString& c : causes) out += QStringLiteral("\r\r") + M::CauseHead + c;
+  return out;
+}
+
+// Rows not in the form the program writes: the sheet keeps them as read, the person is told.
+void ShowMalformedWarnings(Ledger& lg, App& app, const LedgerReadInfo& info, int firstRow)
+{
+  if (info.noHeaderLine) Tell(app, M::NoHeaderLine, mkWarning);
+  if (!info.quoteFaultRows.isEmpty()) Tell(app, RowNames(info.quoteFaultRows) + M::QuoteFaultTail, mkWarning);
+  // The recomputation stops at the first grand total row: rows after it would not count.
+  const int last = lg.sheet.rowCount() - 1;
+  for (int r = std::max(firstRow, 1); r < last; ++r) {
+    if (lg.cell(colMark, r) == Mark::NGK) {
+      Tell(app, QString::number(r) + M::RowsAfterTotalTail, mkWarning);
+      break;
+    }
+  }
+  if (!info.badDateRows.isEmpty()) Tell(app, RowNames(info.badDateRows) + M::BadDateTail, mkWarning);
+}
+
 // Reads `path` into the sheet (from row 0, or over the grand total row when joining). Reports a
 // file that cannot be read at all with the message of a damaged file and changes nothing.
 bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, LedgerReadInfo* out)
@@ -501,11 +652,6 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
   QString text;
   QList<QStringView> lines; // views into `text`
   const TextFileResult res = ReadTextFile(path, &text, &lines);
-  if (!res.ok && lines.isEmpty()) {
-    Tell(app, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail, mkError);
-    lg.readError = true;
-    return false;
-  }
   bool anyLine = false;
   for (QStringView l : lines) {
     for (QChar c : l) {
@@ -514,17 +660,22 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
     if (anyLine) break;
   }
   if (!anyLine) { // nothing a sheet could be made of
-    Tell(app, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail, mkError);
+    LedgerReadInfo none; // the fault, if any, is in the first line
+    none.rowsRead = joining ? lg.maxl : 0;
+    Tell(app, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail + ReadFaultCause(lg, res, &none),
+         mkError);
     lg.readError = true;
     return false;
   }
   const QDateTime fileDate = QFileInfo(path).lastModified();
-  LedgerReadInfo info = ReadRows(lg, app, lines, joining ? lg.maxl : 0, joining, fileDate);
+  const int firstRow = joining ? lg.maxl : 0;
+  LedgerReadInfo info = ReadRows(lg, app, lines, firstRow, joining, fileDate);
   if (!res.ok) info.readError = true;
   if (info.tooManyFieldsRow >= 0)
     Tell(app, QString::number(info.tooManyFieldsRow) + M::TooManyFieldsTail, mkWarning);
   if (info.truncated) Tell(app, M::TooManyRows, mkWarning);
-  if (info.readError) Tell(app, M::ReadError, mkError);
+  if (info.readError) Tell(app, M::ReadError + ReadFaultCause(lg, res, &info), mkError);
+  ShowMalformedWarnings(lg, app, info, firstRow);
   lg.partialRead = !res.ok || info.truncated || info.tooManyFieldsRow >= 0;
   lg.readError = info.readError;
   *out = info;
@@ -573,9 +724,12 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
       }
     }
     if (!OnRemovableDrive(app, chosen) && !chosen.contains(QStringLiteral("AutoBak"))) {
-      BookPath(lg, app) = chosen;
+      // A backup is read, but the book stays its ledger: 上書き保存 writes the ".csv", and the
+      // ".old" about to be read is not refreshed from it.
+      const bool backup = IsBackupName(chosen);
+      BookPath(lg, app) = backup ? LedgerNameOfBackup(chosen) : chosen;
       BookDir(lg, app) = FolderOf(chosen);
-      MakeOldBackup(lg, app);
+      if (!backup) MakeOldBackup(lg, app);
     }
     lg.tempDir = FolderOf(chosen);
     path = chosen;
@@ -626,7 +780,10 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
     return;
   }
   if (deposit && sender == FileOpen1Sender::FileOpen1) SelectAccountNamedIn(app, lg, lg.SaveName);
-  if (!deposit) AddFileHistory(lg, app, AddFileHistorySender::FileOpen1, lg.tempPathName);
+  // The history opens what it holds as the book: for a backup that is the book's own file.
+  if (!deposit)
+    AddFileHistory(lg, app, AddFileHistorySender::FileOpen1,
+                   IsBackupName(lg.tempPathName) ? com.PathName : lg.tempPathName);
   FinishRead(lg, app, info, false);
   ShowReadWarnings(lg, app, info);
 }
@@ -802,8 +959,18 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
     QDir().mkpath(FolderOf(target));
   }
 
+  // A row without a date has no sign, on screen as in the file.
+  for (int r = 1; r < lg.sheet.rowCount(); ++r) {
+    if (lg.cell(colDate, r).isEmpty() && !lg.cell(colSign, r).isEmpty()) lg.cell(colSign, r).clear();
+  }
   SaveRowChecks checks;
-  const QStringList lines = LedgerFileLines(lg, app, timer ? nullptr : &checks);
+  QByteArray bytes;
+  QString unholdable;
+  // Encoded before anything on disk changes: a refused save keeps the older ".cs~" as well.
+  if (!EncodeLedgerLines(LedgerFileLines(lg, app, timer ? nullptr : &checks), &bytes, &unholdable)) {
+    Tell(app, unholdable, mkError);
+    return;
+  }
 
   // The previous version is copied, not moved, to ".cs~": if the write below fails the ledger
   // file itself is still there as it was.
@@ -814,7 +981,7 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
       return;
     }
   }
-  const TextFileResult written = WriteTextLines(target, lines);
+  const TextFileResult written = WriteBytesAtomic(target, bytes);
   if (!written.ok) {
     Tell(app, written.error, mkError);
     return;

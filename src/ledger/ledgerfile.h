@@ -34,7 +34,7 @@ enum class LineLayout { Current, Old12, Old10, Old8, Old7 };
 LineLayout LayoutForFieldCount(int fieldCount);
 // The 15 cells of a line already split into fields; fields past the 15th are dropped.
 QStringList MapLineLayout(const QStringList& fields, LineLayout layout);
-// Fields of one file line: SplitCsv, with a 14-field line given its empty 15th field.
+// Fields of one file line (SplitLedgerCsvViews), with a 14-field line given its empty 15th field.
 QStringList SplitLedgerLine(const QString& line);
 
 // Row r of the sheet as it is written (without the line end). `checks` collects the rows that the
@@ -48,6 +48,12 @@ QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowCheck
 QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks);
 // The messages a save shows for the rows it collected.
 void ShowSaveWarnings(App& app, const SaveRowChecks& checks);
+// The bytes of the file, or false with the message naming the sheet row (the header line is row
+// 0) of a character Shift-JIS cannot hold.
+bool EncodeLedgerLines(const QStringList& lines, QByteArray* out, QString* error);
+// Whether a date cell holds a day that exists, in one of the sheet's three forms. An era date may
+// belong to 平成 or to the current era; a month-and-day date may be 29 February.
+bool IsPossibleLedgerDate(const QString& date, int eraBase);
 
 // ---- Reading ---------------------------------------------------------------------------------
 
@@ -57,14 +63,25 @@ struct LedgerReadInfo {
   bool truncated = false;      // more rows than the sheet can hold
   int tooManyFieldsRow = -1;   // first row whose line had more than 15 fields
   bool signMadeForMd = false;  // a sign was made for a "mm.dd" date
-  int lastDatedRow = 0;
+  int lastDatedRow = 0;        // last row with a date that exists
   int rowsRead = 0;            // grid rows filled (header included)
+  // Rows not in the form the program writes; read as they stand.
+  QList<int> quoteFaultRows;   // a double quote without its pair
+  QList<int> badDateRows;      // a date that does not exist (kept as it was)
+  bool noHeaderLine = false;   // the first line holds a row of data
+  int badAmountRow = -1;       // first amount that is no number: row, column, text
+  int badAmountCol = -1;
+  QString badAmountText;
 };
 
 // ---- Backups ---------------------------------------------------------------------------------
 
 // ".csv" replaced by `ext` everywhere in the path, case-insensitively.
 QString BackupName(const QString& path, const QString& ext);
+// Whether the file name ends in ".old" or ".cs~" (any case).
+bool IsBackupName(const QString& path);
+// The ledger a backup belongs to: ".old" and ".cs~" in the file name turned back into ".csv".
+QString LedgerNameOfBackup(const QString& path);
 // Refreshes the ".old" copy of the open book's file when it is three or more days older.
 void MakeOldBackup(Ledger& lg, App& app);
 // The path of the automatic backup of the open book.

@@ -48,6 +48,29 @@ inline const QString SortedSameName = QStringLiteral("これは並べ替えら�
 inline const QString NoDateTail = QStringLiteral("行目の年月日が空白です。入出金のある行は必ず入力して下さい。");
 inline const QString NoSignTail = QStringLiteral("行目の西暦符号が空白です。左端の月日セルでEnterして下さい。");
 inline const QString DepositNew = QStringLiteral("預金出納帳の新規作成は「設定．．．預金口座名の作成」を実行してください。");
+// Our own, for files not in the form the program writes: the rows are read as they stand and the
+// person is told where to look. Each is preceded by row names such as "3行目".
+inline const QString BadDateTail = QStringLiteral("の年月日が間違っています。");
+inline const QString RowsAfterTotalTail = QStringLiteral("行目の後に合計行以外の行があります。");
+inline const QString QuoteFaultTail =
+    QStringLiteral("の「\"」の対応が取れていません。項目がずれて読み込まれている場合があります。");
+inline const QString NoHeaderLine = QStringLiteral(
+    "1行目の前に見出し行がありません。1行目は見出しとして読み込まれたため、その金額は計算に入っていません。");
+inline const QString RowsMore = QStringLiteral("など");
+inline const QString HeaderRow = QStringLiteral("見出し行");
+inline const QString RowTail = QStringLiteral("行目");
+// The cause added under the read-error messages, as one more line.
+inline const QString CauseHead = QStringLiteral("原因：");
+inline const QString CauseNoPermission = QStringLiteral("このファイルを読む権限がありません。");
+inline const QString CauseUtf16 = QStringLiteral("このファイルの文字コードはUTF-16です。Shift-JISで保存し直して下さい。");
+inline const QString CauseUtf8 = QStringLiteral("このファイルの文字コードはUTF-8です。Shift-JISで保存し直して下さい。");
+inline const QString CauseNotCp932Tail = QStringLiteral("にShift-JISで読めない文字があります。");
+inline const QString CauseBadAmountTail = QStringLiteral("」が金額として読めません。");
+// The save found a character Shift-JIS cannot hold; row names as above.
+inline const QString UnholdableHead = QStringLiteral("保存できない文字「");
+inline const QString UnholdableMiddle = QStringLiteral("」があります（");
+inline const QString UnholdableTail = QStringLiteral("）。");
+
 // Our own: the ".cs~" backup could not be made, so the previous version would not be kept.
 inline const QString BackupFailedTail = QStringLiteral(" のバックアップが作成できません。保存を中止しました。");
 

@@ -217,10 +217,30 @@ void TestCli::checkReports_data()
   QTest::newRow("over two billion")
       << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,2000000000,,, ,20260402,")})) << 0
       << QStringList{RecalcMsg::OverLimit};
+  // Read errors: the message, then the cause with the row.
+  namespace M = LedgerFileMsg;
   QTest::newRow("bad amount") << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,5oo,,, ,20260402,")}))
-                              << 1 << LedgerFileMsg::ReadError.split(u'\r');
+                              << 1
+                              << M::ReadError.split(u'\r') +
+                                     QStringList{M::CauseHead + QStringLiteral("2行目の収入金額「5oo") +
+                                                 M::CauseBadAmountTail};
   QTest::newRow("bad bytes") << (Cp932Lines({kHeader}) + QByteArray("1,\x81\x20,,\r\n")) << 1
-                             << LedgerFileMsg::ReadError.split(u'\r');
+                             << M::ReadError.split(u'\r') +
+                                    QStringList{M::CauseHead + QStringLiteral("1行目") + M::CauseNotCp932Tail};
+  QTest::newRow("UTF-8") << Book({}).join(QStringLiteral("\r\n")).toUtf8() << 1
+                         << QStringList{M::CauseHead + M::CauseUtf8};
+  // Files not in the written form: read as they stand, with a word naming the row.
+  QStringList middle = Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")});
+  middle.insert(2, middle.last());
+  QTest::newRow("grand total row in the middle") << Cp932Lines(middle) << 0
+                                                 << QStringList{QStringLiteral("2") + M::RowsAfterTotalTail};
+  QTest::newRow("unbalanced quote")
+      << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,\"会費,,,500,,1500, ,20260402,")})) << 0
+      << QStringList{QStringLiteral("2行目") + M::QuoteFaultTail};
+  QTest::newRow("no header line") << Cp932Lines(Book({}).mid(1)) << 0 << QStringList{M::NoHeaderLine};
+  QTest::newRow("impossible date")
+      << Cp932Lines(Book({QStringLiteral("2,2026.02.30,411,会費,,,,会費,,,500,,1500, ,20260230,")})) << 0
+      << QStringList{QStringLiteral("2行目") + M::BadDateTail};
 }
 
 void TestCli::checkReports()

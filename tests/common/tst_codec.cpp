@@ -1,5 +1,8 @@
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 #include "common/amount.h"
 #include "common/codec.h"
@@ -13,8 +16,11 @@ private Q_SLOTS:
   void decodeForms();
   void encodeForms_data();
   void encodeForms();
+  void everyEncodedCharacterReadsBack();
   void invalidBytesAreReported();
   void unencodableCharacterWritesNothing();
+  void atomicWriteTidiesItsTemporaryFiles();
+  void atomicWriteFailsWithoutLeftovers();
   void amountParse_data();
   void amountParse();
 };
@@ -76,19 +82,24 @@ void TestCodec::decodeForms()
   }
 }
 
-// Characters with a form of their own in CP932 only one way, and characters that have none.
-// badIndex -1: the text encodes whole.
+// Characters with a form of their own in CP932 only one way, and characters that have none. A
+// character whose bytes would read back as another one has no form either: it is refused, never
+// mapped. badIndex -1: the text encodes whole.
 void TestCodec::encodeForms_data()
 {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<int>("badIndex");
-  QTest::newRow("yen sign") << (QChar(0x00A5) + QStringLiteral("前")) << QByteArray("\x5c\x91\x4f") << -1;
-  QTest::newRow("overline") << QString(QChar(0x203E)) << QByteArray("\x7e") << -1;
+  QTest::newRow("yen sign would read back as backslash")
+      << (QStringLiteral("前") + QChar(0x00A5) + QStringLiteral("前")) << QByteArray() << 1;
+  QTest::newRow("overline would read back as tilde") << QString(QChar(0x203E)) << QByteArray() << 0;
   QTest::newRow("parallel to") << QString(QChar(0x2225)) << QByteArray("\x81\x61") << -1;
   QTest::newRow("full-width tilde") << QString(QChar(0xFF5E)) << QByteArray("\x81\x60") << -1;
-  QTest::newRow("not sign, both forms") << (QString(QChar(0xFFE2)) + QChar(0x00AC)) << QByteArray("\x81\xca\x81\xca")
-                                        << -1;
+  QTest::newRow("not sign: the full-width form only")
+      << (QString(QChar(0xFFE2)) + QChar(0x00AC)) << QByteArray() << 1;
+  QTest::newRow("full-width not sign") << QString(QChar(0xFFE2)) << QByteArray("\x81\xca") << -1;
+  QTest::newRow("yen sign after a surrogate pair's refusal")
+      << (QStringLiteral("😀") + QChar(0x00A5)) << QByteArray() << 0;
   QTest::newRow("user-defined area") << QString(QChar(0xE000)) << QByteArray("\xf0\x40") << -1;
   QTest::newRow("character beyond 16 bits") << QStringLiteral("前a😀") << QByteArray() << 2;
   QTest::newRow("lone high surrogate") << (QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("前")) << QByteArray()
@@ -109,6 +120,31 @@ void TestCodec::encodeForms()
     QCOMPARE(encoded, bytes);
     if (badIndex >= 0) QCOMPARE(bad, qsizetype(badIndex));
   }
+}
+
+// Every character of the 16-bit range that encodes at all decodes back to itself, so no text
+// changes between a save and the next reading; 0xA5 is among those refused.
+void TestCodec::everyEncodedCharacterReadsBack()
+{
+  QString all;
+  for (char32_t u = 1; u < 0x10000; ++u) {
+    if (u < 0xD800 || u > 0xDFFF) all += QChar(static_cast<char16_t>(u));
+  }
+  int refused = 0;
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    const QString one(all.at(i));
+    QByteArray bytes;
+    if (!ToCp932(one, &bytes)) {
+      ++refused;
+      continue;
+    }
+    QString back;
+    QVERIFY(FromCp932(bytes, &back));
+    QVERIFY2(back == one, qPrintable(QString::number(one.at(0).unicode(), 16)));
+  }
+  QByteArray bytes;
+  QVERIFY(!ToCp932(QString(QChar(0x00A5)), &bytes));
+  QVERIFY(refused > 0);
 }
 
 void TestCodec::invalidBytesAreReported()
@@ -142,6 +178,80 @@ void TestCodec::unencodableCharacterWritesNothing()
   QStringList lines;
   QVERIFY(ReadTextLines(path, &lines).ok);
   QCOMPARE(lines, QStringList{QStringLiteral("前")});
+}
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& b)
+{
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(b);
+}
+
+QStringList Entries(const QString& dir)
+{
+  return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+// A save writes a hidden temporary file named after the target and the process and renames it;
+// temporary files of processes that are gone (a save killed half-way) are removed the next time
+// the folder is written, those of running processes and files not ours are left alone.
+void TestCodec::atomicWriteTidiesItsTemporaryFiles()
+{
+  QTemporaryDir dir;
+  const QString target = dir.filePath(QStringLiteral("x.csv"));
+  Put(target, "old");
+  QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+  const QFileDevice::Permissions mode = QFile::permissions(target); // kept by the new file
+  QProcess gone;
+  gone.start(QStringLiteral("true"), {});
+  QVERIFY(gone.waitForStarted());
+  const QString deadPid = QString::number(gone.processId());
+  QVERIFY(gone.waitForFinished());
+  const QString ownPid = QString::number(::getpid());
+  QCOMPARE(AtomicTempPath(target), dir.filePath(QStringLiteral(".x.csv.penmoor-tmp-") + ownPid));
+  const QStringList kept{QStringLiteral(".x.csv.penmoor-tmp-1"),           // a running process
+                         QStringLiteral(".y.csv.penmoor-tmp-") + ownPid,   // ours, for another file
+                         QStringLiteral(".x.csv.penmoor-tmp-abc"),         // not a process number
+                         QStringLiteral("x.csv.AbCdEf")};                  // not ours
+  for (const QString& n : kept) Put(dir.filePath(n), "keep");
+  Put(dir.filePath(QStringLiteral(".x.csv.penmoor-tmp-") + deadPid), "killed save");
+  Put(dir.filePath(QStringLiteral(".z.csv.penmoor-tmp-") + deadPid), "killed save");
+
+  QVERIFY(WriteBytesAtomic(target, "new").ok);
+  QCOMPARE(Bytes(target), QByteArray("new"));
+  QCOMPARE(QFile::permissions(target), mode);
+  QStringList expected = kept + QStringList{QStringLiteral("x.csv")};
+  expected.sort();
+  QCOMPARE(Entries(dir.path()), expected);
+
+  // Through a symbolic link the file it names is written; the link stays a link.
+  const QString link = dir.filePath(QStringLiteral("link.csv"));
+  QVERIFY(QFile::link(target, link));
+  QVERIFY(WriteBytesAtomic(link, "through").ok);
+  QVERIFY(QFileInfo(link).isSymLink());
+  QCOMPARE(Bytes(target), QByteArray("through"));
+}
+
+// A write that cannot complete leaves the previous file and nothing else.
+void TestCodec::atomicWriteFailsWithoutLeftovers()
+{
+  QTemporaryDir dir;
+  const QString blocked = dir.filePath(QStringLiteral("blocked.csv"));
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.csv"))); // a folder in the way of the rename
+  QVERIFY(!WriteBytesAtomic(blocked, "x").ok);
+  QCOMPARE(Entries(dir.path()), QStringList());
+  QVERIFY(!WriteBytesAtomic(dir.filePath(QStringLiteral("gone/x.csv")), "x").ok); // no such folder
+  QCOMPARE(Entries(dir.path()), QStringList());
 }
 
 void TestCodec::amountParse_data()

@@ -13,6 +13,10 @@ private Q_SLOTS:
   void splitCsv();
   void joinCsv_data();
   void joinCsv();
+  void ledgerCsvRoundTrip_data();
+  void ledgerCsvRoundTrip();
+  void ledgerCsvReadsOldLines_data();
+  void ledgerCsvReadsOldLines();
   void strRightK_data();
   void strRightK();
   void formatCommaBeepsAfterValue_data();
@@ -98,6 +102,70 @@ void TestTextUtil::joinCsv()
     QStringList back;
     SplitCsv(line, back);
     QCOMPARE(back, fields);
+  }
+}
+
+// Any fields written in the ledger form read back as the same fields; fields without a leading
+// quote or a comma are written as JoinCsv writes them.
+void TestTextUtil::ledgerCsvRoundTrip_data()
+{
+  QTest::addColumn<Fields>("fields");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("plain") << Fields{u"1"_qs, u"会費"_qs, QString(), u"x"_qs} << u"1,会費,,x,"_qs;
+  QTest::newRow("comma as ever") << Fields{u"a,b"_qs, u"c"_qs} << u"\"a,b\",c,"_qs;
+  QTest::newRow("leading quote") << Fields{u"\"A"_qs, u"7"_qs} << u"\"\"\"A\",7,"_qs;
+  QTest::newRow("inner and trailing quotes as they are") << Fields{u"a\"b"_qs, u"c\""_qs} << u"a\"b,c\","_qs;
+  QTest::newRow("quotes and comma") << Fields{u"A社,\"B\"店"_qs, u"1"_qs} << u"\"A社,\"\"B\"\"店\",1,"_qs;
+  QTest::newRow("lone quote last") << Fields{u"x"_qs, u"\""_qs} << u"x,\"\"\"\","_qs;
+  QTest::newRow("quote and comma at the ends") << Fields{u"\","_qs, u",\""_qs} << u"\"\"\",\",\",\"\"\","_qs;
+}
+
+void TestTextUtil::ledgerCsvRoundTrip()
+{
+  QFETCH(Fields, fields);
+  QFETCH(QString, line);
+  QCOMPARE(JoinLedgerCsv(fields), line);
+  QList<QStringView> views;
+  QStringList unquoted;
+  QVERIFY(!SplitLedgerCsvViews(line, views, unquoted).any());
+  QStringList back;
+  for (QStringView v : views) back.append(v.toString());
+  QCOMPARE(back, fields);
+}
+
+// Lines whose fields hold no quote of their own read as SplitCsv reads them; lines an older
+// version wrote with such quotes are read as well as they can be, and flagged.
+void TestTextUtil::ledgerCsvReadsOldLines_data()
+{
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<Fields>("fields");
+  QTest::addColumn<bool>("fault");
+  QTest::newRow("quoted field with comma") << u"a,\"b,c\",d,"_qs << Fields{u"a"_qs, u"b,c"_qs, u"d"_qs} << false;
+  QTest::newRow("trailing commas") << u"1,2,3,,,"_qs << Fields{u"1"_qs, u"2"_qs, u"3"_qs, QString(), QString()}
+                                   << false;
+  QTest::newRow("quoted last field without comma") << u"a,\"b,c\""_qs << Fields{u"a"_qs, u"b,c"_qs} << false;
+  QTest::newRow("empty line") << QString() << Fields{} << false;
+  QTest::newRow("quote inside unquoted field") << u"a\"b,c,"_qs << Fields{u"a\"b"_qs, u"c"_qs} << false;
+  QTest::newRow("unclosed quote takes the rest") << u"a,\"b,c"_qs << Fields{u"a"_qs, u"b,c"_qs} << true;
+  QTest::newRow("quoted word first, as written before") << u"\"特売\"品,700,"_qs << Fields{u"\"特売\"品"_qs, u"700"_qs}
+                                                        << true;
+}
+
+void TestTextUtil::ledgerCsvReadsOldLines()
+{
+  QFETCH(QString, line);
+  QFETCH(Fields, fields);
+  QFETCH(bool, fault);
+  QList<QStringView> views;
+  QStringList unquoted;
+  QCOMPARE(SplitLedgerCsvViews(line, views, unquoted).any(), fault);
+  QStringList back;
+  for (QStringView v : views) back.append(v.toString());
+  QCOMPARE(back, fields);
+  if (!fault && !line.contains(u"\"\""_qs)) {
+    QStringList old;
+    SplitCsv(line, old);
+    QCOMPARE(back, old);
   }
 }
 

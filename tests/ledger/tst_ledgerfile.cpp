@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include "common/codec.h"
 #include "ledger/app.h"
@@ -130,6 +131,18 @@ private Q_SLOTS:
   void joinAppendsRows();
   void depositBookOpenAndSave();
   void samplesOpenCleanAndRecomputeToThemselves();
+  void quotesRoundTrip_data();
+  void quotesRoundTrip();
+  void row1MarkKeepsOpeningBalance();
+  void impossibleDateKeptAndNamed();
+  void undatedRowLosesSignOnScreen();
+  void refusedSaveKeepsBackupAndNamesRow_data();
+  void refusedSaveKeepsBackupAndNamesRow();
+  void backupOpenKeepsLedgerPath_data();
+  void backupOpenKeepsLedgerPath();
+  void malformedLedgersWarn_data();
+  void malformedLedgersWarn();
+  void unreadableFileSaysWhy();
 };
 
 void TestLedgerFile::layoutMapping_data()
@@ -286,10 +299,12 @@ void TestLedgerFile::badInputKeepsFileAndSays_data()
 
   const QByteArray good = FileOf(SmallBook());
   QTest::newRow("no final CR LF") << good.left(good.size() - 2) << QString() << 4;
+  // Read errors keep their message and add the cause, naming the row as the grid numbers it.
+  const auto cause = [](const QString& text) { return QStringLiteral("\r\r") + M::CauseHead + text; };
   QTest::newRow("bad CP932 in row 3")
       << (FileOf(SmallBook().mid(0, 3)) + QByteArray("3,2026.04.10,,\x81\x7f\x82,,,,x,,,,2000,,  ,20260410,\r\n") +
           FileOf(SmallBook().mid(4)))
-      << M::ReadError << 3;
+      << M::ReadError + cause(QStringLiteral("3行目") + M::CauseNotCp932Tail) << 3;
   QByteArray longLine = Cp932(QStringLiteral("3,2026.04.10,,長,,,,")) + QByteArray(1024 * 1024, 'x') +
                         QByteArray(",,,,2000,,  ,20260410,\r\n");
   QTest::newRow("1 MB line") << (FileOf(SmallBook().mid(0, 3)) + longLine + FileOf(SmallBook().mid(4))) << QString()
@@ -300,7 +315,19 @@ void TestLedgerFile::badInputKeepsFileAndSays_data()
   // Nothing to read: said so, and a new sheet stands in at start-up.
   const QString broken = M::BrokenFileHead + QStringLiteral("book.csv") + M::BrokenFileTail;
   QTest::newRow("header only") << FileOf({kHeader}) << QString() << 1;
-  QTest::newRow("header, then bad bytes") << (FileOf({kHeader}) + QByteArray("1,\x82\r\n")) << M::ReadError << 1;
+  QTest::newRow("header, then bad bytes") << (FileOf({kHeader}) + QByteArray("1,\x82\r\n"))
+                                         << M::ReadError + cause(QStringLiteral("1行目") + M::CauseNotCp932Tail) << 1;
+  QTest::newRow("bad bytes in the header")
+      << (QByteArray("0,\x82\r\n") + FileOf(SmallBook().mid(1)))
+      << broken + cause(M::HeaderRow + M::CauseNotCp932Tail) << 14;
+  // Whole files in another encoding: nothing is read, the previous sheet (here a new one) stays.
+  QTest::newRow("UTF-8") << SmallBook().join(QStringLiteral("\r\n")).toUtf8() << broken + cause(M::CauseUtf8) << 14;
+  QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xEF\xBB\xBF" "0,a,\r\n1,2026.04.01,\r\n")
+                                              << broken + cause(M::CauseUtf8) << 14;
+  const QString text = SmallBook().join(QStringLiteral("\r\n"));
+  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  QTest::newRow("UTF-16 with byte order mark") << QByteArray("\xFF\xFE") + utf16 << broken + cause(M::CauseUtf16) << 14;
+  QTest::newRow("UTF-16 without it") << utf16 << broken + cause(M::CauseUtf16) << 14;
   QTest::newRow("empty file") << QByteArray() << broken << 14;
   QTest::newRow("only blanks") << QByteArray("\r\n  \r\n\t\r\n") << broken << 14;
 }
@@ -328,7 +355,9 @@ void TestLedgerFile::nonNumericAmountKeptAndReported()
   lines[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,2千,13000, ,20260410,");
   fx.write(lines);
   fx.open();
-  QVERIFY(fx.host.texts().contains(M::ReadError));
+  QVERIFY2(fx.host.texts().contains(M::ReadError + QStringLiteral("\r\r") + M::CauseHead + QStringLiteral("3行目の支出金額「2千") +
+                                    M::CauseBadAmountTail),
+           qPrintable(fx.host.texts().join(u'|')));
   QCOMPARE(fx.lg.cell(colExpense, 3), QStringLiteral("2千"));
   QCOMPARE(fx.lg.cell(colMark, 4), Mark::NGK);
 }
@@ -538,6 +567,14 @@ void TestLedgerFile::killedSaveLeavesReadableFile()
     QVERIFY2(now == versionA || now == versionB, "ledger torn by a killed save");
   }
   QVERIFY2(checked > 0, "the child never got to save both versions");
+  // What a killed save left is hidden and plainly ours, and goes with the next write there.
+  const QDir d(dir.path());
+  for (const QString& n : d.entryList(QDir::Files | QDir::Hidden))
+    QVERIFY2(n.contains(QStringLiteral(".penmoor-tmp-")) || !n.startsWith(u'.'), qPrintable(n));
+  QVERIFY(WriteBytesAtomic(path, FileBytes(path)).ok);
+  QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+           (QStringList{QStringLiteral("ZedaVad.ini"), QStringLiteral("a.ref"), QStringLiteral("b.ref"),
+                        QStringLiteral("big.csv"), QStringLiteral("gKouza.txt")}));
 }
 
 void TestLedgerFile::saveAsAndAskSave()
@@ -806,6 +843,254 @@ void TestLedgerFile::samplesOpenCleanAndRecomputeToThemselves()
   QCOMPARE(found, (QStringList{QStringLiteral("ViraDad/令和１(年締用).csv"), QStringLiteral("ViraDad/令和１(月締用).csv"),
                                QStringLiteral("BankBox/かもめ信用金庫定期.csv"), QStringLiteral("BankBox/つばめ銀行当座.csv"),
                                QStringLiteral("BankBox/ＡＢＣ銀行普通.csv")}));
+}
+
+// Any text typed into a text cell is written so that it reads back exactly, through save and open
+// and again to the same bytes. Texts without a leading quote or a comma are written as they are.
+void TestLedgerFile::quotesRoundTrip_data()
+{
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("field"); // as the file holds it
+  QTest::newRow("leading quote") << QStringLiteral("\"A会費") << QStringLiteral("\"\"\"A会費\"");
+  QTest::newRow("quoted word first") << QStringLiteral("\"特売\"品") << QStringLiteral("\"\"\"特売\"\"品\"");
+  QTest::newRow("inner quotes") << QStringLiteral("特売\"品\"セール") << QStringLiteral("特売\"品\"セール");
+  QTest::newRow("trailing quote") << QStringLiteral("会費\"") << QStringLiteral("会費\"");
+  QTest::newRow("quotes and comma") << QStringLiteral("A社,\"B\"店") << QStringLiteral("\"A社,\"\"B\"\"店\"");
+  QTest::newRow("comma then closing quote") << QStringLiteral("a,\"") << QStringLiteral("\"a,\"\"\"");
+  QTest::newRow("lone quote") << QStringLiteral("\"") << QStringLiteral("\"\"\"\"");
+  QTest::newRow("two quotes") << QStringLiteral("\"\"") << QStringLiteral("\"\"\"\"\"\"");
+  QTest::newRow("quote, comma, quote") << QStringLiteral("\",\"") << QStringLiteral("\"\"\",\"\"\"");
+  QTest::newRow("comma alone, as ever") << QStringLiteral(",") << QStringLiteral("\",\"");
+}
+
+void TestLedgerFile::quotesRoundTrip()
+{
+  QFETCH(QString, text);
+  QFETCH(QString, field);
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'0');
+  fx.lg.cell(colKamoku, 2) = text;
+  fx.lg.cell(colTekiyou, 2) = text;
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(fx.lg.SaveError, false);
+  const QByteArray saved = FileBytes(fx.path);
+  QStringList lines = SmallBook();
+  lines[2] = QStringLiteral("2,2026.04.05,,%1,,,,%1,,,5000,,15000, ,20260405,").arg(field);
+  QCOMPARE(saved, FileOf(lines));
+
+  Fixture again;
+  again.app.com.PathName = fx.path;
+  again.open();
+  QCOMPARE(again.host.texts(), QStringList());
+  QCOMPARE(again.lg.cell(colKamoku, 2), text);
+  QCOMPARE(again.lg.cell(colTekiyou, 2), text);
+  QCOMPARE(again.lg.cell(colIncome, 2), QStringLiteral("5,000"));
+  QCOMPARE(again.lg.cell(colExpense, 2), QString());
+  QCOMPARE(again.lg.cell(colBalance, 4), QStringLiteral("13,000"));
+  Com::setFlagAt(again.app.com.ComList, Com::kSaveBackup, u'0');
+  FileSave1Execute(again.lg, again.app, FileSave1Sender::Form1);
+  QCOMPARE(FileBytes(fx.path), saved);
+
+  // Text in an amount cell (pasted, say) is kept through save and open too; it is no number.
+  if (text.contains(u',')) return; // an amount loses its commas
+  again.lg.cell(colExpense, 3) = text;
+  FileSave1Execute(again.lg, again.app, FileSave1Sender::Form1);
+  Fixture third;
+  third.app.com.PathName = fx.path;
+  third.open();
+  QCOMPARE(third.lg.cell(colExpense, 3), text);
+}
+
+// An older layout has no mark column: row 1's carry mark comes from the closing mode as the file
+// is read, so the opening balance is carried by every recomputation.
+void TestLedgerFile::row1MarkKeepsOpeningBalance()
+{
+  Fixture fx;
+  fx.write({QStringLiteral("0,年月日,科目,摘  要,収入,支出,残高,"), QStringLiteral("1,2021.04.01,,前年度繰越,,,5000,"),
+            QStringLiteral("2,2021.04.02,会費収入,会費,700,,,")});
+  fx.open();
+  QCOMPARE(fx.lg.cell(colMark, 1), Mark::NKR);
+  QCOMPARE(fx.lg.cell(colBalance, 1), QStringLiteral("5,000"));
+  QCOMPARE(fx.lg.cell(colBalance, 2), QStringLiteral("5,700"));
+  QCOMPARE(ReCalc(fx.lg, fx.app), false); // as a save does
+  QCOMPARE(fx.lg.cell(colBalance, 2), QStringLiteral("5,700"));
+  QCOMPARE(fx.lg.cell(colBalance, fx.lg.maxl), QStringLiteral("5,700"));
+}
+
+// A date that does not exist is kept as the file has it and named; nothing is changed behind the
+// person's back, so the sheet is not marked as changed.
+void TestLedgerFile::impossibleDateKeptAndNamed()
+{
+  Fixture fx;
+  QStringList lines = SmallBook();
+  lines[2] = QStringLiteral("2,2026.02.30,,会費,,,,x,,,5000,,15000, ,20260230,");
+  lines[3] = QStringLiteral("3,2026.04.31,,消耗品費,,,,文具,,,,2000,13000, ,,");
+  fx.write(lines);
+  Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'0');
+  fx.open();
+  QCOMPARE(fx.host.texts(), QStringList{QStringLiteral("2行目、3行目") + M::BadDateTail});
+  QCOMPARE(fx.lg.cell(colDate, 2), QStringLiteral("2026.02.30"));
+  QCOMPARE(fx.lg.cell(colDate, 3), QStringLiteral("2026.04.31"));
+  QCOMPARE(fx.lg.cell(colSign, 3), QString());
+  QCOMPARE(fx.lg.SaveOn, false);
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(FileBytes(fx.path), FileOf(lines));
+}
+
+void TestLedgerFile::undatedRowLosesSignOnScreen()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  fx.lg.cell(colDate, 3).clear();
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(fx.lg.cell(colSign, 3), QString());
+  QVERIFY(FileBytes(fx.path).contains(Cp932(QStringLiteral("3,,,消耗品費,,,,文具,,,,2000,13000, ,,"))));
+}
+
+// A character Shift-JIS cannot hold exactly stops the save before the ".cs~" is replaced, and the
+// message names the row as the grid numbers it.
+void TestLedgerFile::refusedSaveKeepsBackupAndNamesRow_data()
+{
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("where");
+  QTest::newRow("emoji in row 3") << 3 << QStringLiteral("文具😀") << QStringLiteral("3 行目");
+  QTest::newRow("yen sign in row 2") << 2 << (QStringLiteral("会費") + QChar(0x00A5)) << QStringLiteral("2 行目");
+  QTest::newRow("overline in the header") << 0 << (QStringLiteral("摘") + QChar(0x203E) + QStringLiteral("要"))
+                                          << M::HeaderRow;
+}
+
+void TestLedgerFile::refusedSaveKeepsBackupAndNamesRow()
+{
+  QFETCH(int, row);
+  QFETCH(QString, text);
+  QFETCH(QString, where);
+  Fixture fx;
+  fx.write(SmallBook());
+  const QString bak = fx.app.com.DataDir + QStringLiteral("/book.cs~");
+  PutBytes(bak, "older generation");
+  const QByteArray before = FileBytes(fx.path);
+  fx.open();
+  Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'1');
+  fx.lg.cell(colTekiyou, row) = text;
+  fx.host.answers.enqueue(mrOk);
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
+  const QString ch = text.right(text.endsWith(QStringLiteral("😀")) ? 2 : 1);
+  const QString refused = row == 0 ? text.mid(1, 1) : ch;
+  QCOMPARE(fx.host.texts(), (QStringList{M::ConfirmOverwrite, M::UnholdableHead + refused + M::UnholdableMiddle + where +
+                                                                  M::UnholdableTail}));
+  QCOMPARE(fx.lg.SaveError, true);
+  QCOMPARE(FileBytes(fx.path), before);
+  QCOMPARE(FileBytes(bak), QByteArray("older generation"));
+  QVERIFY(!QFileInfo::exists(AtomicTempPath(fx.path)));
+}
+
+// A backup read through バックアップの読込 (or 開く) leaves the book's remembered path on its
+// ".csv": 上書き保存 writes there, the backup and its date stay as they were.
+void TestLedgerFile::backupOpenKeepsLedgerPath_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("sender");
+  QTest::addColumn<QStringList>("notices");
+  QTest::newRow(".old") << QStringLiteral("book.old") << int(FileOpen1Sender::BackupOpen) << QStringList{};
+  QTest::newRow(".cs~") << QStringLiteral("book.cs~") << int(FileOpen1Sender::BackupOpen)
+                        << QStringList{M::BackupShown};
+  QTest::newRow(".OLD through 開く") << QStringLiteral("book.OLD") << int(FileOpen1Sender::FileOpen1) << QStringList{};
+}
+
+void TestLedgerFile::backupOpenKeepsLedgerPath()
+{
+  QFETCH(QString, name);
+  QFETCH(int, sender);
+  QFETCH(QStringList, notices);
+  Fixture fx;
+  fx.write(SmallBook());
+  QStringList older = SmallBook();
+  older[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,古い文具,,,,2000,13000, ,20260410,");
+  const QString bak = fx.app.com.DataDir + u'/' + name;
+  PutBytes(bak, FileOf(older));
+  {
+    QFile f(bak); // old enough for the ".old" refresh, were it run for the book
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(QFileInfo(fx.path).lastModified().addDays(-5), QFileDevice::FileModificationTime));
+  }
+  Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'0');
+  fx.host.fileNames.enqueue(bak);
+  FileOpen1Execute(fx.lg, fx.app, static_cast<FileOpen1Sender>(sender));
+  QCOMPARE(fx.host.texts(), notices);
+  QCOMPARE(fx.lg.cell(colTekiyou, 3), QStringLiteral("古い文具"));
+  QCOMPARE(fx.app.com.PathName, fx.path);
+  QCOMPARE(fx.app.com.BfileName[0], fx.path);
+  QCOMPARE(FileBytes(bak), FileOf(older));
+
+  fx.host.shown.clear();
+  fx.host.answers.enqueue(mrOk);
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
+  QCOMPARE(fx.host.texts(), QStringList{M::ConfirmOverwrite});
+  QCOMPARE(FileBytes(fx.path), FileOf(older));
+  QCOMPARE(FileBytes(bak), FileOf(older));
+  QCOMPARE(fx.lg.SaveName, QStringLiteral("book.csv"));
+}
+
+// Ledgers not in the form the program writes are read as they stand, with a word naming the row.
+void TestLedgerFile::malformedLedgersWarn_data()
+{
+  QTest::addColumn<QStringList>("lines");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("row"); // a cell read as it stands: row, column, text
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("cell");
+
+  const QString total = SmallBook().last();
+  QStringList middle = SmallBook();
+  middle.insert(3, total);
+  QTest::newRow("grand total row in the middle") << middle << (QStringLiteral("3") + M::RowsAfterTotalTail) << 4
+                                                 << int(colTekiyou) << QStringLiteral("文具");
+  QStringList noEnd = middle.mid(0, 5);
+  QTest::newRow("total mark in the middle, none at the end")
+      << noEnd << (QStringLiteral("3") + M::RowsAfterTotalTail) << 4 << int(colTekiyou) << QStringLiteral("文具");
+  QTest::newRow("no header line") << SmallBook().mid(1) << M::NoHeaderLine << 1 << int(colTekiyou)
+                                  << QStringLiteral("４月分,会費");
+  QStringList unclosed = SmallBook();
+  unclosed[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,\"文具,,,,2000,13000, ,20260410,");
+  // The rest of the line is one field: eight fields, the oldest layout, the rest in the mark.
+  QTest::newRow("unbalanced quote") << unclosed << (QStringLiteral("3行目") + M::QuoteFaultTail) << 3
+                                    << int(colMark) << QStringLiteral("文具,,,,2000,13000, ,20260410,");
+  QStringList after = SmallBook();
+  after[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,\"特売\"品,,,,2000,13000, ,20260410,");
+  QTest::newRow("text after a closing quote") << after << (QStringLiteral("3行目") + M::QuoteFaultTail) << 3
+                                              << int(colTekiyou) << QStringLiteral("\"特売\"品");
+}
+
+void TestLedgerFile::malformedLedgersWarn()
+{
+  QFETCH(QStringList, lines);
+  QFETCH(QString, message);
+  QFETCH(int, row);
+  QFETCH(int, col);
+  QFETCH(QString, cell);
+  Fixture fx;
+  fx.write(lines);
+  fx.open();
+  QVERIFY2(fx.host.texts().contains(message), qPrintable(fx.host.texts().join(u'|')));
+  QCOMPARE(fx.lg.cell(col, row), cell);
+  QCOMPARE(FileBytes(fx.path), FileOf(lines));
+}
+
+void TestLedgerFile::unreadableFileSaysWhy()
+{
+  if (::geteuid() == 0) QSKIP("the superuser reads every file");
+  Fixture fx;
+  fx.write(SmallBook());
+  QVERIFY(QFile::setPermissions(fx.path, QFileDevice::WriteOwner));
+  fx.open();
+  QCOMPARE(fx.host.texts().value(0), M::BrokenFileHead + QStringLiteral("book.csv") + M::BrokenFileTail +
+                                         QStringLiteral("\r\r") + M::CauseHead + M::CauseNoPermission);
+  QCOMPARE(fx.lg.Sinki, true);
 }
 
 // Child of killedSaveLeavesReadableFile: saves versions A and B of a 9 000-row ledger in turn.
