@@ -167,7 +167,7 @@ QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowCheck
     if (row == last && cells[colMark] == Mark::NGK) {
       no = QString::fromLatin1(kVersionString).left(4);
       kcode = QString::number(app.host.pixelsPerInch());
-      if (!lg.isDeposit()) kamoku = LedgerTypeTitle(app, lg.ledgerType);
+      kamoku = LedgerTypeTitle(app, lg.ledgerType);
       f[colNo].text = no;
       f[colKcode].text = kcode;
       f[colKamoku].text = kamoku;
@@ -177,7 +177,11 @@ QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowCheck
     if (f[colMark].isEmpty()) f[colMark].text = Mark::Blank;
     if (checks) {
       const bool hasAmount = !f[colIncome].isEmpty() || !f[colExpense].isEmpty();
-      if (hasAmount && f[colDate].isEmpty() && cells[colMark] != Mark::NGK) checks->noDateRow = row;
+      // Only entry rows: the rows the program makes (totals, subtotals, carries) have no date of their own.
+      const QString& m = cells[colMark];
+      const bool made = m == Mark::NGK || m == Mark::SK || m == Mark::KSK || m == Mark::TGK || m == Mark::TRK ||
+                        IsCarryMark(m);
+      if (hasAmount && f[colDate].isEmpty() && !made) checks->noDateRow = row;
       if (!f[colDate].isEmpty() && f[colSign].isEmpty()) checks->noSignRow = row;
     }
   }
@@ -444,6 +448,17 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
       cells[colTcode] = QStringLiteral("Tｺｰﾄﾞ");
       cells[colPrice] = QStringLiteral("定価");
       cells[colQty] = QStringLiteral("数量");
+    }
+    if (r == 0 && layout != LineLayout::Current) {
+      // An older header lacks some titles; it gets those the screen shows, so it is saved whole.
+      const std::array<std::pair<int, QString>, 6> shown{{{colMemo, QStringLiteral("内訳")},
+                                                          {colBcode, QStringLiteral("Bｺｰﾄﾞ")},
+                                                          {colPrice, QStringLiteral("定価")},
+                                                          {colQty, QStringLiteral("数量")},
+                                                          {colMark, QStringLiteral("ﾏｰｸ")},
+                                                          {colSign, QStringLiteral("西暦符号")}}};
+      for (const auto& [c, title] : shown)
+        if (cells[static_cast<size_t>(c)].trimmed().isEmpty()) cells[static_cast<size_t>(c)] = title;
     }
     first = false;
 
@@ -716,7 +731,7 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
     if (deposit) {
       bool found = false;
       for (const QString& n : BankAccountNames(app)) {
-        if (!n.isEmpty() && chosen.contains(n)) { found = true; break; }
+        if (!n.isEmpty() && QFileInfo(chosen).fileName().contains(n)) { found = true; break; }
       }
       if (!found) {
         Tell(app, chosen + M::NotDepositTail, mkWarning);
@@ -756,7 +771,8 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
     Tell(app, M::CreateNew);
     FileNew1Execute(lg, app, FileNew1Sender::Form1);
     KeepTitles(lg);
-    return;
+    // On with the path New has set: a 新規１ already there is read.
+    lg.SaveName = QFileInfo(lg.tempPathName).fileName();
   }
   if (!QFileInfo(lg.tempPathName).isFile()) {
     Tell(app, M::FileMissingHead + lg.SaveName + M::FileMissingTail, mkWarning);
@@ -779,6 +795,7 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
     }
     return;
   }
+  lg.Sinki = false; // read from a file, even when New named it first
   if (deposit && sender == FileOpen1Sender::FileOpen1) SelectAccountNamedIn(app, lg, lg.SaveName);
   // The history opens what it holds as the book: for a backup that is the book's own file.
   if (!deposit)
@@ -847,7 +864,7 @@ void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
   lg.partialRead = false;
   lg.useGoukei = false;
   lg.sortData = false;
-  if (!lg.isDeposit()) com.TekiyouName = LedgerTypeTekiyouList(app, lg.ledgerType);
+  com.TekiyouName = LedgerTypeTekiyouList(app, lg.ledgerType);
 
   lg.cell(colDate, 1) = TodayDateText(lg, app);
   const QChar mode = com.closingMode();

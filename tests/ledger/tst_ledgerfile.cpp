@@ -17,6 +17,7 @@
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/rowmark.h"
 #include "scripted_host.h"
+#include "ledger/ledgerfile_links.h"
 #include "ledger/recalc.h"
 #include "settings/datafolder.h"
 #include "settings/ledgertypes.h"
@@ -143,6 +144,11 @@ private Q_SLOTS:
   void malformedLedgersWarn_data();
   void malformedLedgersWarn();
   void unreadableFileSaysWhy();
+  void saveWarnsOnlyAboutEntryRows_data();
+  void saveWarnsOnlyAboutEntryRows();
+  void olderHeaderIsSavedWithEveryTitle();
+  void openWithoutPathGoesOnWithNewPath();
+  void depositNewAndOpenByFileName();
 };
 
 void TestLedgerFile::layoutMapping_data()
@@ -223,6 +229,8 @@ void TestLedgerFile::shortOldHeaderGetsTitles()
   QCOMPARE(head.at(colPrice), QStringLiteral("定価"));
   QCOMPARE(head.at(colQty), QStringLiteral("数量"));
   QCOMPARE(head.at(colKamoku), QStringLiteral("科目"));
+  QCOMPARE(head.at(colMark), QStringLiteral("ﾏｰｸ"));
+  QCOMPARE(head.at(colSign), QStringLiteral("西暦符号"));
   QCOMPARE(fx.lg.cell(colKamoku, 2), QStringLiteral("会費"));
   QCOMPARE(fx.lg.cell(colIncome, 2), QStringLiteral("500"));
   // Such a file is converted: the close question insists on a save (startup tests).
@@ -793,7 +801,10 @@ void TestLedgerFile::depositBookOpenAndSave()
   QCOMPARE(fx.lg.SaveError, false);
   QCOMPARE(fx.app.kouza[2].yKouzaZan, QStringLiteral("12000"));
   lines[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,3000,12000, ,20260410,");
-  lines.last() = QStringLiteral("2.46,,96,,,,,***** 合   計 *****,,,5000,3000,12000,NGK,,");
+  // The last line names the sheet's ledger type, in a deposit book too.
+  lines.last() = QStringLiteral("2.46,,96,") + LedgerTypeTitle(fx.app, fx.lg.ledgerType) +
+                 QStringLiteral(",,,,***** 合   計 *****,,,5000,3000,12000,NGK,,");
+  QVERIFY(!LedgerTypeTitle(fx.app, fx.lg.ledgerType).isEmpty());
   QCOMPARE(FileBytes(bank), FileOf(lines));
   QVERIFY(QFileInfo::exists(fx.dir.path() + QStringLiteral("/gKouza.txt")));
 }
@@ -1125,6 +1136,94 @@ static int ChildSaveLoop(const QString& path)
       std::fflush(stdout);
     }
   }
+}
+
+void TestLedgerFile::saveWarnsOnlyAboutEntryRows_data()
+{
+  QTest::addColumn<QString>("mark");
+  QTest::addColumn<bool>("warns");
+  QTest::newRow("entry row") << QStringLiteral(" ") << true;
+  QTest::newRow("transfer row") << Mark::Yozumi << true;
+  QTest::newRow("subtotal") << Mark::SK << false;
+  QTest::newRow("subject subtotal") << Mark::KSK << false;
+  QTest::newRow("period total") << Mark::TGK << false;
+  QTest::newRow("cumulative") << Mark::TRK << false;
+}
+
+void TestLedgerFile::saveWarnsOnlyAboutEntryRows()
+{
+  QFETCH(QString, mark);
+  QFETCH(bool, warns);
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  // Row 3 without a date: a row the program made has none of its own.
+  fx.lg.cell(colDate, 3).clear();
+  fx.lg.cell(colSign, 3).clear();
+  fx.lg.cell(colMark, 3) = mark;
+  fx.lg.cell(colExpense, 3) = QStringLiteral("2,000");
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(fx.host.texts(), warns ? QStringList{QStringLiteral("3") + M::NoDateTail} : QStringList());
+}
+
+void TestLedgerFile::olderHeaderIsSavedWithEveryTitle()
+{
+  Fixture fx;
+  fx.write({QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,収入金額,支出金額,差引残高,,"),
+            QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,1000,NKR,"),
+            QStringLiteral("2,2026.04.02,,会費,,,,四月,500,,1500, ,"),
+            QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,500,,1500,NGK,")});
+  fx.open();
+  QCOMPARE(fx.lg.fileFieldCount, 12);
+  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  QCOMPARE(fx.lg.SaveError, false);
+  QStringList lines;
+  QVERIFY(ReadTextLines(fx.path, &lines).ok);
+  QCOMPARE(lines.value(0),
+           QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,定価,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,"));
+  // Saved once, the file reads as a current one.
+  Fixture again;
+  PutBytes(again.path, FileBytes(fx.path));
+  again.open();
+  QCOMPARE(again.lg.fileFieldCount, 15);
+  QCOMPARE(again.lg.sheet.rowList(0).mid(1), fx.lg.sheet.rowList(0).mid(1));
+}
+
+void TestLedgerFile::openWithoutPathGoesOnWithNewPath()
+{
+  Fixture fx(QStringLiteral("新規１.csv"));
+  fx.write(SmallBook());
+  fx.app.com.PathName.clear();
+  fx.open();
+  // New names 新規１.csv, and the one already there is read.
+  QCOMPARE(fx.host.texts(), QStringList{M::CreateNew});
+  QCOMPARE(fx.lg.maxl, 4);
+  QCOMPARE(fx.lg.cell(colTekiyou, 3), QStringLiteral("文具"));
+  QCOMPARE(fx.lg.Sinki, false);
+}
+
+void TestLedgerFile::depositNewAndOpenByFileName()
+{
+  Fixture fx;
+  fx.app.kouza[0].yKouzaName = QStringLiteral("ＡＢＣ銀行普通");
+  fx.lg.menus.Cash1 = false;
+  fx.lg.menus.Deposit1 = true;
+  fx.lg.curItemIndex = 0;
+  fx.app.com.TekiyouName.clear();
+  FileNew1Execute(fx.lg, fx.app, FileNew1Sender::FileNewButton);
+  QCOMPARE(fx.app.com.TekiyouName, LedgerTypeTekiyouList(fx.app, fx.lg.ledgerType));
+  QVERIFY(!fx.app.com.TekiyouName.isEmpty());
+
+  // An account's name in a folder of the path does not make a file its deposit book.
+  const QString folder = fx.app.com.BankDir + QStringLiteral("/ＡＢＣ銀行普通");
+  QVERIFY(QDir().mkpath(folder));
+  const QString other = folder + QStringLiteral("/メモ.csv");
+  PutBytes(other, FileOf(SmallBook()));
+  fx.host.shown.clear();
+  fx.lg.SaveOn = false;
+  fx.host.fileNames.enqueue(other);
+  FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::FileOpen1);
+  QCOMPARE(fx.host.texts(), QStringList{other + M::NotDepositTail});
 }
 
 int main(int argc, char** argv)
