@@ -156,6 +156,8 @@ QStringView Amount::groupedText(int decimals, TextBuffer& buf) const
 QString Amount::toGroupedText(int decimals) const
 {
   TextBuffer buf;
+  // A value holds four decimals; places past them are zeros.
+  if (decimals > 4) return groupedText(4, buf).toString() + QString(decimals - 4, u'0');
   return groupedText(decimals, buf).toString();
 }
 
