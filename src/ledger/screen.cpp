@@ -430,10 +430,10 @@ void EnterCommit(Ledger& lg, App& app, int col, int row, bool tab)
   }
   if (app.com.useCalc() == u'1' || col == colPrice || col == colQty) CalcPriceQty(lg, app);
   if (col == colBalance && row == 1) {
-    // Nothing was entered in an amount cell: only the balances below follow the opening balance.
+    // Nothing was entered in an amount cell: the balances follow the opening balance.
     lg.nyukin = Amount();
     lg.syukin = Amount();
-    ReCalc(lg, app, false, true);
+    ReCalc(lg, app);
   }
 }
 
