@@ -50,6 +50,7 @@ public:
   void setFormats(ColumnFormats* fmt); // null: the grid's own
   ColumnFormats& formats() { return *fmt_; }
   void rowsChanged();
+  int rowCount() const { return layout_.rowCount(); } // rows as of the last rowsChanged()
   // Repaint after the owner changed cell texts (other than the current cell's: UpdateCell()).
   void refresh();
   void setColLenList(const QString& s);

@@ -479,11 +479,16 @@ void TForm1::runCommand(const std::function<void()>& cmd)
 void TForm1::leaveCurrentCell(int key)
 {
   if (ExtGrid1->isEditorActive()) ExtGrid1->commitEditor();
-  if (LeaveCell(lg_, app_, ExtGrid1->col(), ExtGrid1->row(), key)) {
-    ExtGrid1->refresh();
-    refreshStrip();
-    refreshBoxes();
-  }
+  if (LeaveCell(lg_, app_, ExtGrid1->col(), ExtGrid1->row(), key)) showCommit();
+}
+
+void TForm1::showCommit()
+{
+  // The first recomputation of a new sheet appends its grand total row.
+  if (ExtGrid1->rowCount() != lg_.sheet.rowCount()) rowsAdded();
+  ExtGrid1->refresh();
+  refreshStrip();
+  refreshBoxes();
 }
 
 GridSelection TForm1::currentSelection() const
@@ -661,10 +666,7 @@ void TForm1::ExtGrid1SelectCell(int col, int row)
   movedByKey_ = true;
   const CellEntry e = ::ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
   if (!app_.screen.gStart) ExtGrid1->setImeOpen(e.imeAllowed);
-  if (e.leftCellChanged || e.cellFilled) {
-    ExtGrid1->refresh();
-    refreshStrip();
-  }
+  if (e.leftCellChanged || e.cellFilled) showCommit();
   StaticText1->setText(QStringLiteral("Page:%1").arg(e.page));
 }
 
@@ -732,9 +734,7 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
   EnterCommit(lg_, app_, c, r, tab);
   lg_.lno = row;
   lg_.kno = col;
-  ExtGrid1->refresh();
-  refreshStrip();
-  refreshBoxes();
+  showCommit();
 
   *key = 0;
   const EnterMode mode = tab ? EnterMode::EnterRight : enterMode();

@@ -97,6 +97,8 @@ private:
 
   // Commits the cell the grid is leaving (LeaveCell); `key` is the date check's key.
   void leaveCurrentCell(int key);
+  // Shows what a commit changed: cells, rows the recomputation added, labels, strip and boxes.
+  void showCommit();
   std::array<int, kLedgerCols> gridWidths() const;
   void go(const CursorMove& m);
   void moveTo(int col, int row);

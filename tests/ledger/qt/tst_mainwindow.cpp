@@ -82,6 +82,7 @@ private Q_SLOTS:
   void amountsCountOnceAroundCommands_data();
   void amountsCountOnceAroundCommands();
   void newSheetShowsItsCarry();
+  void newSheetShowsTheGrandTotalRowOfItsFirstRun();
   void grandTotalRowIsNotTyped();
   void arrowsInsideATextMoveTheCaret();
   void ledgerOnTheCommandLineIsRemembered();
@@ -390,6 +391,23 @@ void TestMainWindow::newSheetShowsItsCarry()
   QCOMPARE(s.w.ExtGrid2->source()->text(12, 1), carry);
   QCOMPARE(s.lg.cell(colBalance, 1), carry);
   QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::newSheetShowsTheGrandTotalRowOfItsFirstRun()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  s.w.action(QStringLiteral("FileNew1"))->trigger();
+  QCOMPARE(s.lg.maxl, 14);
+  QCOMPARE(s.w.StaticText2->text(), QStringLiteral("Max:14"));
+  s.type(QStringLiteral("700")); // row 1's income
+  s.key(Qt::Key_Return);
+  QCOMPARE(s.lg.maxl, 15);
+  QCOMPARE(s.lg.cell(colMark, 15), Mark::NGK);
+  QCOMPARE(s.grid()->rowCount(), 16);
+  QCOMPARE(s.w.StaticText2->text(), QStringLiteral("Max:15"));
+  QCOMPARE(s.grid()->source()->text(colTekiyou, 15), FixedText::GrandTotal);
+  QCOMPARE(s.w.ExtGrid2->source()->text(10, 1), QStringLiteral("700"));
 }
 
 void TestMainWindow::grandTotalRowIsNotTyped()
