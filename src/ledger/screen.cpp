@@ -317,6 +317,22 @@ QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title)
   return fmt.mSetTitleWidht(col, title);
 }
 
+namespace {
+
+// A date copied down a column is in the sheet's form already (typed digits were normalised when
+// its own cell was left): it keeps that form and gets its sign, so leaving the cell has nothing
+// to commit. Digits not yet normalised are left for the commit.
+void takeCopiedDate(Ledger& lg, App& app, int row)
+{
+  const QString& date = lg.cell(colDate, row);
+  if (date.isEmpty()) lg.cell(colSign, row).clear();
+  else if (date.contains(u'.')) MakeSeireki(lg, app, lg.yearBox, row);
+  else return;
+  lg.enteredDate = date;
+}
+
+} // namespace
+
 CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int col, int row)
 {
   CellEntry e;
@@ -340,6 +356,7 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int
     lg.cell(col, row) = lg.ColText;
     lg.SaveOn = true;
     e.cellFilled = true;
+    if (col == colDate) takeCopiedDate(lg, app, row);
     if (row == 1) EnforceRow1Mark(lg, com);
   }
   return e;

@@ -84,6 +84,7 @@ private Q_SLOTS:
   void newSheetShowsItsCarry();
   void newSheetShowsTheGrandTotalRowOfItsFirstRun();
   void grandTotalRowIsNotTyped();
+  void columnCopyTakesDatesDown();
   void arrowsInsideATextMoveTheCaret();
   void ledgerOnTheCommandLineIsRemembered();
 };
@@ -424,6 +425,33 @@ void TestMainWindow::grandTotalRowIsNotTyped()
   s.key(Qt::Key_Return);
   QVERIFY(s.lg.sheet.row(s.lg.maxl) == before);
   QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::columnCopyTakesDatesDown()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.newBlankRow();
+  s.newBlankRow();
+  s.grid()->setCurrentCell(colDate, r);
+  s.type(QStringLiteral("1210"));
+  s.key(Qt::Key_Return);
+  const QString date = s.lg.cell(colDate, r);
+  const QString sign = s.lg.cell(colSign, r);
+  QVERIFY(!sign.isEmpty());
+  s.grid()->setCurrentCell(colDate, r);
+  QTest::keyClick(&s.w, Qt::Key_W, Qt::ControlModifier);
+  QVERIFY(s.lg.ColCopy);
+  s.host.shown.clear();
+  s.key(Qt::Key_Down);
+  s.key(Qt::Key_Down);
+  s.key(Qt::Key_Up);
+  QCOMPARE(s.host.texts(), QStringList());
+  for (int row : {r + 1, r + 2}) {
+    QCOMPARE(s.lg.cell(colDate, row), date);
+    QCOMPARE(s.lg.cell(colSign, row), sign);
+  }
 }
 
 void TestMainWindow::arrowsInsideATextMoveTheCaret()
