@@ -6,6 +6,7 @@
 #include "ledger/rowmark.h"
 #include "ledger/screen_messages.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <vector>
 
@@ -243,11 +244,19 @@ int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
 {
   // Summed character widths, each character measured once: a full sheet has 9 999 cells a column,
   // and measuring every cell's text made fitting the columns the slowest part of opening a file.
-  std::vector<int> widthOf(0x10000, -1);
+  // Numbers are measured after every commit, so the common characters need no hashing.
+  std::array<int, 128> asciiWidth;
+  asciiWidth.fill(-1);
+  QHash<char16_t, int> otherWidth;
   const auto charWidth = [&](char16_t c) {
-    int& w = widthOf[c];
-    if (w < 0) w = m.textWidth(QString(QChar(c)));
-    return w;
+    if (c < 128) {
+      int& w = asciiWidth[c];
+      if (w < 0) w = m.textWidth(QString(QChar(c)));
+      return w;
+    }
+    auto it = otherWidth.find(c);
+    if (it == otherWidth.end()) it = otherWidth.insert(c, m.textWidth(QString(QChar(c))));
+    return *it;
   };
   int widest = 0;
   for (int r = 1; r < lg.sheet.rowCount(); ++r) {
@@ -264,6 +273,12 @@ int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
   return widest;
 }
 
+int NumberColumnWidth(const Ledger& lg, int col, const TextMetrics& m)
+{
+  if (!lg.fmt.col(col).numeric) return 0;
+  return WidestTextWidth(lg, col, m) + m.textWidth(QStringLiteral("0"));
+}
+
 std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, const TextMetrics& m,
                                              int lastRowNumberWidth)
 {
@@ -273,16 +288,16 @@ std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, c
     int& cw = w[static_cast<size_t>(c)];
     if (cw < 0) continue;
     const int widest = WidestTextWidth(lg, c, m);
-    if (cw < widest) cw = widest + digit;
+    // A number right-aligned in a column only as wide as itself would be cut at the left.
+    const int least = lg.fmt.col(c).numeric ? widest + digit : widest;
+    if (cw < least) cw = widest + digit;
   }
   return w;
 }
 
 int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m)
 {
-  if (!lg.fmt.col(col).numeric) return snapped;
-  const int widest = WidestTextWidth(lg, col, m);
-  return snapped < widest ? widest + m.textWidth(QStringLiteral("0")) : snapped;
+  return std::max(snapped, NumberColumnWidth(lg, col, m));
 }
 
 QString LedgerColumnTitle(const Ledger& lg, int col)

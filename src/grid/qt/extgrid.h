@@ -120,6 +120,10 @@ public:
   // Opens or closes the input method for this grid (the owner does it per column).
   void setImeOpen(bool open);
 
+  // Numbers end this far inside their cell's right edge (the base grid's 8 less its indent of 2);
+  // owners drawing numbers themselves place them the same way.
+  static constexpr int kNumberRightIndent = 6;
+
   // Paints the viewport's content; the widget's paint event and off-screen renderings use it.
   void paintTo(QPainter& p, const QRect& clip);
 

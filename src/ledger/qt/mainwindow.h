@@ -110,6 +110,8 @@ private:
   void storeWidths();
   void DrawTitle();
   void FitColumns();
+  // Widens the number columns whose widest number no longer fits (after a recomputation).
+  void keepNumbersWhole();
   int numberColumnTextWidth() const;
   void refreshStrip();
   void refreshLabels();

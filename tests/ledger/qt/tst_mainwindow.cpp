@@ -18,6 +18,7 @@
 #include "ledger/qt/mainwindow.h"
 #include "ledger/rowmark.h"
 #include "filebytes.h"
+#include "ink.h"
 #include "scripted_host.h"
 
 namespace {
@@ -85,6 +86,7 @@ private Q_SLOTS:
   void newSheetShowsTheGrandTotalRowOfItsFirstRun();
   void grandTotalRowIsNotTyped();
   void columnCopyTakesDatesDown();
+  void numbersShowWholeInGridAndStrip();
   void arrowsInsideATextMoveTheCaret();
   void ledgerOnTheCommandLineIsRemembered();
 };
@@ -452,6 +454,51 @@ void TestMainWindow::columnCopyTakesDatesDown()
     QCOMPARE(s.lg.cell(colDate, row), date);
     QCOMPARE(s.lg.cell(colSign, row), sign);
   }
+}
+
+namespace {
+
+// Each listed cell of `grid` shows its text whole: ink as wide as the text, clear of the left edge.
+QStringList CutNumbers(TExtGrid* grid, const QList<QPoint>& cells)
+{
+  const QImage img = Rendered(grid->viewport()->size(), [grid](QPainter& p, const QRect& r) { grid->paintTo(p, r); });
+  QStringList cut;
+  for (const QPoint& c : cells) {
+    const QString text = grid->source()->text(c.x(), c.y());
+    const QRect rect = grid->cellRect(c.x(), c.y());
+    const QRect ink = InkBox(img, rect);
+    const int expected = InkWidth(grid->font(), text);
+    if (rect.isEmpty() || ink.left() <= 1 || qAbs(ink.width() - expected) > 3)
+      cut << QStringLiteral("%1 at (%2, %3): ink %4 px from x %5, text %6 px")
+                 .arg(text)
+                 .arg(c.x())
+                 .arg(c.y())
+                 .arg(ink.width())
+                 .arg(ink.left())
+                 .arg(expected);
+  }
+  return cut;
+}
+
+} // namespace
+
+void TestMainWindow::numbersShowWholeInGridAndStrip()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const QList<QPoint> strip = {{colIncome, 1}, {colExpense, 1}, {colBalance, 1}};
+  QCOMPARE(CutNumbers(s.w.ExtGrid2, strip), QStringList());
+
+  // An amount far wider than its column: the columns widen, in the grid and in the strip.
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colExpense, r);
+  s.type(QStringLiteral("12345678901"));
+  s.key(Qt::Key_Return);
+  QCOMPARE(s.lg.cell(colExpense, r), QStringLiteral("12,345,678,901"));
+  QVERIFY(s.lg.cell(colBalance, r).startsWith(u'-'));
+  s.grid()->setCurrentCell(colTekiyou, r);
+  QCOMPARE(CutNumbers(s.grid(), {{colExpense, r}, {colBalance, r}}), QStringList());
+  QCOMPARE(CutNumbers(s.w.ExtGrid2, strip), QStringList());
 }
 
 void TestMainWindow::arrowsInsideATextMoveTheCaret()
