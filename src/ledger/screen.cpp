@@ -6,7 +6,6 @@
 #include "ledger/rowmark.h"
 #include "ledger/screen_messages.h"
 
-#include <QHash>
 #include <QRegularExpression>
 #include <vector>
 
@@ -244,19 +243,21 @@ int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
 {
   // Summed character widths, each character measured once: a full sheet has 9 999 cells a column,
   // and measuring every cell's text made fitting the columns the slowest part of opening a file.
-  // Numbers are measured after every commit, so the common characters need no hashing.
+  // Number columns are measured after every commit: the table for other characters is made only
+  // when one turns up.
   std::array<int, 128> asciiWidth;
   asciiWidth.fill(-1);
-  QHash<char16_t, int> otherWidth;
+  std::vector<int> otherWidth;
   const auto charWidth = [&](char16_t c) {
+    int* w = nullptr;
     if (c < 128) {
-      int& w = asciiWidth[c];
-      if (w < 0) w = m.textWidth(QString(QChar(c)));
-      return w;
+      w = &asciiWidth[c];
+    } else {
+      if (otherWidth.empty()) otherWidth.assign(0x10000, -1);
+      w = &otherWidth[c];
     }
-    auto it = otherWidth.find(c);
-    if (it == otherWidth.end()) it = otherWidth.insert(c, m.textWidth(QString(QChar(c))));
-    return *it;
+    if (*w < 0) *w = m.textWidth(QString(QChar(c)));
+    return *w;
   };
   int widest = 0;
   for (int r = 1; r < lg.sheet.rowCount(); ++r) {

@@ -409,6 +409,14 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
   ExtGrid1->setCurrentCell(1, std::clamp(lg_.lno, 1, std::max(1, lg_.sheet.rowCount() - 1)));
   ExtGrid1->setTopRow(app_.screen.topRow);
   syncing_ = false;
+  // Placed before it is first shown: placed at the first activation, it was laid out and painted
+  // once at its first size and again at this one.
+  const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+  const WindowPlacement p = PlaceWindow(app_.com, screen.width(), screen.height());
+  if (p.width > 0 && p.height > 0) {
+    setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+    placed_ = true;
+  }
   return true;
 }
 
@@ -418,7 +426,8 @@ void TForm1::activateFirst()
   activated_ = true;
   const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
   const WindowPlacement p = FormActivate(lg_, app_, screen.width(), screen.height(), logicalDpiY());
-  if (p.width > 0 && p.height > 0) setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+  if (!placed_ && p.width > 0 && p.height > 0)
+    setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
   // The first activation may set the year box and the changed flag; the rest is shown already.
   applyWidthsToStrip();
   refreshBoxes();
@@ -534,12 +543,13 @@ void TForm1::refreshAll()
   syncing_ = true;
   if (fitPending_ && lg_.sheet.rowCount() > 1) {
     fitPending_ = false;
-    FitColumns();
+    FitColumns(); // number columns included
+    applyWidths();
   } else {
     widths_ = MakeColum(app_.com, numberColumnTextWidth());
+    applyWidths();
+    keepNumbersWhole();
   }
-  applyWidths();
-  keepNumbersWhole();
   DrawTitle();
   if (lg_.sheet.rowCount() > 1 && !app_.instError) EnforceRow1Mark(lg_, app_.com);
   // Where the command left the cursor; the grid's own clamping to the new rows must not move it.

@@ -139,6 +139,7 @@ private:
   int anchorCol_ = -1, anchorRow_ = -1; // the block being dragged
   bool rowDrag_ = false;
   bool activated_ = false;
+  bool placed_ = false; // the window took its bounds before it was first shown
   bool syncing_ = false; // the window moves the cursor itself: not a person's move
   bool fitPending_ = false;
   bool movedByKey_ = false; // the grid moved the cursor since the last key was handled

@@ -17,6 +17,7 @@
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
 #include "ledger/rowmark.h"
+#include "ledger/startup.h"
 #include "filebytes.h"
 #include "ink.h"
 #include "scripted_host.h"
@@ -68,6 +69,7 @@ class TestMainWindow : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void firstStartShowsTheSampleLedger();
+  void windowIsPlacedBeforeItIsShown();
   void firstRunDialogChoosesTheSample_data();
   void firstRunDialogChoosesTheSample();
   void typedRowIsBalancedAndSaved();
@@ -106,6 +108,26 @@ void TestMainWindow::firstStartShowsTheSampleLedger()
   QCOMPARE(s.w.ExtGrid2->source()->text(7, 1), QStringLiteral("合計"));
   QCOMPARE(s.grid()->source()->text(colMark, 0).trimmed(), QStringLiteral("ﾏｰｸ"));
   QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::windowIsPlacedBeforeItIsShown()
+{
+  QTemporaryDir dir;
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = dir.path() + QStringLiteral("/zozuZU");
+  Ledger lg;
+  TForm1 w(app, lg, nullptr);
+  QVERIFY(w.start({}, [] {}));
+  // Laid out and painted once, at its own size: the first activation does not move it again.
+  const QRect screen = w.screen()->availableGeometry();
+  const WindowPlacement p = PlaceWindow(app.com, screen.width(), screen.height());
+  const QSize placed(std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+  QCOMPARE(w.size(), placed);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY(!app.screen.gStart); // the first activation has run
+  QCOMPARE(w.size(), placed);
 }
 
 void TestMainWindow::firstRunDialogChoosesTheSample_data()
