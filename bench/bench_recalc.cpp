@@ -1,5 +1,5 @@
 // Recomputation of a full sheet: 9 999 rows of one year with monthly carry, total and cumulative
-// rows, and the incremental run after an amount edit.
+// rows, and an amount edit (AmountEnter), which runs the same whole recomputation.
 #include <benchmark/benchmark.h>
 
 #include "ledger/recalc.h"
@@ -58,8 +58,8 @@ void BM_ReCalcFull(benchmark::State& state)
 }
 BENCHMARK(BM_ReCalcFull)->ArgName("periods")->Arg(12)->Arg(365)->Unit(benchmark::kMicrosecond);
 
-// An amount typed into the income cell of row `range(0)`: AmountEnter and its incremental run.
-void BM_ReCalcIncremental(benchmark::State& state)
+// An amount typed into the income cell of row `range(0)` and committed: AmountEnter and its run.
+void BM_AmountEnter(benchmark::State& state)
 {
   Sheet9999 s(12);
   const int row = static_cast<int>(state.range(0));
@@ -74,7 +74,7 @@ void BM_ReCalcIncremental(benchmark::State& state)
   }
   state.counters["rowsBelow"] = s.lg.maxl - row + 1;
 }
-BENCHMARK(BM_ReCalcIncremental)->ArgName("row")->Arg(5000)->Arg(100)->Arg(9900)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmountEnter)->ArgName("row")->Arg(5000)->Arg(100)->Arg(9900)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

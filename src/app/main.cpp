@@ -1,4 +1,6 @@
 // penmoor [--data-dir DIR] [LEDGER]: the ledger screen.
+// --screenshot FILE draws the window into FILE and ends; --exit-when-settled prints the time to the
+// settled first screen and ends (scripts/bench-start.sh).
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -13,6 +15,7 @@
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
 #include "settings/datafolder.h"
+#include "startprobe.h"
 
 namespace {
 
@@ -31,6 +34,14 @@ QString takeScreenshotOption(QStringList& args)
   const QString file = args.at(i + 1);
   args.remove(i, 2);
   return file;
+}
+
+bool takeFlag(QStringList& args, const QString& flag)
+{
+  const qsizetype i = args.indexOf(flag);
+  if (i < 0) return false;
+  args.remove(i);
+  return true;
 }
 
 } // namespace
@@ -63,6 +74,8 @@ int main(int argc, char** argv)
     return 2;
   }
   const QString screenshot = takeScreenshotOption(args);
+  // Start-up timing (scripts/bench-start.sh): the time to the settled first screen, then the end.
+  const bool exitWhenSettled = takeFlag(args, QStringLiteral("--exit-when-settled"));
 
   QtHost host;
   App app(host);
@@ -82,6 +95,7 @@ int main(int argc, char** argv)
     firstRun = [] {};
   }
   if (!w.start(args, firstRun)) return 1;
+  if (exitWhenSettled) new StartProbe(&w);
   w.show();
   if (!screenshot.isEmpty()) {
     QTimer::singleShot(1500, &w, [&w, &lg, &screenshot] {

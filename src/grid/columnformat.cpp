@@ -292,3 +292,8 @@ void SetupTotalsStripFormats(ColumnFormats& f)
              QStringLiteral("0,0,0,0,0,0,1,1,1,1,1,1"), QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1"),
              QStringLiteral("0,0,0,0,0,0,0,1,1,1,1,1"), QStringLiteral("0,0,0,0,0,0,0,0,1,0,0,1"));
 }
+
+QString NumberOrOverflowMark(const QString& text, int textWidth, int room)
+{
+  return textWidth <= room ? text : QStringLiteral("###");
+}

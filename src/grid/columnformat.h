@@ -86,6 +86,13 @@ private:
   int spaceWidth_ = 8;
 };
 
+// A number is never drawn in part: what a cell shows for a number `textWidth` pixels wide when
+// `room` pixels are free for it. When it does not fit, the overflow mark "###" stands in for it.
+QString NumberOrOverflowMark(const QString& text, int textWidth, int room);
+// Pixels free for a right-aligned number in a cell `cellWidth` wide that ends `rightIndent` pixels
+// inside the cell's right edge; one pixel is kept free on the left.
+inline int NumberRoom(int cellWidth, int rightIndent) { return cellWidth - rightIndent - 1; }
+
 // The format lists of the ledger sheet and of its totals strip.
 void SetupLedgerGridFormats(ColumnFormats& f);
 void SetupTotalsStripFormats(ColumnFormats& f);

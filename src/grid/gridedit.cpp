@@ -1,5 +1,7 @@
 #include "grid/gridedit.h"
 
+#include "common/amount.h"
+
 #include <algorithm>
 
 namespace {
@@ -227,6 +229,51 @@ QChar GridEdit::HalfWidthNumeric(QChar c)
   if (u == 0xFF0D || u == 0x2212) return QChar(u'-');
   if (u == 0xFF0E) return QChar(u'.');
   return c;
+}
+
+GridEdit::TextNumber GridEdit::NumberFromText(const ColumnFormats& fmt, int col, const QString& text,
+                                               QString* stored)
+{
+  QString t;
+  t.reserve(text.size());
+  for (QChar c : text) {
+    c = HalfWidthNumeric(c);
+    if (c == u',' || c == QChar(0xFF0C)) continue;
+    t.append(c);
+  }
+  t = t.trimmed();
+  while (t.startsWith(QChar(0x3000))) t.remove(0, 1);
+  while (t.endsWith(QChar(0x3000))) t.chop(1);
+  stored->clear();
+  if (t.isEmpty()) return TextNumber::Ok;
+  // What keys could make: an optional minus, digits and at most one point, at least one digit.
+  qsizetype i = 0;
+  if (t.at(0) == u'-') {
+    if (!fmt.col(col).minus) return TextNumber::NotNumber;
+    i = 1;
+  }
+  bool digit = false;
+  qsizetype point = -1;
+  for (; i < t.size(); ++i) {
+    const QChar c = t.at(i);
+    if (c >= u'0' && c <= u'9') digit = true;
+    else if (c == u'.' && point < 0) point = i;
+    else return TextNumber::NotNumber;
+  }
+  if (!digit) return TextNumber::NotNumber;
+  if (point >= 0) {
+    const qsizetype keep = point + 1 + fmt.col(col).decimals;
+    for (qsizetype k = keep; k < t.size(); ++k)
+      if (t.at(k) != u'0') return TextNumber::TooManyDecimals;
+  }
+  bool overflow = false;
+  Amount::parse(t, nullptr, &overflow);
+  if (overflow) return TextNumber::NotNumber;
+  bool err = false;
+  const QString shown = fmt.ShowNumGrid(col, t, fmt.col(col).comma, &err);
+  if (err) return TextNumber::NotNumber;
+  *stored = shown;
+  return TextNumber::Ok;
 }
 
 void GridEdit::typeChar(QChar ch)

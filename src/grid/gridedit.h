@@ -114,6 +114,14 @@ public:
   static QString NormalizeNumber(const QString& t);
   // Full-width digits, minus and full stop as their half-width forms; other characters unchanged.
   static QChar HalfWidthNumeric(QChar c);
+  // A text put into numeric column `col` from outside (the clipboard) under the typing rules:
+  // full-width digits, signs and points taken half-width, surrounding blanks and the separators
+  // "," and "，" dropped; `stored` gets the cell's display form (ShowNumGrid with separators).
+  // Refused: text that is no number, a minus the column does not take, and digits after the point
+  // beyond the column's decimals that are not zeros (typing could not make them, and rounding
+  // would change the figure).
+  enum class TextNumber { Ok, NotNumber, TooManyDecimals };
+  static TextNumber NumberFromText(const ColumnFormats& fmt, int col, const QString& text, QString* stored);
   static constexpr int kTextIndent = 6;   // text cells start this far inside the cell
   static constexpr int kNumberIndent = 3; // numbers end this far inside the edited cell
 

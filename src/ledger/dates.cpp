@@ -213,6 +213,39 @@ PiriodResult CutPiriod(Ledger& lg, App& app, int Key, int mRow)
   return {y + u'.' + m + u'.' + d, year};
 }
 
+QString PastedDateProblem(const Ledger& lg, const App& app, QString& date)
+{
+  const Com& com = app.com;
+  const bool wareki = useWareki(app);
+  QString t;
+  for (QChar c : date) {
+    const ushort u = c.unicode();
+    if (u >= 0xFF10 && u <= 0xFF19) t.append(QChar(u'0' + (u - 0xFF10)));
+    else if (u == 0xFF0E) t.append(u'.');
+    else t.append(c);
+  }
+  date = TrimZenSpace(t.trimmed());
+  if (date.isEmpty()) return {};
+  if (!date.contains(u'.')) {
+    // Digits as typed: the lengths Enter takes; the day itself is checked when it is normalised.
+    const qsizetype n = date.size();
+    if (n == 3 || n == 5 || n == 7 || (!wareki && n > 8) || (wareki && n > 6)) return DateMsg::BadLength;
+    return allDigits(date) ? QString() : DateMsg::BadDate;
+  }
+  const QStringList parts = date.split(u'.');
+  const bool md = parts.size() == 2;
+  if (parts.size() != 2 && parts.size() != 3) return DateMsg::NoDots;
+  for (const QString& p : parts)
+    if (!allDigits(p)) return DateMsg::NoDots;
+  if (!md && parts.at(0).size() != (wareki ? 2 : 4)) return DateMsg::NoDots;
+  if (parts.at(parts.size() - 2).size() != 2 || parts.last().size() != 2) return DateMsg::NoDots;
+  int year = md ? lg.yearBox.toInt() : parts.at(0).toInt();
+  if (wareki) year += eraBoxBase(lg, com);
+  if (md && year < 1) year = 2000; // no year known: any day of any month is taken
+  if (!QDate(year, parts.at(parts.size() - 2).toInt(), parts.last().toInt()).isValid()) return DateMsg::BadDate;
+  return {};
+}
+
 void MakeSeireki(Ledger& lg, App& app, const QString& year, int row)
 {
   QString date = lg.cell(colDate, row);

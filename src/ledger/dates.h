@@ -25,6 +25,11 @@ struct PiriodResult {
 // Normalises the date typed into row `mRow` (or the calendar pick in Calymd). May set the year box
 // and the era box; refusals are reported through the host unless `Key` says otherwise.
 PiriodResult CutPiriod(Ledger& lg, App& app, int Key, int mRow);
+// A date put into the date column from outside (the clipboard): `date` is made half-width and
+// trimmed. A date in the sheet's form (yyyy.mm.dd, or yy.mm.dd on an era sheet, or mm.dd) must
+// be a real day; other input must be digits that Enter could take. Returns the message typing
+// would give for it, empty when it may go into the sheet.
+QString PastedDateProblem(const Ledger& lg, const App& app, QString& date);
 // Enter in the date cell: normalise, write, rebuild the sign, set the era box.
 void YmdEnter(Ledger& lg, App& app, int Key, int row);
 // Column 14 of `row` from its date; `year` completes a month-and-day date.

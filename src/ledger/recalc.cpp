@@ -198,7 +198,7 @@ bool CalcSumRow(Ledger& lg, App& app, int row, SumKind kind)
   return false;
 }
 
-bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal, bool incremental)
+bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal)
 {
   if (lg.maxl == 0) return false;
   if (lg.maxl >= 2 && lg.lno == lg.maxl) return false;
@@ -228,22 +228,10 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal, bool incremental)
     return true;
   };
 
-  int start = 1;
-  if (incremental) {
-    for (int s = qMin(lg.lno, lg.maxl) - 1; s >= 1; --s) {
-      Amount b;
-      if (!readCell(lg, colBalance, s, b)) return fail(s);
-      if (!b.isZero()) {
-        r = b;
-        start = s + 1;
-        break;
-      }
-    }
-  }
   Amount oldFinal;
   if (lg.isDeposit() && !readCell(lg, colBalance, lg.maxl, oldFinal)) return fail(lg.maxl);
 
-  for (int row = start; row <= lg.maxl; ++row) {
+  for (int row = 1; row <= lg.maxl; ++row) {
     const QString mark = lg.cell(colMark, row); // a copy: subject subtotals move rows
     if (mark == Mark::NGK) {
       ngkSeen = true;
@@ -305,10 +293,7 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal, bool incremental)
   if (firstInserted >= 0) lg.renumberFrom(firstInserted);
 
   const int g = lg.maxl;
-  Pair grand = total;
-  if (incremental) {
-    if (!readPair(lg, g, grand) || !grand.inc.add(lg.nyukin) || !grand.exp.add(lg.syukin)) return fail(g);
-  }
+  const Pair grand = total;
   writePair(lg, g, grand);
   if (anyEntry) lg.setAmountAt(colBalance, g, r);
   else lg.cell(colBalance, g).clear();
@@ -353,7 +338,7 @@ bool AmountEnter(Ledger& lg, App& app)
     entered = value;
     if (col == colIncome && row == 1 && !value.isZero()) lg.setAmountAt(colBalance, 1, value);
   }
-  const bool err = ReCalc(lg, app, false, true);
+  const bool err = ReCalc(lg, app);
   if (inSheet && app.com.inputMode() == u'1' && col >= 0 && col < kLedgerCols) {
     bool bad = false;
     QString& t = lg.cell(col, row);
@@ -423,5 +408,5 @@ bool CalcPriceQty(Ledger& lg, App& app)
   lg.nyukin = toIncome ? *change : Amount();
   lg.syukin = toIncome ? Amount() : *change;
   (toIncome ? lg.ffNyukin : lg.ffSyukin) = now;
-  return ReCalc(lg, app, false, true);
+  return ReCalc(lg, app);
 }

@@ -6,12 +6,14 @@
 #include "common/commatext.h"
 #include "common/host.h"
 #include "common/messages.h"
+#include "grid/gridedit.h"
 #include "ledger/dates.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_links.h"
 #include "ledger/recalc.h"
 #include "ledger/rowedit_messages.h"
 #include "ledger/rowmark.h"
+#include "ledger/screen.h"
 
 namespace {
 
@@ -233,6 +235,51 @@ void EditCut1Execute(Ledger& lg, App& app, EditCut1Sender sender)
   lg.SaveOn = true;
 }
 
+namespace {
+
+// One clipboard line and the row it lands on (counted as the sheet will be when it is pasted).
+struct PasteLine {
+  int target = 0;
+  QStringList fields; // from the selection's left column rightwards
+  bool skipMark = false; // a copied grand total mark: its row keeps its own
+};
+
+bool ClipboardColumnIsNumber(const Ledger& lg, int c)
+{
+  return c >= colPrice && c <= colBalance && lg.fmt.col(c).numeric;
+}
+
+// The typing rules for the date and number columns, before anything is pasted: numbers in their
+// display form, dates half-width. The message of the first field refused, or empty.
+QString CheckPastedFields(const Ledger& lg, const App& app, int left, QList<PasteLine>& plan)
+{
+  for (PasteLine& line : plan) {
+    for (qsizetype i = 0; i < line.fields.size(); ++i) {
+      const int c = left + int(i);
+      QString& f = line.fields[i];
+      if (c == colDate) {
+        const QString problem = PastedDateProblem(lg, app, f);
+        if (!problem.isEmpty()) return problem;
+      } else if (ClipboardColumnIsNumber(lg, c)) {
+        QString stored;
+        const GridEdit::TextNumber n = GridEdit::NumberFromText(lg.fmt, c, f, &stored);
+        const QString head = QString::number(line.target) + msg::kPasteCellHead + lg.cell(c, 0).trimmed();
+        if (n == GridEdit::TextNumber::NotNumber) return head + msg::kPasteNotNumberTail;
+        if (n == GridEdit::TextNumber::TooManyDecimals) {
+          const int d = lg.fmt.col(c).decimals;
+          return head + (d == 0 ? msg::kPasteNoDecimalsTail
+                                : msg::kPasteDecimalsHead + QString::number(d) + msg::kPasteDecimalsTail);
+        }
+        // Zero amounts are left empty, as typed ones are.
+        f = NormaliseEditedCell(c, stored);
+      }
+    }
+  }
+  return {};
+}
+
+} // namespace
+
 void EditPaste1Execute(Ledger& lg, App& app)
 {
   if (lg.maxl <= 0) return;
@@ -247,33 +294,63 @@ void EditPaste1Execute(Ledger& lg, App& app)
   const QStringList lines = ClipboardLines(app.host.clipboardText());
   if (lines.isEmpty()) return;
 
-  // The first line fills every selected row; the lines after it follow once below.
+  // Where each line goes. The first line fills every selected row; the lines after it follow once
+  // below. Nothing is changed before every field has passed the typing rules.
   const int selectedRows = sel.rowCount();
+  QList<PasteLine> plan;
   int target = sel.top;
+  int maxl = lg.maxl;
   bool stoppedAtLimit = false;
   for (int p = 0;; ++p) {
     const qsizetype li = p < selectedRows ? 0 : p - selectedRows + 1;
     if (li >= lines.size()) break;
-    const QStringList fields = lines.at(li).split(u'\t');
+    PasteLine line;
+    line.fields = lines.at(li).split(u'\t');
+    while (line.fields.size() > colSign - sel.left + 1) line.fields.removeLast();
     const int markField = colMark - sel.left;
-    const bool carriesTotalMark = markField >= 0 && markField < fields.size() && fields.at(markField) == Mark::NGK;
+    line.skipMark = markField >= 0 && markField < line.fields.size() && line.fields.at(markField) == Mark::NGK;
     if (lg.line1) {
-      if (carriesTotalMark) continue; // a copied grand total row never becomes a data row
-      if (lg.maxl >= kMaxLedgerRows) {
+      if (line.skipMark) continue; // a copied grand total row never becomes a data row
+      if (maxl >= kMaxLedgerRows) {
         stoppedAtLimit = true;
         break;
       }
-      InsertBlankRow(lg, target);
-    } else if (target >= lg.maxl) {
+      ++maxl;
+    } else if (target >= maxl) {
       break; // the grand total row is the program's own
     }
-    for (qsizetype i = 0; i < fields.size(); ++i) {
+    line.target = target++;
+    plan.append(line);
+  }
+  const QString refused = CheckPastedFields(lg, app, sel.left, plan);
+  if (!refused.isEmpty()) {
+    app.host.ShowMsg(refused, mkInfo, mbOK, mdOk);
+    return;
+  }
+
+  for (const PasteLine& line : plan) {
+    if (lg.line1) InsertBlankRow(lg, line.target);
+    for (qsizetype i = 0; i < line.fields.size(); ++i) {
       const int c = sel.left + int(i);
-      if (c > colSign) break;
-      if (c == colMark && carriesTotalMark) continue;
-      lg.cell(c, target) = fields.at(i);
+      if (c == colMark && line.skipMark) continue;
+      lg.cell(c, line.target) = line.fields.at(i);
     }
-    ++target;
+  }
+  // Dates as Enter takes them: typed digits normalised and signed; a date in the sheet's form kept,
+  // with its sign made unless the line brings one.
+  if (sel.left == colDate) {
+    for (const PasteLine& line : plan) {
+      const int r = line.target;
+      const bool bringsSign = line.fields.size() > colSign - colDate;
+      const QString& date = lg.cell(colDate, r);
+      if (date.isEmpty()) {
+        if (!bringsSign) lg.cell(colSign, r).clear();
+      } else if (date.contains(u'.')) {
+        if (!bringsSign) MakeSeireki(lg, app, lg.yearBox, r);
+      } else {
+        YmdEnter(lg, app, kKeyEnter, r);
+      }
+    }
   }
   if (stoppedAtLimit) app.host.ShowMsg(msg::kMaxRowReached, mkInfo, mbOK, mdOk);
   ReCalc(lg, app);

@@ -243,11 +243,21 @@ int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
 {
   // Summed character widths, each character measured once: a full sheet has 9 999 cells a column,
   // and measuring every cell's text made fitting the columns the slowest part of opening a file.
-  std::vector<int> widthOf(0x10000, -1);
+  // Number columns are measured after every commit: the table for other characters is made only
+  // when one turns up.
+  std::array<int, 128> asciiWidth;
+  asciiWidth.fill(-1);
+  std::vector<int> otherWidth;
   const auto charWidth = [&](char16_t c) {
-    int& w = widthOf[c];
-    if (w < 0) w = m.textWidth(QString(QChar(c)));
-    return w;
+    int* w = nullptr;
+    if (c < 128) {
+      w = &asciiWidth[c];
+    } else {
+      if (otherWidth.empty()) otherWidth.assign(0x10000, -1);
+      w = &otherWidth[c];
+    }
+    if (*w < 0) *w = m.textWidth(QString(QChar(c)));
+    return *w;
   };
   int widest = 0;
   for (int r = 1; r < lg.sheet.rowCount(); ++r) {
@@ -264,6 +274,12 @@ int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
   return widest;
 }
 
+int NumberColumnWidth(const Ledger& lg, int col, const TextMetrics& m)
+{
+  if (!lg.fmt.col(col).numeric) return 0;
+  return WidestTextWidth(lg, col, m) + m.textWidth(QStringLiteral("0"));
+}
+
 std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, const TextMetrics& m,
                                              int lastRowNumberWidth)
 {
@@ -273,16 +289,16 @@ std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, c
     int& cw = w[static_cast<size_t>(c)];
     if (cw < 0) continue;
     const int widest = WidestTextWidth(lg, c, m);
-    if (cw < widest) cw = widest + digit;
+    // A number right-aligned in a column only as wide as itself would be cut at the left.
+    const int least = lg.fmt.col(c).numeric ? widest + digit : widest;
+    if (cw < least) cw = widest + digit;
   }
   return w;
 }
 
 int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m)
 {
-  if (!lg.fmt.col(col).numeric) return snapped;
-  const int widest = WidestTextWidth(lg, col, m);
-  return snapped < widest ? widest + m.textWidth(QStringLiteral("0")) : snapped;
+  return std::max(snapped, NumberColumnWidth(lg, col, m));
 }
 
 QString LedgerColumnTitle(const Ledger& lg, int col)
@@ -317,6 +333,22 @@ QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title)
   return fmt.mSetTitleWidht(col, title);
 }
 
+namespace {
+
+// A date copied down a column is in the sheet's form already (typed digits were normalised when
+// its own cell was left): it keeps that form and gets its sign, so leaving the cell has nothing
+// to commit. Digits not yet normalised are left for the commit.
+void takeCopiedDate(Ledger& lg, App& app, int row)
+{
+  const QString& date = lg.cell(colDate, row);
+  if (date.isEmpty()) lg.cell(colSign, row).clear();
+  else if (date.contains(u'.')) MakeSeireki(lg, app, lg.yearBox, row);
+  else return;
+  lg.enteredDate = date;
+}
+
+} // namespace
+
 CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int col, int row)
 {
   CellEntry e;
@@ -340,6 +372,7 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int
     lg.cell(col, row) = lg.ColText;
     lg.SaveOn = true;
     e.cellFilled = true;
+    if (col == colDate) takeCopiedDate(lg, app, row);
     if (row == 1) EnforceRow1Mark(lg, com);
   }
   return e;
@@ -430,10 +463,10 @@ void EnterCommit(Ledger& lg, App& app, int col, int row, bool tab)
   }
   if (app.com.useCalc() == u'1' || col == colPrice || col == colQty) CalcPriceQty(lg, app);
   if (col == colBalance && row == 1) {
-    // Nothing was entered in an amount cell: only the balances below follow the opening balance.
+    // Nothing was entered in an amount cell: the balances follow the opening balance.
     lg.nyukin = Amount();
     lg.syukin = Amount();
-    ReCalc(lg, app, false, true);
+    ReCalc(lg, app);
   }
 }
 

@@ -58,12 +58,16 @@ void GridStyleBoxChange(Ledger& lg, App& app, int index);
 // The widest text of a column, full-width blanks counted as two blanks, leading blanks ignored.
 int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m);
 
+// The width a numeric column needs so that every number in it shows whole: its widest text plus
+// one digit (the room a number keeps to the cell's edges). 0 for a text column.
+int NumberColumnWidth(const Ledger& lg, int col, const TextMetrics& m);
+
 // Widths after a file was loaded: MakeColum's widths, every shown column narrower than its widest
-// text widened to that text plus one digit.
+// text widened to that text plus one digit; a numeric column also when it is narrower than that.
 std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, const TextMetrics& m,
                                              int lastRowNumberWidth);
 // One column sized by the mouse: `snapped` is its width snapped to whole digits (ChengeWidthSize);
-// a numeric column is kept wide enough for its widest text.
+// a numeric column is kept wide enough for its widest text plus one digit.
 int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m);
 
 // The title a column shows (DrawTitle): the titles kept at loading, fixed ones for the mark and the

@@ -188,10 +188,9 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   MakeOldBackup(lg, app);
 }
 
-WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, int screenPpi)
+WindowPlacement PlaceWindow(const Com& com, int screenWidth, int screenHeight)
 {
   WindowPlacement p;
-  const Com& com = app.com;
   if (com.mainWidth != 0 && com.mainLeft >= 0) {
     p.left = com.mainLeft;
     p.top = com.mainTop < 0 ? 0 : com.mainTop;
@@ -203,6 +202,12 @@ WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHe
     p.width = screenWidth;
     p.height = screenHeight - 40;
   }
+  return p;
+}
+
+WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, int screenPpi)
+{
+  const WindowPlacement p = PlaceWindow(app.com, screenWidth, screenHeight);
   if (!app.screen.gStart || app.instError) return p;
   CheckYearBox(lg, app);
   if (app.newSetup) WriteComFile(app);

@@ -7,6 +7,7 @@
 
 struct Ledger;
 struct App;
+struct Com;
 
 // Fields of the ledger screen that live from creation to closing.
 struct ScreenState {
@@ -64,6 +65,9 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
 // FormShow: first run, version upgrade, the remembered ledger opened, ".old" refreshed.
 // `firstRunDialog` shows the first-run dialog when InstallSamples asks for it.
 void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog = {});
+// The window's bounds on a screen of the given size: the remembered ones, or the whole screen
+// less 40 pixels. The window takes them before it is first shown.
+WindowPlacement PlaceWindow(const Com& com, int screenWidth, int screenHeight);
 // FormActivate, first activation only: the window placement for a screen of the given size, the
 // year box check, the settings of a first run. `screenPpi` is the screen's pixels per inch.
 WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, int screenPpi);

@@ -14,6 +14,8 @@ private Q_SLOTS:
   void enterCommitCountsOnce_data();
   void enterCommitCountsOnce();
   void lockedOpeningIncome();
+  void columnCopyKeepsDates_data();
+  void columnCopyKeepsDates();
   void enterMove_data();
   void enterMove();
   void typedCell_data();
@@ -113,6 +115,49 @@ void TestCellRules::lockedOpeningIncome()
   // The refused amount is in no balance below.
   QCOMPARE(d.lg.cell(colBalance, 2), QStringLiteral("-1,200"));
   QCOMPARE(d.lg.cell(colIncome, d.lg.maxl), QStringLiteral("7,000"));
+}
+
+void TestCellRules::columnCopyKeepsDates_data()
+{
+  QTest::addColumn<bool>("era");
+  QTest::addColumn<bool>("mdOnly");
+  QTest::addColumn<QString>("date"); // the date of row 2, copied down
+  QTest::addColumn<QString>("sign");
+  QTest::addColumn<int>("key"); // the key that leaves each filled cell
+  QTest::newRow("Western, down arrow") << false << false << "2022.04.05" << "20220405" << kKeyEnter;
+  QTest::newRow("Western, right arrow") << false << false << "2022.04.05" << "20220405" << kKeyRight;
+  QTest::newRow("era") << true << false << "04.04.05" << "20220405" << kKeyEnter;
+  QTest::newRow("month and day only") << false << true << "04.05" << "20220405" << kKeyEnter;
+}
+
+void TestCellRules::columnCopyKeepsDates()
+{
+  QFETCH(bool, era);
+  QFETCH(bool, mdOnly);
+  QFETCH(QString, date);
+  QFETCH(QString, sign);
+  QFETCH(int, key);
+  Desk d(era, u'1');
+  Com::setFlagAt(d.app.com.ComList, Com::kMdOnly, mdOnly ? u'1' : u'0');
+  QList<RowSpec> rows = WithBlankRows(AprilMayWestern().mid(0, 2), 3);
+  rows[1].date = date;
+  d.open(rows);
+  d.lg.yearBox = era ? QStringLiteral("04") : QStringLiteral("2022");
+  d.lg.gengouBox = era ? QStringLiteral("令和") : QString();
+  ExtGrid1SelectCell(d.lg, d.app, 1, 1, colDate, 2);
+  ColCopyClick(d.lg);
+  for (int r = 3; r <= 5; ++r) {
+    // The cursor goes down a row: the cell left is committed, the cell entered filled.
+    LeaveCell(d.lg, d.app, colDate, r - 1, key);
+    const CellEntry e = ExtGrid1SelectCell(d.lg, d.app, colDate, r - 1, colDate, r);
+    QVERIFY(e.cellFilled);
+  }
+  LeaveCell(d.lg, d.app, colDate, 5, key);
+  QCOMPARE(d.host.texts(), QStringList());
+  for (int r = 3; r <= 5; ++r) {
+    QCOMPARE(d.lg.cell(colDate, r), date);
+    QCOMPARE(d.lg.cell(colSign, r), sign);
+  }
 }
 
 void TestCellRules::enterMove_data()

@@ -2,6 +2,7 @@
 
 #include "ledger/recalc.h"
 #include "ledger/recalc_messages.h"
+#include "ledger/rowedit.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen.h"
 #include "scripted_host.h"
@@ -51,7 +52,7 @@ struct Book {
   void setFlag(int pos, char c) { Com::setFlagAt(app.com.ComList, pos, QChar::fromLatin1(c)); }
   void setShowFlag(int pos, char c) { Com::setFlagAt(app.com.ShowList, pos, QChar::fromLatin1(c)); }
 
-  bool recalc(bool subjectSubtotal = false) { return ReCalc(lg, app, subjectSubtotal, false); }
+  bool recalc(bool subjectSubtotal = false) { return ReCalc(lg, app, subjectSubtotal); }
 
   // A person types `text` into (col, row) and commits it.
   bool enterAmount(int row, int col, const QString& text)
@@ -94,7 +95,8 @@ private Q_SLOTS:
   void depositBook();
   void incrementalMatchesFull_data();
   void incrementalMatchesFull();
-  void incrementalLeavesRowsAboveAlone();
+  void amountEditCountsTheWholeSheet_data();
+  void amountEditCountsTheWholeSheet();
   void amountEnterDisplayForm();
   void openingIncomeSetsRow1Balance();
   void priceQty_data();
@@ -295,7 +297,8 @@ void TestRecalc::nothingToDo()
   const Sheet before = b.lg.sheet;
   const int maxl = b.lg.maxl;
   QCOMPARE(b.recalc(), false);
-  QCOMPARE(ReCalc(b.lg, b.app, false, true), false);
+  b.lg.kno = colIncome;
+  QCOMPARE(AmountEnter(b.lg, b.app), false);
   QCOMPARE(b.lg.sheet == before, true);
   QCOMPARE(b.lg.maxl, maxl);
 }
@@ -402,18 +405,52 @@ void TestRecalc::incrementalMatchesFull()
   QCOMPARE(inc.host.texts(), QStringList());
 }
 
-void TestRecalc::incrementalLeavesRowsAboveAlone()
+void TestRecalc::amountEditCountsTheWholeSheet_data()
 {
+  QTest::addColumn<QStringList>("rows");
+  QTest::addColumn<QString>("before"); // what happens between the last full run and the edit
+  QTest::addColumn<int>("row");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("expected"); // empty: the figures of the full run before the edit
+
+  QTest::newRow("an amount above the edit changed without a run")
+      << QStringList{"NKR|||1000", "|4000||", "|6000||", "||500|", " |||", "NGK|||"} << "stale row 2" << 5
+      << int(colIncome) << "3000"
+      << QStringList{"NKR|||1,000", "|999999||1,000,999", "|6,000||1,006,999", "||500|1,006,499",
+                     " |3000||1,009,499", "NGK|1,008,999|500|1,009,499"};
+  QTest::newRow("the income column erased, then an income typed below")
+      << QStringList{"NKR|||10000", "|5000||", " |||", "NGK|||"} << "erase income" << 3 << int(colIncome)
+      << "1,000" << QStringList{"NKR|||10,000", "|||", " |1,000||11,000", "NGK|1,000||11,000"};
+  QTest::newRow("a period total typed over") << kMonthly << "" << 4 << int(colIncome) << "99,999" << QStringList{};
+  QTest::newRow("a cumulative total typed over") << kMonthly << "" << 11 << int(colExpense) << "5" << QStringList{};
+}
+
+void TestRecalc::amountEditCountsTheWholeSheet()
+{
+  QFETCH(QStringList, rows);
+  QFETCH(QString, before);
+  QFETCH(int, row);
+  QFETCH(int, col);
+  QFETCH(QString, text);
+  QFETCH(QStringList, expected);
   Book b;
-  b.setRows({"NKR|||1000", "|4000||", "|6000||", "||500|", " |||", "NGK|||"});
+  b.setRows(rows);
   QCOMPARE(b.recalc(), false);
-  QCOMPARE(b.lg.cell(colIncome, 6), QStringLiteral("10,000"));
-  // A stale amount above the edited row shows whether the run re-sums it.
-  b.lg.cell(colIncome, 2) = QStringLiteral("999999");
-  QCOMPARE(b.enterAmount(5, colIncome, "3000"), false);
-  QCOMPARE(b.lg.nyukin, Amount::fromYen(3000));
-  QCOMPARE(b.rows(), QStringList({"NKR|||1,000", "|999999||5,000", "|6,000||11,000", "||500|10,500",
-                                  " |3000||13,500", "NGK|13,000|500|13,500"}));
+  if (expected.isEmpty()) expected = b.rows();
+  if (before == "stale row 2") {
+    b.lg.cell(colIncome, 2) = QStringLiteral("999999");
+  } else if (before == "erase income") {
+    b.lg.kno = colIncome;
+    b.host.answers.enqueue(mrOk);
+    DeleteColStringClick(b.lg, b.app);
+    b.host.shown.clear();
+  }
+  QCOMPARE(b.enterAmount(row, col, text), false);
+  QCOMPARE(b.rows(), expected);
+  QCOMPARE(b.lg.totals.income, b.lg.cell(colIncome, b.lg.maxl));
+  QCOMPARE(b.lg.totals.balance, b.lg.cell(colBalance, b.lg.maxl));
+  QCOMPARE(b.host.texts(), QStringList());
 }
 
 void TestRecalc::amountEnterDisplayForm()

@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "ledger/ledgerfile.h"
 #include "settings/ledgertypes.h"
+#include "ledger/dates_messages.h"
 #include "ledger/periods_messages.h"
 #include "ledger/rowedit_messages.h"
 #include "ledger_commands.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
   void paste_data();
   void paste();
   void pasteDropsFieldsPastTheLastColumn();
+  void pasteFollowsTheTypingRules_data();
+  void pasteFollowsTheTypingRules();
   void subtotalRow();
   void undoRestoresEveryCell_data();
   void undoRestoresEveryCell();
@@ -486,6 +489,70 @@ void TestRowEdit::pasteDropsFieldsPastTheLastColumn()
   QCOMPARE(d.lg.cell(colSign, 8), QStringLiteral("b"));
   QCOMPARE(d.lg.maxl, 9);
   QCOMPARE(ShapeFaults(d.lg), QStringList());
+}
+
+void TestRowEdit::pasteFollowsTheTypingRules_data()
+{
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<int>("col");       // pasted at row 7, a blank row
+  QTest::addColumn<QString>("cell");  // row 7's cell afterwards
+  QTest::addColumn<QString>("sign");  // row 7's sign afterwards
+  QTest::addColumn<QString>("totals"); // grand total income|expense|balance
+  QTest::addColumn<QString>("message"); // a refusal: nothing changes
+
+  const QString before = QStringLiteral("7,000|5,000|12,000");
+  const int in = colIncome, out = colExpense;
+  QTest::newRow("full-width expense with a full-width separator")
+      << "３，０００" << out << "3,000" << "" << "7,000|8,000|9,000" << "";
+  QTest::newRow("full-width minus, blanks around") << " －１２３４　" << in << "-1,234" << "" << "5,766|5,000|10,766" << "";
+  QTest::newRow("zero leaves the amount empty") << "0" << in << "" << "" << before << "";
+  QTest::newRow("zero decimals of a whole-yen column") << "1234.00" << in << "1,234" << "" << "8,234|5,000|13,234" << "";
+  // The sheet holds amounts to four decimals: the display form of a quantity has four.
+  QTest::newRow("quantity with decimals") << "１．５" << int(colQty) << "1.5000" << "" << before << "";
+  QTest::newRow("letters") << "ｘｙｚ" << in << "" << "" << before << "7行目の「収入金額」に数字以外は貼り付けできません。";
+  QTest::newRow("a minus inside") << "1-2" << out << "" << "" << before << "7行目の「支出金額」に数字以外は貼り付けできません。";
+  QTest::newRow("a fraction of a yen") << "12.5" << in << "" << "" << before << "7行目の「収入金額」に小数は貼り付けできません。";
+  QTest::newRow("the second line is no number")
+      << "100\r\nabc\r\n" << in << "" << "" << before << "8行目の「収入金額」に数字以外は貼り付けできません。";
+  QTest::newRow("a date in the sheet's form, full-width") << "２０２２．０４．１５" << int(colDate) << "2022.04.15"
+                                                          << "20220415" << before << "";
+  QTest::newRow("month and day") << "04.15" << int(colDate) << "04.15" << "20220415" << before << "";
+  QTest::newRow("digits as typed") << "0415" << int(colDate) << "2022.04.15" << "20220415" << before << "";
+  QTest::newRow("digits of a wrong length") << "12345" << int(colDate) << "" << "" << before << DateMsg::BadLength;
+  QTest::newRow("no such day") << "2022.02.30" << int(colDate) << "" << "" << before << DateMsg::BadDate;
+  QTest::newRow("a two-digit year on a Western sheet") << "22.04.15" << int(colDate) << "" << "" << before
+                                                       << DateMsg::NoDots;
+}
+
+void TestRowEdit::pasteFollowsTheTypingRules()
+{
+  QFETCH(QString, clipboard);
+  QFETCH(int, col);
+  QFETCH(QString, cell);
+  QFETCH(QString, sign);
+  QFETCH(QString, totals);
+  QFETCH(QString, message);
+  Desk d;
+  d.open(WithBlankRows(AprilMayWestern(), 3));
+  d.lg.yearBox = QStringLiteral("2022");
+  const QStringList before = AllCells(d.lg);
+  d.host.clipboard = clipboard;
+  d.click(col, 7);
+
+  EditPaste1Execute(d.lg, d.app);
+
+  const int g = d.lg.maxl;
+  QCOMPARE(QStringList({d.lg.cell(colIncome, g), d.lg.cell(colExpense, g), d.lg.cell(colBalance, g)}).join(u'|'), totals);
+  if (!message.isEmpty()) {
+    QCOMPARE(d.host.texts(), QStringList{message});
+    QCOMPARE(AllCells(d.lg), before);
+    QVERIFY(!d.lg.SaveOn);
+    return;
+  }
+  QCOMPARE(d.host.texts(), QStringList());
+  QCOMPARE(d.lg.cell(col, 7), cell);
+  QCOMPARE(d.lg.cell(colSign, 7), sign);
+  QCOMPARE(d.lg.totals.income + u'|' + d.lg.totals.expense + u'|' + d.lg.totals.balance, totals);
 }
 
 void TestRowEdit::subtotalRow()

@@ -33,6 +33,7 @@ private Q_SLOTS:
   void editedCell_data();
   void editedCell();
   void columnWidths();
+  void numberColumnsFitTheirNumbers();
   void row1Mark_data();
   void row1Mark();
   void hideMarkWarnsAndStoresWidth();
@@ -236,6 +237,28 @@ void TestScreen::widestText()
   lg.sheet.setRowCount(static_cast<int>(cells.size()) + 1);
   for (int r = 1; r <= cells.size(); ++r) lg.cell(colTekiyou, r) = cells.at(r - 1);
   QCOMPARE(WidestTextWidth(lg, colTekiyou, FixedMetrics(8, 16)), width);
+}
+
+void TestScreen::numberColumnsFitTheirNumbers()
+{
+  // Half-width characters 8 pixels wide: "12,345,678" and "abcdefghij" are 80 pixels.
+  const FixedMetrics m(8, 16);
+  Ledger lg;
+  lg.sheet.setRowCount(3);
+  lg.cell(colExpense, 1) = QStringLiteral("12,345,678");
+  lg.cell(colTekiyou, 1) = QStringLiteral("abcdefghij");
+  Com com = comWith({});
+  com.outkinWd = 82; // wider than the number, but not by a digit: its right indent would cut it
+  com.tekiyouWd = 82;
+  com.inkinWd = 100;
+  const std::array<int, kLedgerCols> w = FitColumnWidths(lg, com, m, 20);
+  QCOMPARE(w[colExpense], 88);
+  QCOMPARE(w[colTekiyou], 82);
+  QCOMPARE(w[colIncome], 100);
+  QCOMPARE(NumberColumnWidth(lg, colExpense, m), 88);
+  QCOMPARE(FitColumnWidth(lg, colExpense, 82, m), 88);
+  QCOMPARE(FitColumnWidth(lg, colExpense, 96, m), 96);
+  QCOMPARE(FitColumnWidth(lg, colTekiyou, 40, m), 40);
 }
 
 QTEST_GUILESS_MAIN(TestScreen)

@@ -35,6 +35,7 @@ namespace {
 
 // Text indent of the base grid's cells.
 constexpr int kIndent = 2;
+static_assert(TExtGrid::kNumberRightIndent == 8 - kIndent);
 
 } // namespace
 
@@ -355,11 +356,19 @@ void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
   } else {
     p.fillRect(rect, bg);
   }
-  const QString text = src_->text(c, r);
+  QString text = src_->text(c, r);
   if (!text.isEmpty()) {
-    const int tw = metrics_.textWidth(text);
+    int tw = metrics_.textWidth(text);
     const bool right = fmt_->col(c).numeric && (r >= layout_.fixedRows() || c == 0);
-    const int x = right ? rect.left() + rect.width() - tw - 8 + kIndent : rect.left() + kIndent;
+    if (right) {
+      // A number shows whole or not at all: a cut one would read as another figure.
+      const QString shown = NumberOrOverflowMark(text, tw, NumberRoom(rect.width(), kNumberRightIndent));
+      if (shown != text) {
+        text = shown;
+        tw = metrics_.textWidth(text);
+      }
+    }
+    const int x = right ? rect.left() + rect.width() - tw - kNumberRightIndent : rect.left() + kIndent;
     p.setPen(fg);
     const bool overflow = x < rect.left() || x + tw > rect.right() + 1;
     if (overflow) {
@@ -385,9 +394,14 @@ void TExtGrid::paintCurrentCell(QPainter& p, const QRect& rect)
   const QRect line(rect.left(), rect.top(), rect.width(), band);
   p.save();
   p.setClipRect(rect);
-  const QString text = edit_.paintText();
-  const int tw = metrics_.textWidth(text);
+  QString text = edit_.paintText();
+  int tw = metrics_.textWidth(text);
   if (edit_.NumCellType()) {
+    const QString shown = NumberOrOverflowMark(text, tw, NumberRoom(rect.width(), GridEdit::kNumberIndent));
+    if (shown != text) {
+      text = shown;
+      tw = metrics_.textWidth(text);
+    }
     p.fillRect(rect, sel ? hl : bg);
     p.setPen(sel ? hlText : fg);
     const int x = rect.left() + rect.width() - GridEdit::kNumberIndent - tw;

@@ -50,6 +50,7 @@ public:
   void setFormats(ColumnFormats* fmt); // null: the grid's own
   ColumnFormats& formats() { return *fmt_; }
   void rowsChanged();
+  int rowCount() const { return layout_.rowCount(); } // rows as of the last rowsChanged()
   // Repaint after the owner changed cell texts (other than the current cell's: UpdateCell()).
   void refresh();
   void setColLenList(const QString& s);
@@ -118,6 +119,10 @@ public:
   QRect selectionRange() const { return range_; }
   // Opens or closes the input method for this grid (the owner does it per column).
   void setImeOpen(bool open);
+
+  // Numbers end this far inside their cell's right edge (the base grid's 8 less its indent of 2);
+  // owners drawing numbers themselves place them the same way.
+  static constexpr int kNumberRightIndent = 6;
 
   // Paints the viewport's content; the widget's paint event and off-screen renderings use it.
   void paintTo(QPainter& p, const QRect& clip);

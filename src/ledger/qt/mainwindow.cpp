@@ -37,6 +37,17 @@ namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// A number placed as the grid places it, ending inside the cell's right edge; whole, or the
+// overflow mark when the cell is too narrow for it.
+void drawNumber(QPainter* p, const QRect& rect, Qt::Alignment vertical, const QString& number)
+{
+  const QFontMetrics fm = p->fontMetrics();
+  const int room = NumberRoom(rect.width(), TExtGrid::kNumberRightIndent);
+  const QString shown = NumberOrOverflowMark(number, fm.horizontalAdvance(number), room);
+  const QRect box(rect.left(), rect.top(), rect.width() - TExtGrid::kNumberRightIndent, rect.height());
+  p->drawText(box, Qt::AlignRight | vertical | Qt::TextSingleLine | Qt::TextDontClip, shown);
+}
+
 } // namespace
 
 QString LedgerCells::text(int col, int row) const
@@ -398,6 +409,14 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
   ExtGrid1->setCurrentCell(1, std::clamp(lg_.lno, 1, std::max(1, lg_.sheet.rowCount() - 1)));
   ExtGrid1->setTopRow(app_.screen.topRow);
   syncing_ = false;
+  // Placed before it is first shown: placed at the first activation, it was laid out and painted
+  // once at its first size and again at this one.
+  const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+  const WindowPlacement p = PlaceWindow(app_.com, screen.width(), screen.height());
+  if (p.width > 0 && p.height > 0) {
+    setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+    placed_ = true;
+  }
   return true;
 }
 
@@ -407,7 +426,8 @@ void TForm1::activateFirst()
   activated_ = true;
   const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
   const WindowPlacement p = FormActivate(lg_, app_, screen.width(), screen.height(), logicalDpiY());
-  if (p.width > 0 && p.height > 0) setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+  if (!placed_ && p.width > 0 && p.height > 0)
+    setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
   // The first activation may set the year box and the changed flag; the rest is shown already.
   applyWidthsToStrip();
   refreshBoxes();
@@ -479,11 +499,36 @@ void TForm1::runCommand(const std::function<void()>& cmd)
 void TForm1::leaveCurrentCell(int key)
 {
   if (ExtGrid1->isEditorActive()) ExtGrid1->commitEditor();
-  if (LeaveCell(lg_, app_, ExtGrid1->col(), ExtGrid1->row(), key)) {
-    ExtGrid1->refresh();
-    refreshStrip();
-    refreshBoxes();
+  if (LeaveCell(lg_, app_, ExtGrid1->col(), ExtGrid1->row(), key)) showCommit();
+}
+
+void TForm1::showCommit()
+{
+  // The first recomputation of a new sheet appends its grand total row.
+  if (ExtGrid1->rowCount() != lg_.sheet.rowCount()) rowsAdded();
+  keepNumbersWhole();
+  ExtGrid1->refresh();
+  refreshStrip();
+  refreshBoxes();
+}
+
+void TForm1::keepNumbersWhole()
+{
+  const FontTextMetrics m(ExtGrid1->font());
+  bool widened = false;
+  for (int c = colPrice; c <= colBalance; ++c) {
+    const int w = ExtGrid1->colWidth(c);
+    if (w < 0) continue;
+    const int need = NumberColumnWidth(lg_, c, m);
+    if (w < need) {
+      ExtGrid1->setColWidth(c, need);
+      widened = true;
+    }
   }
+  if (!widened) return;
+  storeWidths();
+  applyWidthsToStrip();
+  DrawTitle();
 }
 
 GridSelection TForm1::currentSelection() const
@@ -498,11 +543,13 @@ void TForm1::refreshAll()
   syncing_ = true;
   if (fitPending_ && lg_.sheet.rowCount() > 1) {
     fitPending_ = false;
-    FitColumns();
+    FitColumns(); // number columns included
+    applyWidths();
   } else {
     widths_ = MakeColum(app_.com, numberColumnTextWidth());
+    applyWidths();
+    keepNumbersWhole();
   }
-  applyWidths();
   DrawTitle();
   if (lg_.sheet.rowCount() > 1 && !app_.instError) EnforceRow1Mark(lg_, app_.com);
   // Where the command left the cursor; the grid's own clamping to the new rows must not move it.
@@ -661,10 +708,7 @@ void TForm1::ExtGrid1SelectCell(int col, int row)
   movedByKey_ = true;
   const CellEntry e = ::ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
   if (!app_.screen.gStart) ExtGrid1->setImeOpen(e.imeAllowed);
-  if (e.leftCellChanged || e.cellFilled) {
-    ExtGrid1->refresh();
-    refreshStrip();
-  }
+  if (e.leftCellChanged || e.cellFilled) showCommit();
   StaticText1->setText(QStringLiteral("Page:%1").arg(e.page));
 }
 
@@ -676,6 +720,18 @@ void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
     QTimer::singleShot(0, ExtGrid1, [g = ExtGrid1] { g->UpdateCell(); }); // back to the cell's text
   } else if (e.otherCellsChanged) {
     ExtGrid1->refresh();
+  }
+  // A number being typed widens its column as it grows, so it is never shown cut.
+  if (e.accepted && lg_.fmt.col(col).numeric && ExtGrid1->colWidth(col) >= 0) {
+    const FontTextMetrics m(ExtGrid1->font());
+    const int need = std::max(m.textWidth(ExtGrid1->ShowText()), m.textWidth(lg_.cell(col, row))) +
+                     m.textWidth(QStringLiteral("0"));
+    if (ExtGrid1->colWidth(col) < need) {
+      ExtGrid1->setColWidth(col, need);
+      storeWidths();
+      applyWidthsToStrip();
+      DrawTitle();
+    }
   }
 }
 
@@ -732,9 +788,7 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
   EnterCommit(lg_, app_, c, r, tab);
   lg_.lno = row;
   lg_.kno = col;
-  ExtGrid1->refresh();
-  refreshStrip();
-  refreshBoxes();
+  showCommit();
 
   *key = 0;
   const EnterMode mode = tab ? EnterMode::EnterRight : enterMode();
@@ -872,7 +926,8 @@ void TForm1::ExtGrid1DrawCell(QPainter* p, int col, int row, const QRect& rect, 
     const QString text = numeric ? ExtGrid1->ShowNumGrid(col, lg_.cell(col, row), lg_.fmt.col(col).comma, nullptr)
                                  : lg_.cell(col, row);
     p->setPen(palette().color(QPalette::Text));
-    p->drawText(rect.adjusted(2, 2, -4, 0), (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop, text);
+    if (numeric) drawNumber(p, rect.adjusted(0, 2, 0, 0), Qt::AlignTop, text);
+    else p->drawText(rect.adjusted(2, 2, -4, 0), Qt::AlignLeft | Qt::AlignTop, text);
   }
   if (col == colNo && IsPageEndRow(row, lg_.PGLINE)) {
     p->fillRect(rect.adjusted(1, 1, -1, -1), QColor(128, 128, 128));
@@ -886,8 +941,9 @@ void TForm1::ExtGrid2DrawCell(QPainter* p, int col, int row, const QRect& rect, 
   if (row != 1 || col < 7 || col > 12) return;
   p->fillRect(rect.adjusted(1, 1, -1, -1), palette().color(QPalette::Inactive, QPalette::Button));
   p->setPen(palette().color(QPalette::WindowText));
-  const Qt::Alignment align = col == 7 ? Qt::AlignLeft : Qt::AlignRight;
-  p->drawText(rect.adjusted(6, 0, -4, 0), align | Qt::AlignVCenter, stripCells_.text(col, row));
+  // The totals stand where the grid's column shows its numbers, so the column's width fits them.
+  if (col == 7) p->drawText(rect.adjusted(6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, stripCells_.text(col, row));
+  else drawNumber(p, rect, Qt::AlignVCenter, stripCells_.text(col, row));
 }
 
 EnterMode TForm1::enterMode() const

@@ -97,6 +97,8 @@ private:
 
   // Commits the cell the grid is leaving (LeaveCell); `key` is the date check's key.
   void leaveCurrentCell(int key);
+  // Shows what a commit changed: cells, rows the recomputation added, labels, strip and boxes.
+  void showCommit();
   std::array<int, kLedgerCols> gridWidths() const;
   void go(const CursorMove& m);
   void moveTo(int col, int row);
@@ -108,6 +110,8 @@ private:
   void storeWidths();
   void DrawTitle();
   void FitColumns();
+  // Widens the number columns whose widest number no longer fits (after a recomputation).
+  void keepNumbersWhole();
   int numberColumnTextWidth() const;
   void refreshStrip();
   void refreshLabels();
@@ -135,6 +139,7 @@ private:
   int anchorCol_ = -1, anchorRow_ = -1; // the block being dragged
   bool rowDrag_ = false;
   bool activated_ = false;
+  bool placed_ = false; // the window took its bounds before it was first shown
   bool syncing_ = false; // the window moves the cursor itself: not a person's move
   bool fitPending_ = false;
   bool movedByKey_ = false; // the grid moved the cursor since the last key was handled

@@ -8,6 +8,7 @@
 
 #include "grid/qt/extgrid.h"
 #include "ledger/ledger.h"
+#include "ink.h"
 
 // The ledger sheet of 30 rows in a real grid, amounts with two decimals.
 struct GridRig {
@@ -44,6 +45,8 @@ private Q_SLOTS:
   void stringGridEditor();
   void paintsOnlyVisibleRowsAndAlignsNumbers();
   void keepsCurrentCellInView();
+  void numbersShowWholeOrAsOverflowMark_data();
+  void numbersShowWholeOrAsOverflowMark();
 };
 
 void TestExtGrid::typedThroughTheWidget_data()
@@ -251,6 +254,45 @@ void TestExtGrid::keepsCurrentCellInView()
   QVERIFY(!rig.grid.cellRect(1, 26).isEmpty());
   QVERIFY(rig.grid.TopRow() > 1);
   QCOMPARE(rig.grid.verticalScrollBar()->value(), rig.grid.TopRow() - 1);
+}
+
+void TestExtGrid::numbersShowWholeOrAsOverflowMark_data()
+{
+  QTest::addColumn<int>("width");
+  QTest::addColumn<bool>("current"); // the cell is being edited (the grid paints it itself)
+  QTest::addColumn<bool>("fits");
+  for (bool current : {false, true}) {
+    const char* how = current ? "current cell" : "other cell";
+    QTest::addRow("%s, wide column", how) << 400 << current << true;
+    QTest::addRow("%s, narrow column", how) << 70 << current << false;
+  }
+}
+
+void TestExtGrid::numbersShowWholeOrAsOverflowMark()
+{
+  QFETCH(int, width);
+  QFETCH(bool, current);
+  QFETCH(bool, fits);
+  GridRig rig;
+  QVERIFY(rig.ready());
+  const QString number = QStringLiteral("-12,345,678,901.00");
+  rig.lg.cell(11, 2) = number;
+  rig.grid.resize(1800, 400);
+  rig.grid.setColWidth(11, width);
+  rig.grid.setCurrentCell(current ? 11 : 7, 2);
+  rig.grid.setFocus();
+  const QImage img =
+      Rendered(rig.grid.viewport()->size(), [&](QPainter& p, const QRect& r) { rig.grid.paintTo(p, r); });
+  const QRect cell = rig.grid.cellRect(11, 2);
+  QVERIFY(!cell.isEmpty());
+  const QRect ink = InkBox(img, cell);
+  QVERIFY(!ink.isEmpty());
+  // Never cut at the left edge, and as wide as what should show: the number or the mark.
+  QVERIFY2(ink.left() > 1, qPrintable(QStringLiteral("ink from x %1").arg(ink.left())));
+  // Colours shift the antialiased edges by a pixel or two; a cut number would miss by far more.
+  const int expected = InkWidth(rig.grid.font(), fits ? number : QStringLiteral("###"));
+  QVERIFY2(qAbs(ink.width() - expected) <= 3,
+           qPrintable(QStringLiteral("ink %1 px wide, expected %2").arg(ink.width()).arg(expected)));
 }
 
 QTEST_MAIN(TestExtGrid)

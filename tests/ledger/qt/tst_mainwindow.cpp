@@ -17,7 +17,9 @@
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
 #include "ledger/rowmark.h"
+#include "ledger/startup.h"
 #include "filebytes.h"
+#include "ink.h"
 #include "scripted_host.h"
 
 namespace {
@@ -67,6 +69,7 @@ class TestMainWindow : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void firstStartShowsTheSampleLedger();
+  void windowIsPlacedBeforeItIsShown();
   void firstRunDialogChoosesTheSample_data();
   void firstRunDialogChoosesTheSample();
   void typedRowIsBalancedAndSaved();
@@ -82,7 +85,10 @@ private Q_SLOTS:
   void amountsCountOnceAroundCommands_data();
   void amountsCountOnceAroundCommands();
   void newSheetShowsItsCarry();
+  void newSheetShowsTheGrandTotalRowOfItsFirstRun();
   void grandTotalRowIsNotTyped();
+  void columnCopyTakesDatesDown();
+  void numbersShowWholeInGridAndStrip();
   void arrowsInsideATextMoveTheCaret();
   void ledgerOnTheCommandLineIsRemembered();
 };
@@ -102,6 +108,26 @@ void TestMainWindow::firstStartShowsTheSampleLedger()
   QCOMPARE(s.w.ExtGrid2->source()->text(7, 1), QStringLiteral("合計"));
   QCOMPARE(s.grid()->source()->text(colMark, 0).trimmed(), QStringLiteral("ﾏｰｸ"));
   QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::windowIsPlacedBeforeItIsShown()
+{
+  QTemporaryDir dir;
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = dir.path() + QStringLiteral("/zozuZU");
+  Ledger lg;
+  TForm1 w(app, lg, nullptr);
+  QVERIFY(w.start({}, [] {}));
+  // Laid out and painted once, at its own size: the first activation does not move it again.
+  const QRect screen = w.screen()->availableGeometry();
+  const WindowPlacement p = PlaceWindow(app.com, screen.width(), screen.height());
+  const QSize placed(std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+  QCOMPARE(w.size(), placed);
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY(!app.screen.gStart); // the first activation has run
+  QCOMPARE(w.size(), placed);
 }
 
 void TestMainWindow::firstRunDialogChoosesTheSample_data()
@@ -392,6 +418,23 @@ void TestMainWindow::newSheetShowsItsCarry()
   QVERIFY(!s.lg.SaveOn);
 }
 
+void TestMainWindow::newSheetShowsTheGrandTotalRowOfItsFirstRun()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  s.w.action(QStringLiteral("FileNew1"))->trigger();
+  QCOMPARE(s.lg.maxl, 14);
+  QCOMPARE(s.w.StaticText2->text(), QStringLiteral("Max:14"));
+  s.type(QStringLiteral("700")); // row 1's income
+  s.key(Qt::Key_Return);
+  QCOMPARE(s.lg.maxl, 15);
+  QCOMPARE(s.lg.cell(colMark, 15), Mark::NGK);
+  QCOMPARE(s.grid()->rowCount(), 16);
+  QCOMPARE(s.w.StaticText2->text(), QStringLiteral("Max:15"));
+  QCOMPARE(s.grid()->source()->text(colTekiyou, 15), FixedText::GrandTotal);
+  QCOMPARE(s.w.ExtGrid2->source()->text(10, 1), QStringLiteral("700"));
+}
+
 void TestMainWindow::grandTotalRowIsNotTyped()
 {
   Screen s;
@@ -406,6 +449,78 @@ void TestMainWindow::grandTotalRowIsNotTyped()
   s.key(Qt::Key_Return);
   QVERIFY(s.lg.sheet.row(s.lg.maxl) == before);
   QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::columnCopyTakesDatesDown()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.newBlankRow();
+  s.newBlankRow();
+  s.grid()->setCurrentCell(colDate, r);
+  s.type(QStringLiteral("1210"));
+  s.key(Qt::Key_Return);
+  const QString date = s.lg.cell(colDate, r);
+  const QString sign = s.lg.cell(colSign, r);
+  QVERIFY(!sign.isEmpty());
+  s.grid()->setCurrentCell(colDate, r);
+  QTest::keyClick(&s.w, Qt::Key_W, Qt::ControlModifier);
+  QVERIFY(s.lg.ColCopy);
+  s.host.shown.clear();
+  s.key(Qt::Key_Down);
+  s.key(Qt::Key_Down);
+  s.key(Qt::Key_Up);
+  QCOMPARE(s.host.texts(), QStringList());
+  for (int row : {r + 1, r + 2}) {
+    QCOMPARE(s.lg.cell(colDate, row), date);
+    QCOMPARE(s.lg.cell(colSign, row), sign);
+  }
+}
+
+namespace {
+
+// Each listed cell of `grid` shows its text whole: ink as wide as the text, clear of the left edge.
+QStringList CutNumbers(TExtGrid* grid, const QList<QPoint>& cells)
+{
+  const QImage img = Rendered(grid->viewport()->size(), [grid](QPainter& p, const QRect& r) { grid->paintTo(p, r); });
+  QStringList cut;
+  for (const QPoint& c : cells) {
+    const QString text = grid->source()->text(c.x(), c.y());
+    const QRect rect = grid->cellRect(c.x(), c.y());
+    const QRect ink = InkBox(img, rect);
+    const int expected = InkWidth(grid->font(), text);
+    if (rect.isEmpty() || ink.left() <= 1 || qAbs(ink.width() - expected) > 3)
+      cut << QStringLiteral("%1 at (%2, %3): ink %4 px from x %5, text %6 px")
+                 .arg(text)
+                 .arg(c.x())
+                 .arg(c.y())
+                 .arg(ink.width())
+                 .arg(ink.left())
+                 .arg(expected);
+  }
+  return cut;
+}
+
+} // namespace
+
+void TestMainWindow::numbersShowWholeInGridAndStrip()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const QList<QPoint> strip = {{colIncome, 1}, {colExpense, 1}, {colBalance, 1}};
+  QCOMPARE(CutNumbers(s.w.ExtGrid2, strip), QStringList());
+
+  // An amount far wider than its column: the columns widen, in the grid and in the strip.
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colExpense, r);
+  s.type(QStringLiteral("12345678901"));
+  s.key(Qt::Key_Return);
+  QCOMPARE(s.lg.cell(colExpense, r), QStringLiteral("12,345,678,901"));
+  QVERIFY(s.lg.cell(colBalance, r).startsWith(u'-'));
+  s.grid()->setCurrentCell(colTekiyou, r);
+  QCOMPARE(CutNumbers(s.grid(), {{colExpense, r}, {colBalance, r}}), QStringList());
+  QCOMPARE(CutNumbers(s.w.ExtGrid2, strip), QStringList());
 }
 
 void TestMainWindow::arrowsInsideATextMoveTheCaret()

@@ -1,0 +1,57 @@
+#pragma once
+// What a widget drew into one cell: the box of the pixels unlike the cell's background, to tell a
+// number drawn whole from one cut at an edge.
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+// Draws `paint` into an image of `size`.
+template <typename Paint>
+QImage Rendered(QSize size, Paint paint)
+{
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  paint(p, img.rect());
+  p.end();
+  return img;
+}
+
+// The ink box within `cell` (cell coordinates); empty when the cell shows nothing.
+inline QRect InkBox(const QImage& img, const QRect& cell)
+{
+  const QImage c = img.copy(cell);
+  QHash<QRgb, int> count;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) ++count[c.pixel(x, y)];
+  QRgb bg = 0;
+  int most = -1;
+  for (auto it = count.cbegin(); it != count.cend(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      bg = it.key();
+    }
+  QRect box;
+  // The outermost pixel ring is left out: fills and grid lines of neighbours may touch it.
+  for (int y = 1; y < c.height() - 1; ++y)
+    for (int x = 1; x < c.width() - 1; ++x)
+      if (qAbs(qGray(c.pixel(x, y)) - qGray(bg)) > 80) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The ink width of `text` drawn alone in `font`, measured as InkBox measures a cell.
+inline int InkWidth(const QFont& font, const QString& text, const QColor& pen = Qt::black,
+                    const QColor& background = Qt::white)
+{
+  const QFontMetrics fm(font);
+  const QSize size(fm.horizontalAdvance(text) + 20, fm.height() + 10);
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(background);
+  QPainter p(&img);
+  p.setFont(font);
+  p.setPen(pen);
+  p.drawText(QRect(10, 5, size.width() - 20, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+  p.end();
+  return InkBox(img, img.rect()).width();
+}
