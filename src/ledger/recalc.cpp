@@ -307,6 +307,9 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal)
   if (lg.isDeposit()) {
     lg.depoKouzaZan = lg.cell(colBalance, lg.sheet.rowCount() - 1);
     lg.depoKouzaZan.remove(u',');
+    // The selected account's balance follows its book at once, not only when the book is saved.
+    if (lg.curItemIndex >= 0 && lg.curItemIndex < kKouzaCount && !lg.depoKouzaZan.isEmpty())
+      app.kouza[static_cast<size_t>(lg.curItemIndex)].yKouzaZan = lg.depoKouzaZan;
   }
 
   const Amount limit = Amount::fromRaw(kWarnLimitRaw);

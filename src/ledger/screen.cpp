@@ -301,12 +301,14 @@ int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m)
   return std::max(snapped, NumberColumnWidth(lg, col, m));
 }
 
-QString LedgerColumnTitle(const Ledger& lg, int col)
+QString LedgerColumnTitle(const Ledger& lg, const App& app, int col)
 {
   if (col == colMark) return QStringLiteral("ﾏｰｸ");
   if (col == colSign) return QStringLiteral("西暦符号");
   QString t;
-  if (col < lg.curTitles.size()) t = lg.curTitles.at(col);
+  // Every deposit book shows the deposit titles, whatever its file's header says.
+  if (lg.isDeposit() && col >= 0 && col < colMark) t = app.brec.headings()[static_cast<size_t>(col)];
+  else if (col < lg.curTitles.size()) t = lg.curTitles.at(col);
   else if (lg.sheet.rowCount() > 0) t = lg.cell(col, 0).trimmed();
   if (t.isEmpty() && col == colPrice) t = QStringLiteral("定価");
   if (t.isEmpty() && col == colQty) t = QStringLiteral("数量");

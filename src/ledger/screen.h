@@ -71,8 +71,9 @@ std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, c
 int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m);
 
 // The title a column shows (DrawTitle): the titles kept at loading, fixed ones for the mark and the
-// sign, "定価" and "数量" where the price and quantity titles are empty.
-QString LedgerColumnTitle(const Ledger& lg, int col);
+// sign, "定価" and "数量" where the price and quantity titles are empty; a deposit book's from the
+// deposit-book titles.
+QString LedgerColumnTitle(const Ledger& lg, const App& app, int col);
 
 // セル幅の初期化: asks first; true when the widths were set.
 bool CellWidthInitClick(Ledger& lg, App& app, std::array<int, kLedgerCols>& widths);

@@ -361,10 +361,14 @@ void TestRecalc::depositBook()
   Book b;
   b.lg.menus.Cash1 = false;
   b.lg.menus.Deposit1 = true;
+  b.lg.curItemIndex = 3;
   b.setRows({"NKR|||1000000", "|234567||", "NGK|||1000000"});
   QCOMPARE(b.recalc(), false);
   QCOMPARE(b.lg.depoSave, true);
   QCOMPARE(b.lg.depoKouzaZan, QStringLiteral("1234567"));
+  // The selected account's balance follows every run, before any save.
+  QCOMPARE(b.app.kouza[3].yKouzaZan, QStringLiteral("1234567"));
+  QCOMPARE(b.app.kouza[2].yKouzaZan, QString());
   QCOMPARE(b.recalc(), false);
   QCOMPARE(b.lg.depoSave, false);
   QCOMPARE(b.lg.depoKouzaZan, QStringLiteral("1234567"));

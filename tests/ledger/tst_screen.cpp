@@ -37,6 +37,8 @@ private Q_SLOTS:
   void row1Mark_data();
   void row1Mark();
   void hideMarkWarnsAndStoresWidth();
+  void columnTitles_data();
+  void columnTitles();
 };
 
 void TestScreen::forwardMove_data()
@@ -259,6 +261,37 @@ void TestScreen::numberColumnsFitTheirNumbers()
   QCOMPARE(FitColumnWidth(lg, colExpense, 82, m), 88);
   QCOMPARE(FitColumnWidth(lg, colExpense, 96, m), 96);
   QCOMPARE(FitColumnWidth(lg, colTekiyou, 40, m), 40);
+}
+
+void TestScreen::columnTitles_data()
+{
+  QTest::addColumn<bool>("deposit");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("cash: kept title") << false << int(colIncome) << QStringLiteral("収入金額");
+  QTest::newRow("cash: empty price") << false << int(colPrice) << QStringLiteral("定価");
+  QTest::newRow("deposit: income from its titles") << true << int(colIncome) << QStringLiteral("預入金額");
+  QTest::newRow("deposit: expense from its titles") << true << int(colExpense) << QStringLiteral("払戻金額");
+  QTest::newRow("deposit: description from its titles") << true << int(colTekiyou) << QStringLiteral("お取引内容");
+  QTest::newRow("deposit: mark fixed") << true << int(colMark) << QStringLiteral("ﾏｰｸ");
+  QTest::newRow("deposit: sign fixed") << true << int(colSign) << QStringLiteral("西暦符号");
+}
+
+void TestScreen::columnTitles()
+{
+  QFETCH(bool, deposit);
+  QFETCH(int, col);
+  ScriptedHost host;
+  App app(host);
+  app.brec.bTekiyouTxt = QStringLiteral("お取引内容");
+  Ledger lg;
+  lg.menus.Cash1 = !deposit;
+  lg.menus.Deposit1 = deposit;
+  // Titles kept from a file whose header is a cash book's.
+  lg.curTitles = QStringList{QStringLiteral("No"), QStringLiteral("年月日"), QString(), QStringLiteral("科目"), QString(),
+                             QString(), QString(), QStringLiteral("摘  要"), QString(), QString(),
+                             QStringLiteral("収入金額"), QStringLiteral("支出金額"), QStringLiteral("差引残高"), QString(), QString()};
+  QTEST(LedgerColumnTitle(lg, app, col), "title");
 }
 
 QTEST_GUILESS_MAIN(TestScreen)

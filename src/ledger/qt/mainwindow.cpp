@@ -677,7 +677,7 @@ void TForm1::storeWidths()
 void TForm1::DrawTitle()
 {
   for (int c = 0; c < kLedgerCols; ++c)
-    cells_.titles[static_cast<size_t>(c)] = CenteredTitle(lg_.fmt, c, LedgerColumnTitle(lg_, c));
+    cells_.titles[static_cast<size_t>(c)] = CenteredTitle(lg_.fmt, c, LedgerColumnTitle(lg_, app_, c));
 }
 
 int TForm1::numberColumnTextWidth() const
