@@ -91,9 +91,9 @@ bool yearsMatch(const TBinaryDayListItem& r, qint32 y)
 
 bool matches(const TBinaryDayListItem& r, qint32 y, int m, int d, qint32 n)
 {
-  if (!yearsMatch(r, y)) return false;
   if (r.Month != 0 && r.Month != m) return false;
   if (r.Day != 0 && r.Day != d) return false;
+  if (!yearsMatch(r, y)) return false;
   if (r.DayOfWeek != 0 && r.DayOfWeek != DayOfWeek(n)) return false;
   if (r.DayOfWeekOrder != 0 && r.DayOfWeekOrder != (d - 1) / 7 + 1) return false;
   return true;
@@ -119,23 +119,24 @@ bool listedHoliday(const DayRuleSet& s, qint32 n)
   return springEquinox(s, dt.year, dt.month, dt.day) || autumnEquinox(s, dt.year, dt.month, dt.day);
 }
 
-bool substitute(const DayRuleSet& s, qint32 n)
+// `previousListed`: whether day n - 1 is a listed holiday.
+bool substitute(const DayRuleSet& s, qint32 n, bool previousListed)
 {
-  if (!s.autoFurikae || n < kSubstituteFrom || n == std::numeric_limits<qint32>::min()) return false;
-  if (n < kLaw2007) return DayOfWeek(n) == 2 && listedHoliday(s, n - 1);
+  if (!previousListed || n < kSubstituteFrom) return false;
+  if (n < kLaw2007) return DayOfWeek(n) == 2;
   // The nearest day after a Sunday holiday that is no holiday itself.
-  for (qint32 k = n - 1; k > n - 8 && k > std::numeric_limits<qint32>::min(); --k) {
-    if (!listedHoliday(s, k)) return false;
+  for (qint32 k = n - 1; k > n - 8; --k) {
+    if (k != n - 1 && !listedHoliday(s, k)) return false;
     if (DayOfWeek(k) == 1) return true;
   }
   return false;
 }
 
-bool between(const DayRuleSet& s, qint32 n)
+bool between(const DayRuleSet& s, qint32 n, bool previousListed)
 {
-  if (!s.autoFurikae || n < kBetweenFrom || n == std::numeric_limits<qint32>::max()) return false;
+  if (!previousListed || n < kBetweenFrom || n == std::numeric_limits<qint32>::max()) return false;
   if (n < kLaw2007 && DayOfWeek(n) == 1) return false;
-  return listedHoliday(s, n - 1) && listedHoliday(s, n + 1);
+  return listedHoliday(s, n + 1);
 }
 
 struct DayInfo {
@@ -170,11 +171,12 @@ DayInfo evaluate(qint32 y, int m, int d, const DayRuleSet& s, bool withNames)
     info.flags |= dtHoliday;
     info.names << CalendarMsg::AutumnEquinox;
   }
-  if (info.flags & dtHoliday) return info;
-  if (substitute(s, n)) {
+  if ((info.flags & dtHoliday) || !s.autoFurikae || n == std::numeric_limits<qint32>::min()) return info;
+  const bool previousListed = listedHoliday(s, n - 1);
+  if (substitute(s, n, previousListed)) {
     info.flags |= dtFurikae;
     info.names << CalendarMsg::Substitute;
-  } else if (between(s, n)) {
+  } else if (between(s, n, previousListed)) {
     info.flags |= dtHoliday;
     info.names << CalendarMsg::Between;
   }

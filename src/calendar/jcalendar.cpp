@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::array<int, 13> kMonthDays{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// T(x): truncation toward zero, as every formula of the calendar counts.
+// T(x): truncation toward zero, as every formula of the calendar counts. Day numbers fit a double
+// exactly; only the equinox series need extended precision.
+qint64 T(double x) { return static_cast<qint64>(x); }
 qint64 T(long double x) { return static_cast<qint64>(std::trunc(x)); }
 
 qint64 floorMod(qint64 a, qint64 b)
@@ -77,13 +79,13 @@ std::optional<qint32> DateToJulius(qint32 y, int m, int d, QString* error)
   const bool julian = y < 1582 || (y == 1582 && (m <= 9 || (m == 10 && d <= 4)));
   const qint64 mp = m < 3 ? qint64(m) + 12 : m;
   const qint64 yp = m < 3 ? qint64(y) - 1 : y;
-  const qint64 Y = y > 0 ? T(365.25L * yp) : T(365.25L * yp - 0.75L);
-  long double n = static_cast<long double>(T(30.6001L * (mp + 1)) + 1720995 + Y + d);
+  const qint64 Y = y > 0 ? T(365.25 * double(yp)) : T(365.25 * double(yp) - 0.75);
+  qint64 n = T(30.6001 * double(mp + 1)) + 1720995 + Y + d;
   if (!julian) {
     const qint64 A = yp / 100; // C++ division truncates toward zero, as T does
     n += 2 - A + A / 4;
   }
-  if (!fits32(n)) {
+  if (!fits32(static_cast<long double>(n))) {
     if (error) *error = CalendarMsg::OutOfRange.arg(y).arg(m).arg(d);
     return std::nullopt;
   }
@@ -96,14 +98,14 @@ JDate JuliusToDate(qint32 n)
   if (n < kGregorianStart) {
     a = qint64(n) + 1524;
   } else {
-    const qint64 alpha = T((n - 1867216.25L) / 36524.25L);
+    const qint64 alpha = T((n - 1867216.25) / 36524.25);
     a = n + alpha - alpha / 4 + 1525;
   }
-  const qint64 e = T((a - 122.1L) / 365.25L);
-  const qint64 f = T(365.25L * e);
-  const qint64 g = T((a - f) / 30.6001L);
+  const qint64 e = T((double(a) - 122.1) / 365.25);
+  const qint64 f = T(365.25 * double(e));
+  const qint64 g = T(double(a - f) / 30.6001);
   JDate r;
-  r.day = static_cast<int>(a - f - T(30.6001L * g));
+  r.day = static_cast<int>(a - f - T(30.6001 * double(g)));
   r.month = static_cast<int>(g < 14 ? g - 1 : g - 13);
   r.year = static_cast<qint32>(r.month <= 2 ? e - 4715 : e - 4716);
   return r;
