@@ -11,3 +11,9 @@ for b in build/bench/bench/bench_*; do
   echo "== $(basename "$b")"
   "$b" "$@"
 done
+
+# Whole processes of the batch program.
+cmake --build build/bench -j2 --target penmoor-cli
+if command -v hyperfine >/dev/null; then
+  hyperfine --warmup 3 -N 'build/bench/penmoor-cli holidays 1948 2100'
+fi

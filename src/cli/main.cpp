@@ -8,6 +8,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/consolehost.h"
+#include "cli/holidaysjob.h"
 #include "cli/ledgerjob.h"
 #include "cli/samefile.h"
 #include "settings/datafolder.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
     QTextStream(stdout) << PENMOOR_VERSION << '\n';
     return 0;
   }
+  if (!args.isEmpty() && args.at(0) == QStringLiteral("holidays")) return RunHolidays(args.mid(1));
 
   QString optionError;
   QString dataDir = TakeDataDirOption(args, &optionError);

@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "calendar/qt/calenderdlg.h"
 #include "common/qt/qthost.h"
 #include "grid/qt/extgrid.h"
 #include "ledger/app.h"
@@ -111,6 +112,14 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
           [this](int c, int r, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint) { ExtGrid1MouseDown(c, r, b, m); });
   connect(ExtGrid1, &TExtGrid::mouseMoved, this, [this](int c, int r, Qt::MouseButtons b, QPoint) { ExtGrid1MouseMove(c, r, b); });
   connect(ExtGrid1, &TExtGrid::mouseReleased, this, [this](int c, int r, Qt::MouseButton b, QPoint) { ExtGrid1MouseUp(c, r, b); });
+  // The date column opens the calendar on a double click, or on a click when listShow says so.
+  const auto calendar = [this](int c, int r, QChar listShow) {
+    if (c == colDate && app_.com.listShow() == listShow)
+      runCommand([this, r] { CalendarPickClick(this, lg_, app_, r, ExtGrid1->font()); });
+  };
+  connect(ExtGrid1, &TExtGrid::doubleClicked, this, [calendar](int c, int r) { calendar(c, r, u'0'); });
+  connect(ExtGrid1, &TExtGrid::mouseReleased, this,
+          [calendar](int c, int r, Qt::MouseButton b, QPoint) { if (b != Qt::RightButton) calendar(c, r, u'1'); });
   connect(ExtGrid1, &TExtGrid::drawCell, this, &TForm1::ExtGrid1DrawCell);
   connect(ExtGrid2, &TExtGrid::drawCell, this, &TForm1::ExtGrid2DrawCell);
   connect(ExtGrid1, &TExtGrid::insertModeChanged, this,

@@ -1,0 +1,111 @@
+#include "calendar/qt/calenderdlg.h"
+
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "calendar/calendar_messages.h"
+#include "calendar/holidaylaw.h"
+#include "calendar/qt/monthlycalendar.h"
+#include "common/host.h"
+#include "ledger/app.h"
+#include "ledger/dates.h"
+#include "ledger/dates_messages.h"
+#include "ledger/ledger.h"
+#include "ledger/screen.h"
+#include "settings/com.h"
+
+TCalenderDlg::TCalenderDlg(const Com& com, QWidget* parent) : QDialog(parent), com_(com)
+{
+  setWindowTitle(CalendarMsg::Caption);
+  setObjectName(QStringLiteral("CalenderDlg"));
+
+  yearLabel = new QLabel(this);
+  monthBox = new QLineEdit(this);
+  monthBox->setValidator(new QIntValidator(1, 12, monthBox));
+  monthBox->setMaxLength(2);
+  monthBox->setFixedWidth(monthBox->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
+  prevMonthButton = new QPushButton(CalendarMsg::PrevMonth, this);
+  nextMonthButton = new QPushButton(CalendarMsg::NextMonth, this);
+  prevMonthButton->setAutoDefault(false);
+  nextMonthButton->setAutoDefault(false);
+
+  MonthlyCalendar1 = new TMonthlyCalendar(this);
+  MonthlyCalendar1->setObjectName(QStringLiteral("MonthlyCalendar1"));
+  MonthlyCalendar1->setHolidayList(HolidayLawList());
+  MonthlyCalendar1->setFontsFamilyAndPixelSize(QStringLiteral("ＭＳ Ｐゴシック"), 16);
+  MonthlyCalendar1->setMinimumSize(7 * 34, 7 * 26);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(yearLabel);
+  top->addWidget(monthBox);
+  top->addWidget(new QLabel(CalendarMsg::MonthSuffix, this));
+  top->addStretch(1);
+  top->addWidget(prevMonthButton);
+  top->addWidget(nextMonthButton);
+  auto* box = new QVBoxLayout(this);
+  box->addLayout(top);
+  box->addWidget(MonthlyCalendar1, 1);
+
+  connect(MonthlyCalendar1, &TCustomCalendarEx::dayChange, this, [this](int, int, int) { showLabels(); });
+  connect(MonthlyCalendar1, &TMonthlyCalendar::dayClicked, this, [this](int, int, int) { accept(); });
+  connect(prevMonthButton, &QPushButton::clicked, this, [this] { MonthlyCalendar1->prevMonth(); });
+  connect(nextMonthButton, &QPushButton::clicked, this, [this] { MonthlyCalendar1->nextMonth(); });
+  connect(monthBox, &QLineEdit::textEdited, this, [this](const QString& text) {
+    bool ok = false;
+    const int m = text.toInt(&ok);
+    if (ok && m >= 1 && m <= 12) {
+      const JDate d = MonthlyCalendar1->date();
+      if (const std::optional<qint32> n = CalendarDay::monthDay(d.year, m, d.day)) MonthlyCalendar1->setJuliusDay(*n);
+    }
+  });
+  showLabels();
+}
+
+void TCalenderDlg::prepare(const QDate& start, const QFont& ledgerFont)
+{
+  const int pixels = ledgerFont.pixelSize() > 0 ? ledgerFont.pixelSize() : QFontInfo(ledgerFont).pixelSize();
+  MonthlyCalendar1->setFontsFamilyAndPixelSize(ledgerFont.family(), pixels);
+  MonthlyCalendar1->jumpToday(start);
+  showLabels();
+  MonthlyCalendar1->setFocus();
+}
+
+void TCalenderDlg::showLabels()
+{
+  const JDate d = MonthlyCalendar1->date();
+  yearLabel->setText(CalendarYearLabel(com_, d));
+  if (!monthBox->hasFocus() || monthBox->text().toInt() != d.month) monthBox->setText(QString::number(d.month));
+}
+
+CalendarPick TCalenderDlg::pick() const { return CalendarPickStrings(com_, MonthlyCalendar1->date()); }
+
+QDate TCalenderDlg::currentDate() const { return QDate::fromJulianDay(MonthlyCalendar1->JuliusDay()); }
+
+bool CalendarPickClick(QWidget* parent, Ledger& lg, App& app, int row, const QFont& ledgerFont)
+{
+  if (row < 1 || row >= lg.sheet.rowCount() || IsFixedLedgerRow(lg, row)) return false;
+  TCalenderDlg dlg(app.com, parent);
+  dlg.prepare(CalendarStartDate(lg.cell(colSign, row), app.host.today()), ledgerFont);
+  // Placed with its bottom at the pointer, so the row being dated stays in sight.
+  dlg.adjustSize();
+  const QPoint at = QCursor::pos();
+  dlg.move(150, std::max(10, at.y() - dlg.height()));
+  const int result = dlg.exec();
+  app.calendarDate = dlg.currentDate();
+  if (result != QDialog::Accepted) return false;
+  const CalendarPick p = dlg.pick();
+  lg.Calymd = p.Calymd;
+  lg.CalSeireki = p.CalSeireki;
+  // The era of the picked day decides how its era year is read.
+  if (app.com.useWareki() == u'1')
+    lg.gengouBox = p.CalSeireki.toLongLong() < app.com.jpToday ? EraName::Heisei : EraName::Reiwa;
+  CalendarPicked(lg, app, row);
+  lg.SaveOn = true;
+  return true;
+}
