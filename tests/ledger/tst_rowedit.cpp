@@ -508,7 +508,7 @@ void TestRowEdit::pasteFollowsTheTypingRules_data()
   QTest::newRow("zero leaves the amount empty") << "0" << in << "" << "" << before << "";
   QTest::newRow("zero decimals of a whole-yen column") << "1234.00" << in << "1,234" << "" << "8,234|5,000|13,234" << "";
   // The sheet holds amounts to four decimals: the display form of a quantity has four.
-  QTest::newRow("quantity with decimals") << "１．５" << int(colQty) << "1.5000" << "" << before << "";
+  QTest::newRow("quantity with decimals") << "１．５" << int(colQty) << "1.50000" << "" << before << "";
   QTest::newRow("letters") << "ｘｙｚ" << in << "" << "" << before << "7行目の「収入金額」に数字以外は貼り付けできません。";
   QTest::newRow("a minus inside") << "1-2" << out << "" << "" << before << "7行目の「支出金額」に数字以外は貼り付けできません。";
   QTest::newRow("a fraction of a yen") << "12.5" << in << "" << "" << before << "7行目の「収入金額」に小数は貼り付けできません。";
