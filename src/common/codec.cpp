@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstdint>
 #include <iconv.h>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 namespace {
 
@@ -77,10 +80,27 @@ struct DecodeTables {
   std::array<std::uint32_t, 0x10000> pair{};
 };
 
+// The tables are large and mostly never looked at: zeroed memory from calloc is not touched, and
+// so costs nothing, until an entry is filled. All-zero bytes are the tables' starting state.
+struct FreeMemory {
+  void operator()(void* p) const { std::free(p); }
+};
+
+template <typename T>
+T& ZeroedTable(std::unique_ptr<T, FreeMemory>& t)
+{
+  static_assert(std::is_trivially_destructible_v<T> && std::is_aggregate_v<T>);
+  if (!t) {
+    t.reset(static_cast<T*>(std::calloc(1, sizeof(T))));
+    if (!t) throw std::bad_alloc();
+  }
+  return *t;
+}
+
 DecodeTables& decodeTables()
 {
-  thread_local std::unique_ptr<DecodeTables> t = std::make_unique<DecodeTables>();
-  return *t;
+  thread_local std::unique_ptr<DecodeTables, FreeMemory> t;
+  return ZeroedTable(t);
 }
 
 // What iconv makes of one UTF-16 unit: one or two bytes, or not handled here.
@@ -119,9 +139,8 @@ EncodeEntry AskEncoder(char16_t unit)
 
 std::array<EncodeEntry, 0x10000>& encodeTable()
 {
-  thread_local std::unique_ptr<std::array<EncodeEntry, 0x10000>> t =
-      std::make_unique<std::array<EncodeEntry, 0x10000>>();
-  return *t;
+  thread_local std::unique_ptr<std::array<EncodeEntry, 0x10000>, FreeMemory> t;
+  return ZeroedTable(t);
 }
 
 bool FromCp932Iconv(const QByteArray& bytes, QString* out, qsizetype* badOffset)
@@ -335,27 +354,36 @@ TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
   return res;
 }
 
-TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out)
+TextFileResult AppendEncodedLine(QStringView line, qsizetype lineNo, QByteArray* out)
 {
   TextFileResult res;
+  qsizetype bad = 0;
+  if (!AppendCp932(line, out, &bad)) {
+    res.ok = false;
+    res.unencodable = true;
+    res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。")
+                    .arg(line.mid(bad, line.at(bad).isHighSurrogate() ? 2 : 1).toString())
+                    .arg(lineNo);
+    return res;
+  }
+  out->append("\r\n", 2);
+  return res;
+}
+
+TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out)
+{
   out->clear();
   qsizetype chars = 0;
   for (const QString& l : lines) chars += l.size() + 2;
   out->reserve(chars * 2); // every character may take two bytes
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    qsizetype bad = 0;
-    if (!AppendCp932(lines.at(i), out, &bad)) {
-      res.ok = false;
-      res.unencodable = true;
-      res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。")
-                      .arg(lines.at(i).mid(bad, lines.at(i).at(bad).isHighSurrogate() ? 2 : 1))
-                      .arg(i + 1);
+    TextFileResult res = AppendEncodedLine(lines.at(i), i + 1, out);
+    if (!res.ok) {
       out->clear();
       return res;
     }
-    out->append("\r\n", 2);
   }
-  return res;
+  return TextFileResult();
 }
 
 TextFileResult WriteTextLines(const QString& path, const QStringList& lines)

@@ -35,5 +35,10 @@ TextFileResult WriteTextLines(const QString& path, const QStringList& lines);
 // cannot be encoded.
 TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out);
 
+// Appends one line and CR LF in CP932 to `out`, for writers that encode line by line into one
+// buffer. On a character without a CP932 form `out` is left as it was and the error names the
+// character and line `lineNo` as EncodeTextLines does.
+TextFileResult AppendEncodedLine(QStringView line, qsizetype lineNo, QByteArray* out);
+
 // Same for bytes already encoded.
 TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes);

@@ -1,5 +1,7 @@
 #include "ledger/ledger.h"
 
+#include <algorithm>
+
 QStringList Sheet::rowList(int r) const
 {
   QStringList l;
@@ -12,6 +14,26 @@ void Sheet::setRowList(int r, const QStringList& cells)
 {
   LedgerRow& dst = row(r);
   for (int c = 0; c < kLedgerCols; ++c) dst[static_cast<size_t>(c)] = c < cells.size() ? cells.at(c) : QString();
+}
+
+QString Sheet::sharedText(QStringView text)
+{
+  // Blocks stay below the size the allocator maps on its own, so they come from the heap.
+  constexpr qsizetype kBlockChars = 32 * 1024 - 32;
+  const qsizetype need = text.size() + 1; // each text keeps its terminating null, as a QString does
+  if (text.isEmpty() || need > kBlockChars / 8) return text.toString();
+  if (textBlock_.freeSpaceAtEnd() < need) {
+    textBlock_ = QString::DataPointer(QTypedArrayData<char16_t>::allocate(kBlockChars));
+    if (textBlock_.isNull()) return text.toString();
+  }
+  char16_t* const at = textBlock_.data() + textBlock_.size;
+  std::copy(text.utf16(), text.utf16() + text.size(), at);
+  at[text.size()] = u'\0';
+  textBlock_.size += need;
+  QString::DataPointer cell(textBlock_); // one more reference to the block
+  cell.setBegin(at);
+  cell.size = text.size();
+  return QString(std::move(cell));
 }
 
 Ledger::Ledger() { SetupLedgerGridFormats(fmt); }

@@ -36,6 +36,8 @@ class Sheet {
 public:
   int rowCount() const { return static_cast<int>(rows_.size()); }
   void setRowCount(int n) { rows_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
+  // Room for `n` rows, so a sheet filled row by row is not moved as it grows.
+  void reserveRows(int n) { rows_.reserve(static_cast<size_t>(n < 0 ? 0 : n)); }
   QString& cell(int col, int row) { return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
   const QString& cell(int col, int row) const { return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
   LedgerRow& row(int r) { return rows_[static_cast<size_t>(r)]; }
@@ -45,9 +47,15 @@ public:
   QStringList rowList(int r) const;
   void setRowList(int r, const QStringList& cells);
   bool operator==(const Sheet& o) const { return rows_ == o.rows_; }
+  // A copy of `text` for a cell, made in a block of memory that many cells share instead of one
+  // allocation per cell: reading a large file makes over a hundred thousand cells. Each cell owns a
+  // reference to its block, so copies of it stay valid whatever happens to the sheet; changing a
+  // cell gives it its own memory, as changing any shared QString does.
+  QString sharedText(QStringView text);
 
 private:
   std::vector<LedgerRow> rows_;
+  QString::DataPointer textBlock_; // the block sharedText fills; its size is the part in use
 };
 
 // Menu items whose checked state is really state of the open sheet.
@@ -89,6 +97,9 @@ struct Ledger {
   bool depoSave = false;
   bool SaveError = false;
   QStringList UndoListOld, UndoListNew, UndoListStart;
+  // Off for a batch job, which never goes back to the rows as loaded (初期画面に戻る): the
+  // snapshot of a large sheet costs about as much as reading it.
+  bool keepStartRows = true;
   int startMaxl = 0;
   int startRowCount = 0;
   int PGLINE = kDefaultPaperLinesPerPage;

@@ -206,6 +206,22 @@ QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* che
   return lines;
 }
 
+TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks* checks, QByteArray* out)
+{
+  out->clear();
+  const int rows = lg.sheet.rowCount();
+  for (int r = 0; r < rows; ++r) {
+    TextFileResult res = AppendEncodedLine(LedgerLineForRow(lg, app, r, checks), r + 1, out);
+    if (res.ok) continue;
+    out->clear();
+    if (checks) {
+      for (++r; r < rows; ++r) LedgerLineForRow(lg, app, r, checks);
+    }
+    return res;
+  }
+  return TextFileResult();
+}
+
 void ShowSaveWarnings(App& app, const SaveRowChecks& checks)
 {
   if (checks.noDateRow > 0) Tell(app, QString::number(checks.noDateRow) + M::NoDateTail, mkWarning);
@@ -303,6 +319,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
   bool first = true;
   int r = startRow;
   lg.sheet.setRowCount(std::max(startRow, 0));
+  lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(std::max(startRow, 0) + lines.size() + 1, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
   for (QStringView raw : lines) {
     qsizetype skip = 0;
@@ -346,7 +363,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
     };
     for (int c = 0; c < kLedgerCols; ++c) {
       if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
-      cells[static_cast<size_t>(c)] = fieldFor(c).toString();
+      cells[static_cast<size_t>(c)] = lg.sheet.sharedText(fieldFor(c));
     }
     if (r == 0 && (layout == LineLayout::Old8 || layout == LineLayout::Old7)) {
       cells[colKcode] = QStringLiteral("Kｺｰﾄﾞ");
