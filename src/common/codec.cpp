@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <iconv.h>
 #include <memory>
@@ -239,6 +240,20 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
   const auto* const end = p + bytes.size();
   while (p < end) {
+    // Runs of ASCII, the bulk of every ledger, eight bytes at a time and without the tables.
+    while (end - p >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, sizeof w);
+      if (w & 0x8080808080808080u) break;
+      for (int k = 0; k < 8; ++k) o[k] = QChar(static_cast<char16_t>(p[k]));
+      p += 8;
+      o += 8;
+    }
+    if (p == end) break;
+    if (*p < 0x80) {
+      *o++ = QChar(static_cast<char16_t>(*p++));
+      continue;
+    }
     std::uint32_t& one = t.single[*p];
     if (one == kUnknown) {
       const char b = static_cast<char>(*p);
@@ -264,6 +279,36 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   return true;
 }
 
+bool AppendCp932Line(QStringView line, QByteArray* out)
+{
+  const qsizetype start = out->size();
+  out->resize(start + line.size() * 2 + 2); // every character may take two bytes
+  const EncodeEntry* const table = encodeTable().data();
+  char* const begin = out->data();
+  char* o = begin + start;
+  for (QChar qc : line) {
+    const char16_t u = qc.unicode();
+    if (u < 0x80) {
+      *o++ = static_cast<char>(u);
+      continue;
+    }
+    const EncodeEntry e = table[u];
+    if (e.state != EncodeEntry::Known) { // not asked yet, or not ours to decide: the full path
+      out->resize(start);
+      if (!AppendCp932(line, out, nullptr)) return false;
+      out->append("\r\n", 2);
+      return true;
+    }
+    o[0] = e.bytes[0];
+    o[1] = e.bytes[1]; // overwritten by the next character when only one byte counts
+    o += e.count;
+  }
+  *o++ = '\r';
+  *o++ = '\n';
+  out->resize(o - begin);
+  return true;
+}
+
 bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex)
 {
   out->clear();
@@ -279,6 +324,15 @@ void SplitLineViews(QStringView text, QList<QStringView>* lines, bool* missingFi
   const qsizetype n = text.size();
   const char16_t* const s = text.utf16();
   for (qsizetype i = 0; i < n; ++i) {
+    // Four characters at a time while none of them is below 14, so none can end a line: a lane
+    // below 14 is the only way a borrow reaches a lane's top bit where the lane's own is clear.
+    while (n - i >= 4) {
+      std::uint64_t w;
+      std::memcpy(&w, s + i, sizeof w);
+      if (((w - 0x000E000E000E000Eu) & ~w & 0x8000800080008000u) != 0) break;
+      i += 4;
+    }
+    if (i == n) break;
     const char16_t c = s[i];
     if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
     lines->append(text.mid(start, i - start));
@@ -354,36 +408,27 @@ TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
   return res;
 }
 
-TextFileResult AppendEncodedLine(QStringView line, qsizetype lineNo, QByteArray* out)
-{
-  TextFileResult res;
-  qsizetype bad = 0;
-  if (!AppendCp932(line, out, &bad)) {
-    res.ok = false;
-    res.unencodable = true;
-    res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。")
-                    .arg(line.mid(bad, line.at(bad).isHighSurrogate() ? 2 : 1).toString())
-                    .arg(lineNo);
-    return res;
-  }
-  out->append("\r\n", 2);
-  return res;
-}
-
 TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out)
 {
+  TextFileResult res;
   out->clear();
   qsizetype chars = 0;
   for (const QString& l : lines) chars += l.size() + 2;
   out->reserve(chars * 2); // every character may take two bytes
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    TextFileResult res = AppendEncodedLine(lines.at(i), i + 1, out);
-    if (!res.ok) {
+    qsizetype bad = 0;
+    if (!AppendCp932(lines.at(i), out, &bad)) {
+      res.ok = false;
+      res.unencodable = true;
+      res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。")
+                      .arg(lines.at(i).mid(bad, lines.at(i).at(bad).isHighSurrogate() ? 2 : 1))
+                      .arg(i + 1);
       out->clear();
       return res;
     }
+    out->append("\r\n", 2);
   }
-  return TextFileResult();
+  return res;
 }
 
 TextFileResult WriteTextLines(const QString& path, const QStringList& lines)

@@ -10,6 +10,9 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset = nul
 
 // Encodes to CP932. False when a character has no CP932 form; `*badIndex` is its index in `text`.
 bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex = nullptr);
+// Appends `line` and CR LF in CP932 to `out`, for writers that encode line by line into one
+// buffer. False, with `out` as it was, when a character has no CP932 form.
+bool AppendCp932Line(QStringView line, QByteArray* out);
 
 struct TextFileResult {
   bool ok = true;
@@ -34,11 +37,6 @@ TextFileResult WriteTextLines(const QString& path, const QStringList& lines);
 // The bytes WriteTextLines would write; false (with the message in `error`) when a character
 // cannot be encoded.
 TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out);
-
-// Appends one line and CR LF in CP932 to `out`, for writers that encode line by line into one
-// buffer. On a character without a CP932 form `out` is left as it was and the error names the
-// character and line `lineNo` as EncodeTextLines does.
-TextFileResult AppendEncodedLine(QStringView line, qsizetype lineNo, QByteArray* out);
 
 // Same for bytes already encoded.
 TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes);

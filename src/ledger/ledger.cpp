@@ -1,6 +1,51 @@
 #include "ledger/ledger.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+constexpr std::size_t HugePagesFor(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+
+} // namespace
+
+void* AllocateRowMemory(std::size_t bytes)
+{
+#ifdef __linux__
+  if (bytes >= kHugePage) {
+    // Aligned to a huge page, so that the system can use them from the first touch on.
+    const std::size_t len = HugePagesFor(bytes);
+    void* raw = ::mmap(nullptr, len + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t at = (start + kHugePage - 1) & ~(kHugePage - 1);
+    if (at > start) ::munmap(raw, at - start);
+    const std::uintptr_t tail = start + len + kHugePage - (at + len);
+    if (tail > 0) ::munmap(reinterpret_cast<void*>(at + len), tail);
+    ::madvise(reinterpret_cast<void*>(at), len, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(at);
+  }
+#endif
+  return ::operator new(bytes);
+}
+
+void FreeRowMemory(void* p, std::size_t bytes) noexcept
+{
+#ifdef __linux__
+  if (bytes >= kHugePage) {
+    ::munmap(p, HugePagesFor(bytes));
+    return;
+  }
+#endif
+  ::operator delete(p);
+}
 
 QStringList Sheet::rowList(int r) const
 {
@@ -27,7 +72,8 @@ QString Sheet::sharedText(QStringView text)
     if (textBlock_.isNull()) return text.toString();
   }
   char16_t* const at = textBlock_.data() + textBlock_.size;
-  std::copy(text.utf16(), text.utf16() + text.size(), at);
+  const char16_t* from = text.utf16();
+  for (qsizetype i = 0; i < text.size(); ++i) at[i] = from[i]; // short texts: no call to memmove
   at[text.size()] = u'\0';
   textBlock_.size += need;
   QString::DataPointer cell(textBlock_); // one more reference to the block
@@ -59,8 +105,19 @@ void Ledger::setAmountAt(int col, int row, Amount a)
 
 void Ledger::numberRow(int row)
 {
+  // Every row is numbered at each read and renumbering: the digits are made here, not through a
+  // QString of their own.
+  std::array<char16_t, 12> digits;
+  auto at = digits.size();
+  unsigned n = row < 0 ? 0u - static_cast<unsigned>(row) : static_cast<unsigned>(row);
+  do {
+    digits[--at] = static_cast<char16_t>(u'0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (row < 0) digits[--at] = u'-';
   bool err = false;
-  cell(colNo, row) = fmt.ShowNumGrid(colNo, QString::number(row), fmt.col(colNo).comma, &err);
+  const QStringView text(digits.data() + at, static_cast<qsizetype>(digits.size() - at));
+  cell(colNo, row) = fmt.ShowNumGrid(colNo, text, fmt.col(colNo).comma, &err);
 }
 
 void Ledger::renumberFrom(int row)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "common/amount.h"
@@ -21,6 +22,23 @@ enum LedgerCol {
 };
 
 using LedgerRow = std::array<QString, kLedgerCols>;
+
+// Memory for a sheet's rows. A large sheet's rows go where the system may back them with huge
+// pages: the rows of a 9 999-row sheet are 3.6 MB of cells, and bringing that in page by page
+// cost more than reading the file.
+void* AllocateRowMemory(std::size_t bytes);
+void FreeRowMemory(void* p, std::size_t bytes) noexcept;
+
+template <typename T>
+struct RowAllocator {
+  using value_type = T;
+  RowAllocator() = default;
+  template <typename U>
+  RowAllocator(const RowAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateRowMemory(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeRowMemory(p, n * sizeof(T)); }
+  friend bool operator==(const RowAllocator&, const RowAllocator&) { return true; }
+};
 
 // The grid's selected block of cells, bounds inclusive. Whole rows span columns 1 to 14.
 struct GridSelection {
@@ -54,7 +72,7 @@ public:
   QString sharedText(QStringView text);
 
 private:
-  std::vector<LedgerRow> rows_;
+  std::vector<LedgerRow, RowAllocator<LedgerRow>> rows_;
   QString::DataPointer textBlock_; // the block sharedText fills; its size is the part in use
 };
 

@@ -209,16 +209,14 @@ QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* che
 TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks* checks, QByteArray* out)
 {
   out->clear();
-  const int rows = lg.sheet.rowCount();
-  for (int r = 0; r < rows; ++r) {
-    TextFileResult res = AppendEncodedLine(LedgerLineForRow(lg, app, r, checks), r + 1, out);
-    if (res.ok) continue;
-    out->clear();
-    if (checks) {
-      for (++r; r < rows; ++r) LedgerLineForRow(lg, app, r, checks);
+  SaveRowChecks rowChecks;
+  for (int r = 0; r < lg.sheet.rowCount(); ++r) {
+    if (!AppendCp932Line(LedgerLineForRow(lg, app, r, &rowChecks), out)) {
+      // A character without a CP932 form: the lines as a save encodes them, for its message.
+      return EncodeTextLines(LedgerFileLines(lg, app, checks), out);
     }
-    return res;
   }
+  if (checks) *checks = rowChecks;
   return TextFileResult();
 }
 
