@@ -65,21 +65,25 @@ QString Sheet::sharedText(QStringView text)
 {
   // Blocks stay below the size the allocator maps on its own, so they come from the heap.
   constexpr qsizetype kBlockChars = 32 * 1024 - 32;
-  const qsizetype need = text.size() + 1; // each text keeps its terminating null, as a QString does
-  if (text.isEmpty() || need > kBlockChars / 8) return text.toString();
-  if (textBlock_.freeSpaceAtEnd() < need) {
+  const qsizetype n = text.size();
+  const qsizetype need = n + 1; // each text keeps its terminating null, as a QString does
+  if (n == 0 || need > kBlockChars / 8) return text.toString();
+  if (blockLeft_ < need) {
     textBlock_ = QString::DataPointer(QTypedArrayData<char16_t>::allocate(kBlockChars));
-    if (textBlock_.isNull()) return text.toString();
+    if (textBlock_.isNull()) {
+      blockLeft_ = 0;
+      return text.toString();
+    }
+    blockLeft_ = textBlock_.freeSpaceAtEnd();
   }
   char16_t* const at = textBlock_.data() + textBlock_.size;
-  const char16_t* from = text.utf16();
-  for (qsizetype i = 0; i < text.size(); ++i) at[i] = from[i]; // short texts: no call to memmove
-  at[text.size()] = u'\0';
+  const char16_t* const from = text.utf16();
+  for (qsizetype i = 0; i < n; ++i) at[i] = from[i];
+  at[n] = u'\0';
   textBlock_.size += need;
-  QString::DataPointer cell(textBlock_); // one more reference to the block
-  cell.setBegin(at);
-  cell.size = text.size();
-  return QString(std::move(cell));
+  blockLeft_ -= need;
+  textBlock_.d_ptr()->ref(); // the cell's own reference to the block
+  return QString(QString::DataPointer(textBlock_.d_ptr(), at, n));
 }
 
 Ledger::Ledger() { SetupLedgerGridFormats(fmt); }
@@ -115,9 +119,14 @@ void Ledger::numberRow(int row)
     n /= 10;
   } while (n != 0);
   if (row < 0) digits[--at] = u'-';
-  bool err = false;
   const QStringView text(digits.data() + at, static_cast<qsizetype>(digits.size() - at));
-  cell(colNo, row) = fmt.ShowNumGrid(colNo, text, fmt.col(colNo).comma, &err);
+  const ColumnFormats::Col fc = fmt.col(colNo);
+  if (row > 0 && !fc.comma) { // ShowNumGrid shows such a number as it is
+    cell(colNo, row) = sheet.sharedText(text);
+    return;
+  }
+  bool err = false;
+  cell(colNo, row) = fmt.ShowNumGrid(colNo, text, fc.comma, &err);
 }
 
 void Ledger::renumberFrom(int row)

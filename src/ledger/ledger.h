@@ -52,6 +52,18 @@ struct GridSelection {
 
 class Sheet {
 public:
+  Sheet() = default;
+  // A copy has the rows; the block sharedText fills stays this sheet's own, so that two sheets
+  // never write into the same memory.
+  Sheet(const Sheet& o) : rows_(o.rows_) {}
+  Sheet& operator=(const Sheet& o)
+  {
+    rows_ = o.rows_;
+    return *this;
+  }
+  Sheet(Sheet&&) noexcept = default;
+  Sheet& operator=(Sheet&&) noexcept = default;
+
   int rowCount() const { return static_cast<int>(rows_.size()); }
   void setRowCount(int n) { rows_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
   // Room for `n` rows, so a sheet filled row by row is not moved as it grows.
@@ -74,6 +86,7 @@ public:
 private:
   std::vector<LedgerRow, RowAllocator<LedgerRow>> rows_;
   QString::DataPointer textBlock_; // the block sharedText fills; its size is the part in use
+  qsizetype blockLeft_ = 0;        // characters still free at its end
 };
 
 // Menu items whose checked state is really state of the open sheet.

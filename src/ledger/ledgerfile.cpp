@@ -400,7 +400,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
         continue;
       }
       bool err = false;
-      cell = lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err);
+      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err));
       if (err) {
         info.readError = true;
         cell = t.toString();
