@@ -182,13 +182,20 @@ QStringView Amount::groupedText(int decimals, TextBuffer& buf) const
   int at = size;
   for (int k = 0; k < decimals; ++k, fp /= 10) buf[--at] = char16_t(u'0' + fp % 10);
   if (decimals > 0) buf[--at] = u'.';
-  int digits = 0;
+  // Three digits at a time: every recomputation writes or compares each balance this way.
+  while (ip >= 1000) {
+    const auto group = static_cast<unsigned>(ip % 1000);
+    ip /= 1000;
+    buf[--at] = char16_t(u'0' + group % 10);
+    buf[--at] = char16_t(u'0' + group / 10 % 10);
+    buf[--at] = char16_t(u'0' + group / 100);
+    buf[--at] = u',';
+  }
+  auto top = static_cast<unsigned>(ip);
   do {
-    if (digits > 0 && digits % 3 == 0) buf[--at] = u',';
-    buf[--at] = char16_t(u'0' + ip % 10);
-    ip /= 10;
-    ++digits;
-  } while (ip != 0);
+    buf[--at] = char16_t(u'0' + top % 10);
+    top /= 10;
+  } while (top != 0);
   if (r.neg && r.q != 0) buf[--at] = u'-';
   return QStringView(buf.data() + at, size - at);
 }
