@@ -184,9 +184,11 @@ QString ColumnFormats::CommaCut(const QString& trgstr)
   return s;
 }
 
-ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma, bool* Err, QString* made) const
+ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma, bool* Err, Amount::TextBuffer& buf,
+                                            QStringView* made) const
 {
   if (Err) *Err = false;
+  *made = QStringView();
   if (S.isEmpty() || S == u" ") return Shown::Made;
   if (S == u"-") return Shown::AsIs;
   const Col fc = col(ACol);
@@ -200,21 +202,30 @@ ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma
     return Shown::Made;
   }
   // The fixed-decimals text with its integer part grouped, made in one go.
-  *made = a.toGroupedText(fc.decimals);
+  *made = a.groupedText(fc.decimals, buf);
   return Shown::Made;
 }
 
 QString ColumnFormats::ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const
 {
-  QString made;
-  if (showNum(ACol, S, sComma, Err, &made) == Shown::AsIs) return S;
-  return made;
+  Amount::TextBuffer buf;
+  QStringView made;
+  if (showNum(ACol, S, sComma, Err, buf, &made) == Shown::AsIs) return S;
+  return made.toString();
 }
 
 QString ColumnFormats::ShowNumGrid(int ACol, QStringView S, bool sComma, bool* Err) const
 {
-  QString made;
-  if (showNum(ACol, S, sComma, Err, &made) == Shown::AsIs) return S.toString();
+  Amount::TextBuffer buf;
+  QStringView made;
+  if (showNum(ACol, S, sComma, Err, buf, &made) == Shown::AsIs) return S.toString();
+  return made.toString();
+}
+
+QStringView ColumnFormats::ShowNumGrid(int ACol, QStringView S, bool sComma, bool* Err, Amount::TextBuffer& buf) const
+{
+  QStringView made;
+  if (showNum(ACol, S, sComma, Err, buf, &made) == Shown::AsIs) return S;
   return made;
 }
 

@@ -400,7 +400,8 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
         continue;
       }
       bool err = false;
-      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err));
+      Amount::TextBuffer shown;
+      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err, shown));
       if (err) {
         info.readError = true;
         cell = t.toString();
