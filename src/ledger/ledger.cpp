@@ -122,7 +122,7 @@ void Ledger::numberRow(int row)
   const QStringView text(digits.data() + at, static_cast<qsizetype>(digits.size() - at));
   const ColumnFormats::Col fc = fmt.col(colNo);
   if (row > 0 && !fc.comma) { // ShowNumGrid shows such a number as it is
-    cell(colNo, row) = sheet.sharedText(text);
+    cell(colNo, row) = text.toString();
     return;
   }
   bool err = false;

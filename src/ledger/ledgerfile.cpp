@@ -383,6 +383,8 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
     }
 
     lg.numberRow(r);
+    // Into the shared text as the row's other cells; its own allocation is reused by the next row.
+    lg.cell(colNo, r) = lg.sheet.sharedText(lg.cell(colNo, r));
     for (int c = colIncome; c <= colBalance; ++c) {
       QString& cell = lg.cell(c, r);
       const QStringView t = fieldFor(c);
