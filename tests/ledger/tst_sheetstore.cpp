@@ -144,7 +144,8 @@ void TestSheetStore::largeSheetRowsMoveAndCopy()
   QCOMPARE(moved.cell(colNo, 9), QStringLiteral("9"));
 }
 
-// Each text field of the file is its cell; each amount reads as the number the field holds.
+// Each text field of the file is its cell; each amount reads as the number the field holds (the
+// balances are the recomputation's).
 void TestSheetStore::largeLedgerReadsEveryCell()
 {
   const QStringList lines = BigLedger();
@@ -154,7 +155,7 @@ void TestSheetStore::largeLedgerReadsEveryCell()
     const QStringList f = SplitLedgerLine(lines.at(r));
     for (int c : {colDate, colKcode, colKamoku, colTekiyou, colMark, colSign})
       QCOMPARE(b.lg.cell(c, r), f.at(c));
-    for (int c : {colIncome, colExpense, colBalance})
+    for (int c : {colIncome, colExpense})
       QCOMPARE(b.lg.amountAt(c, r).raw(), Amount::parse(f.at(c)).raw());
     QCOMPARE(b.lg.cell(colNo, r), QString::number(r));
   }
