@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "common/amount.h"
@@ -61,8 +62,18 @@ public:
     rows_ = o.rows_;
     return *this;
   }
-  Sheet(Sheet&&) noexcept = default;
-  Sheet& operator=(Sheet&&) noexcept = default;
+  // A sheet moved from has no block left to fill.
+  Sheet(Sheet&& o) noexcept
+      : rows_(std::move(o.rows_)), textBlock_(std::move(o.textBlock_)), blockLeft_(std::exchange(o.blockLeft_, 0))
+  {
+  }
+  Sheet& operator=(Sheet&& o) noexcept
+  {
+    rows_ = std::move(o.rows_);
+    textBlock_ = std::move(o.textBlock_);
+    blockLeft_ = std::exchange(o.blockLeft_, 0);
+    return *this;
+  }
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
   void setRowCount(int n) { rows_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }

@@ -317,7 +317,9 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
   bool first = true;
   int r = startRow;
   lg.sheet.setRowCount(std::max(startRow, 0));
-  lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(std::max(startRow, 0) + lines.size() + 1, kMaxLedgerRows + 2)));
+  // One row a line, and the grand total row a recomputation may add.
+  const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
+  lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
   for (QStringView raw : lines) {
     qsizetype skip = 0;

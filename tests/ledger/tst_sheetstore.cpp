@@ -59,7 +59,7 @@ class TestSheetStore : public QObject {
 private Q_SLOTS:
   void sharedCellsOutliveTheirSheet();
   void changingOneSharedCellLeavesTheOthers();
-  void copiedSheetsWriteBlocksOfTheirOwn();
+  void copiedAndMovedSheetsWriteBlocksOfTheirOwn();
   void largeSheetRowsMoveAndCopy();
   void largeLedgerReadsEveryCell();
   void encodedFileIsWhatASaveWrites();
@@ -105,7 +105,7 @@ void TestSheetStore::changingOneSharedCellLeavesTheOthers()
   QCOMPARE(b, QStringLiteral("会費収入"));
 }
 
-void TestSheetStore::copiedSheetsWriteBlocksOfTheirOwn()
+void TestSheetStore::copiedAndMovedSheetsWriteBlocksOfTheirOwn()
 {
   Sheet s;
   s.setRowCount(3);
@@ -120,6 +120,16 @@ void TestSheetStore::copiedSheetsWriteBlocksOfTheirOwn()
   QCOMPARE(s.cell(colTekiyou, 2), QStringLiteral("元の行"));
   QCOMPARE(u.cell(colTekiyou, 2), QStringLiteral("代入先"));
   QCOMPARE(t.cell(colTekiyou, 1), QStringLiteral("最初"));
+  // A sheet moved from starts a block of its own when it is filled again.
+  Sheet v = std::move(s);
+  s.setRowCount(2);
+  s.cell(colTekiyou, 1) = s.sharedText(u"移動の後");
+  u = std::move(v);
+  v.setRowCount(2);
+  v.cell(colTekiyou, 1) = v.sharedText(u"代入の後");
+  QCOMPARE(s.cell(colTekiyou, 1), QStringLiteral("移動の後"));
+  QCOMPARE(v.cell(colTekiyou, 1), QStringLiteral("代入の後"));
+  QCOMPARE(u.cell(colTekiyou, 2), QStringLiteral("元の行"));
 }
 
 void TestSheetStore::largeSheetRowsMoveAndCopy()
