@@ -189,10 +189,12 @@ ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma
 {
   if (Err) *Err = false;
   *made = QStringView();
-  if (S.isEmpty() || S == u" ") return Shown::Made;
-  if (S == u"-") return Shown::AsIs;
+  // One-character texts compared as characters: this runs for every amount of a file read.
+  const QChar one = S.size() == 1 ? S.front() : QChar();
+  if (S.isEmpty() || one == u' ') return Shown::Made;
+  if (one == u'-') return Shown::AsIs;
   const Col fc = col(ACol);
-  if (!fc.showZero && S == u"0") return Shown::Made;
+  if (!fc.showZero && one == u'0') return Shown::Made;
   if (!sComma || std::find(S.begin(), S.end(), u',') != S.end()) return Shown::AsIs;
   bool isNum = false;
   bool ovf = false;
