@@ -42,9 +42,9 @@ bool LooksLikeDepositBook(const App& app, const QString& path)
 
 } // namespace
 
-int RunLedgerJob(const LedgerJob& job, Host& host)
+int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
 {
-  App app(host);
+  Host& host = app.host;
   LoadSettings(app, job.dataFolder);
   const QFileInfo fi(job.ledger);
   if (!fi.isFile()) {
@@ -52,8 +52,8 @@ int RunLedgerJob(const LedgerJob& job, Host& host)
     return kExitReadError;
   }
   const QString path = fi.absoluteFilePath();
-  Ledger lg;
   lg.tempDir = fi.absolutePath();
+  lg.keepStartRows = false;
   if (LooksLikeDepositBook(app, path)) {
     lg.menus.Cash1 = false;
     lg.menus.Deposit1 = true;
@@ -68,18 +68,19 @@ int RunLedgerJob(const LedgerJob& job, Host& host)
 
   // What a save does before it writes: recompute, collect the rows it warns about.
   if (ReCalcSheet(lg, app)) return kExitReadError;
+  const bool recalc = job.command == QStringLiteral("recalc");
   SaveRowChecks checks;
-  const QStringList lines = LedgerFileLines(lg, app, &checks);
+  QByteArray bytes;
+  TextFileResult res;
+  if (recalc) res = EncodeLedgerFile(lg, app, &checks, &bytes); // the rows go straight into one buffer
+  else LedgerFileLines(lg, app, &checks);
   ShowSaveWarnings(app, checks);
 
-  if (job.command == QStringLiteral("recalc")) {
+  if (recalc) {
     if (lg.partialRead) {
       host.ShowMsg(CliMsg::NotWritten, mkError, mbOK, mdOk);
       return kExitReadError;
     }
-    QByteArray bytes;
-    TextFileResult res;
-    res.ok = EncodeLedgerLines(lines, &bytes, &res.error);
     if (res.ok) {
       if (job.output.isEmpty()) {
         if (std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout) !=

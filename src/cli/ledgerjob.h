@@ -2,7 +2,8 @@
 // One run of penmoor-cli recalc/check over a ledger file.
 #include <QString>
 
-class Host;
+struct App;
+struct Ledger;
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitReadError = 1;
@@ -15,4 +16,5 @@ struct LedgerJob {
   QString dataFolder; // settings come from here when it has them
 };
 
-int RunLedgerJob(const LedgerJob& job, Host& host);
+// Runs the job on a fresh `lg`, with settings read into `app`; returns the exit code.
+int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg);

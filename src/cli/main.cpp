@@ -5,12 +5,15 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/cli_messages.h"
 #include "cli/consolehost.h"
 #include "cli/holidaysjob.h"
 #include "cli/ledgerjob.h"
 #include "cli/samefile.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
 #include "settings/datafolder.h"
 
 namespace {
@@ -74,5 +77,12 @@ int main(int argc, char** argv)
 
   job.dataFolder = dataDir.isEmpty() ? DefaultDataFolder() : dataDir;
   ConsoleHost host;
-  return RunLedgerJob(job, host);
+  App app(host);
+  Ledger lg;
+  const int code = RunLedgerJob(job, app, lg);
+  // Everything is written and synced by now. Freeing a large sheet string by string would cost more
+  // than writing it, and the system takes the memory back at once.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(code);
 }

@@ -14,6 +14,25 @@ struct RoundedParts {
   std::uint64_t fp; // fraction digits
 };
 
+constexpr std::uint64_t Pow10(int n)
+{
+  std::uint64_t p = 1;
+  for (int k = 0; k < n; ++k) p *= 10;
+  return p;
+}
+
+// One function per number of decimals, so that every division is by a constant.
+template <int Decimals>
+void RoundTo(std::uint64_t m, RoundedParts& r)
+{
+  constexpr std::uint64_t div = Pow10(4 - Decimals);
+  constexpr std::uint64_t pow = Pow10(Decimals);
+  r.q = m / div;
+  if ((m % div) * 2 >= div) ++r.q;
+  r.ip = r.q / pow;
+  r.fp = r.q % pow;
+}
+
 RoundedParts roundedParts(std::int64_t v, int decimals)
 {
   RoundedParts r{};
@@ -21,14 +40,13 @@ RoundedParts roundedParts(std::int64_t v, int decimals)
   // Magnitude as unsigned so that INT64_MIN has a value too.
   r.neg = v < 0;
   const std::uint64_t m = r.neg ? (~static_cast<std::uint64_t>(v) + 1) : static_cast<std::uint64_t>(v);
-  std::uint64_t div = 1;
-  for (int k = r.decimals; k < 4; ++k) div *= 10;
-  r.q = m / div;
-  if ((m % div) * 2 >= div) ++r.q;
-  std::uint64_t pow = 1;
-  for (int k = 0; k < r.decimals; ++k) pow *= 10;
-  r.ip = r.q / pow;
-  r.fp = r.q % pow;
+  switch (r.decimals) {
+  case 0: RoundTo<0>(m, r); break;
+  case 1: RoundTo<1>(m, r); break;
+  case 2: RoundTo<2>(m, r); break;
+  case 3: RoundTo<3>(m, r); break;
+  default: RoundTo<4>(m, r); break;
+  }
   return r;
 }
 
@@ -44,6 +62,28 @@ struct CommaFreeCursor {
   void next() { ++i; }
   bool atEnd() { peek(); return i == s.size(); }
 };
+
+// The form nearly every amount cell and field has: [-]digits, with or without thousands commas.
+// False for anything else, and for more digits than surely fit, which parseDecimal then reads.
+bool parsePlainInteger(QStringView text, std::int64_t* out)
+{
+  const char16_t* p = text.utf16();
+  const char16_t* const end = p + text.size();
+  const bool neg = p != end && *p == u'-';
+  if (neg) ++p;
+  std::int64_t v = 0;
+  int digits = 0;
+  for (; p != end; ++p) {
+    const char16_t c = *p;
+    if (c == u',') continue;
+    if (c < u'0' || c > u'9' || ++digits > 14) return false;
+    v = v * 10 + (c - u'0');
+  }
+  if (digits == 0) return false;
+  v *= Amount::kScale;
+  *out = neg ? -v : v;
+  return true;
+}
 
 // Parses [blanks][+-]digits[.digits][blanks] exactly, commas ignored; false for anything else.
 bool parseDecimal(QStringView text, std::int64_t* out, bool* overflow)
@@ -94,7 +134,7 @@ Amount Amount::parse(QStringView text, bool* isNumber, bool* overflow)
 {
   std::int64_t v = 0;
   bool ovf = false;
-  bool ok = !text.isEmpty() && parseDecimal(text, &v, &ovf);
+  bool ok = !text.isEmpty() && (parsePlainInteger(text, &v) || parseDecimal(text, &v, &ovf));
   if (!ok && !ovf && !text.isEmpty()) {
     QString s = text.toString();
     s.remove(u',');
@@ -142,13 +182,20 @@ QStringView Amount::groupedText(int decimals, TextBuffer& buf) const
   int at = size;
   for (int k = 0; k < decimals; ++k, fp /= 10) buf[--at] = char16_t(u'0' + fp % 10);
   if (decimals > 0) buf[--at] = u'.';
-  int digits = 0;
+  // Three digits at a time: every recomputation writes or compares each balance this way.
+  while (ip >= 1000) {
+    const auto group = static_cast<unsigned>(ip % 1000);
+    ip /= 1000;
+    buf[--at] = char16_t(u'0' + group % 10);
+    buf[--at] = char16_t(u'0' + group / 10 % 10);
+    buf[--at] = char16_t(u'0' + group / 100);
+    buf[--at] = u',';
+  }
+  auto top = static_cast<unsigned>(ip);
   do {
-    if (digits > 0 && digits % 3 == 0) buf[--at] = u',';
-    buf[--at] = char16_t(u'0' + ip % 10);
-    ip /= 10;
-    ++digits;
-  } while (ip != 0);
+    buf[--at] = char16_t(u'0' + top % 10);
+    top /= 10;
+  } while (top != 0);
   if (r.neg && r.q != 0) buf[--at] = u'-';
   return QStringView(buf.data() + at, size - at);
 }

@@ -9,12 +9,16 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <fcntl.h>
 #include <iconv.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <new>
+#include <type_traits>
 
 namespace {
 
@@ -84,10 +88,27 @@ struct DecodeTables {
   std::array<std::uint32_t, 0x10000> pair{};
 };
 
+// The tables are large and mostly never looked at: zeroed memory from calloc is not touched, and
+// so costs nothing, until an entry is filled. All-zero bytes are the tables' starting state.
+struct FreeMemory {
+  void operator()(void* p) const { std::free(p); }
+};
+
+template <typename T>
+T& ZeroedTable(std::unique_ptr<T, FreeMemory>& t)
+{
+  static_assert(std::is_trivially_destructible_v<T> && std::is_aggregate_v<T>);
+  if (!t) {
+    t.reset(static_cast<T*>(std::calloc(1, sizeof(T))));
+    if (!t) throw std::bad_alloc();
+  }
+  return *t;
+}
+
 DecodeTables& decodeTables()
 {
-  thread_local std::unique_ptr<DecodeTables> t = std::make_unique<DecodeTables>();
-  return *t;
+  thread_local std::unique_ptr<DecodeTables, FreeMemory> t;
+  return ZeroedTable(t);
 }
 
 // What iconv makes of one UTF-16 unit: one or two bytes, or not handled here.
@@ -132,9 +153,8 @@ EncodeEntry AskEncoder(char16_t unit)
 
 std::array<EncodeEntry, 0x10000>& encodeTable()
 {
-  thread_local std::unique_ptr<std::array<EncodeEntry, 0x10000>> t =
-      std::make_unique<std::array<EncodeEntry, 0x10000>>();
-  return *t;
+  thread_local std::unique_ptr<std::array<EncodeEntry, 0x10000>, FreeMemory> t;
+  return ZeroedTable(t);
 }
 
 bool FromCp932Iconv(const QByteArray& bytes, QString* out, qsizetype* badOffset)
@@ -248,6 +268,20 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
   const auto* const end = p + bytes.size();
   while (p < end) {
+    // Runs of ASCII, the bulk of every ledger, eight bytes at a time and without the tables.
+    while (end - p >= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p, sizeof w);
+      if (w & 0x8080808080808080u) break;
+      for (int k = 0; k < 8; ++k) o[k] = QChar(static_cast<char16_t>(p[k]));
+      p += 8;
+      o += 8;
+    }
+    if (p == end) break;
+    if (*p < 0x80) {
+      *o++ = QChar(static_cast<char16_t>(*p++));
+      continue;
+    }
     std::uint32_t& one = t.single[*p];
     if (one == kUnknown) {
       const char b = static_cast<char>(*p);
@@ -273,6 +307,36 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   return true;
 }
 
+bool AppendCp932Line(QStringView line, QByteArray* out)
+{
+  const qsizetype start = out->size();
+  out->resize(start + line.size() * 2 + 2); // every character may take two bytes
+  const EncodeEntry* const table = encodeTable().data();
+  char* const begin = out->data();
+  char* o = begin + start;
+  for (QChar qc : line) {
+    const char16_t u = qc.unicode();
+    if (u < 0x80) {
+      *o++ = static_cast<char>(u);
+      continue;
+    }
+    const EncodeEntry e = table[u];
+    if (e.state != EncodeEntry::Known) { // not asked yet, or not ours to decide: the full path
+      out->resize(start);
+      if (!AppendCp932(line, out, nullptr)) return false;
+      out->append("\r\n", 2);
+      return true;
+    }
+    o[0] = e.bytes[0];
+    o[1] = e.bytes[1]; // overwritten by the next character when only one byte counts
+    o += e.count;
+  }
+  *o++ = '\r';
+  *o++ = '\n';
+  out->resize(o - begin);
+  return true;
+}
+
 bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex)
 {
   out->clear();
@@ -288,6 +352,15 @@ void SplitLineViews(QStringView text, QList<QStringView>* lines, bool* missingFi
   const qsizetype n = text.size();
   const char16_t* const s = text.utf16();
   for (qsizetype i = 0; i < n; ++i) {
+    // Four characters at a time while none of them is below 14, so none can end a line: a lane
+    // below 14 is the only way a borrow reaches a lane's top bit where the lane's own is clear.
+    while (n - i >= 4) {
+      std::uint64_t w;
+      std::memcpy(&w, s + i, sizeof w);
+      if (((w - 0x000E000E000E000Eu) & ~w & 0x8000800080008000u) != 0) break;
+      i += 4;
+    }
+    if (i == n) break;
     const char16_t c = s[i];
     if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
     lines->append(text.mid(start, i - start));

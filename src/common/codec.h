@@ -12,6 +12,9 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset = nul
 // would not decode to the same character (U+00A5 would come back as "\\"); `*badIndex` is its
 // index in `text`. Nothing is ever mapped to a look-alike.
 bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex = nullptr);
+// Appends `line` and CR LF in CP932 to `out`, for writers that encode line by line into one
+// buffer. False, with `out` as it was, when a character has no CP932 form.
+bool AppendCp932Line(QStringView line, QByteArray* out);
 
 // Why a text file could not be read as CP932, when the cause is known.
 enum class TextFault {

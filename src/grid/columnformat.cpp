@@ -221,16 +221,27 @@ bool DecimalTextFixed(QStringView s, int decimals, QString* out)
 
 } // namespace
 
-ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma, bool* Err, QString* made) const
+ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma, bool* Err, Amount::TextBuffer& buf,
+                                            QStringView* made) const
 {
   if (Err) *Err = false;
-  if (S.isEmpty() || S == u" ") return Shown::Made;
-  if (S == u"-") return Shown::AsIs;
+  *made = QStringView();
+  // One-character texts compared as characters: this runs for every amount of a file read.
+  const QChar one = S.size() == 1 ? S.front() : QChar();
+  if (S.isEmpty() || one == u' ') return Shown::Made;
+  if (one == u'-') return Shown::AsIs;
   const Col fc = col(ACol);
-  if (!fc.showZero && S == u"0") return Shown::Made;
+  if (!fc.showZero && one == u'0') return Shown::Made;
   if (!sComma || std::find(S.begin(), S.end(), u',') != S.end()) return Shown::AsIs;
   if (fc.decimals > 4) {
-    if (!DecimalTextFixed(S, fc.decimals, made) && Err) *Err = true;
+    QString fixed;
+    // A text longer than the buffer is no number an amount could hold either.
+    if (!DecimalTextFixed(S, fc.decimals, &fixed) || fixed.size() > static_cast<qsizetype>(buf.size())) {
+      if (Err) *Err = true;
+      return Shown::Made;
+    }
+    for (qsizetype i = 0; i < fixed.size(); ++i) buf[static_cast<size_t>(i)] = fixed.at(i).unicode();
+    *made = QStringView(buf.data(), fixed.size());
     return Shown::Made;
   }
   bool isNum = false;
@@ -241,21 +252,30 @@ ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma
     return Shown::Made;
   }
   // The fixed-decimals text with its integer part grouped, made in one go.
-  *made = a.toGroupedText(fc.decimals);
+  *made = a.groupedText(fc.decimals, buf);
   return Shown::Made;
 }
 
 QString ColumnFormats::ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const
 {
-  QString made;
-  if (showNum(ACol, S, sComma, Err, &made) == Shown::AsIs) return S;
-  return made;
+  Amount::TextBuffer buf;
+  QStringView made;
+  if (showNum(ACol, S, sComma, Err, buf, &made) == Shown::AsIs) return S;
+  return made.toString();
 }
 
 QString ColumnFormats::ShowNumGrid(int ACol, QStringView S, bool sComma, bool* Err) const
 {
-  QString made;
-  if (showNum(ACol, S, sComma, Err, &made) == Shown::AsIs) return S.toString();
+  Amount::TextBuffer buf;
+  QStringView made;
+  if (showNum(ACol, S, sComma, Err, buf, &made) == Shown::AsIs) return S.toString();
+  return made.toString();
+}
+
+QStringView ColumnFormats::ShowNumGrid(int ACol, QStringView S, bool sComma, bool* Err, Amount::TextBuffer& buf) const
+{
+  QStringView made;
+  if (showNum(ACol, S, sComma, Err, buf, &made) == Shown::AsIs) return S;
   return made;
 }
 

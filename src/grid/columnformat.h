@@ -6,6 +6,7 @@
 #include <vector>
 #include <cstdint>
 
+#include "common/amount.h"
 #include "common/host.h"
 
 class ColumnFormats {
@@ -59,6 +60,9 @@ public:
   QString ShowNumGrid(int ACol, const QString& S, bool sComma, bool* Err) const;
   // The same for text not yet held in a QString (a field of a file line).
   QString ShowNumGrid(int ACol, QStringView S, bool sComma, bool* Err) const;
+  // The same again without a QString of its own: `S` itself, or the text made in `buf` (a null
+  // view where ShowNumGrid gives a null string).
+  QStringView ShowNumGrid(int ACol, QStringView S, bool sComma, bool* Err, Amount::TextBuffer& buf) const;
   static QString CommaCut(const QString& trgstr);
   // The text of a number while it is edited: integer part grouped in comma columns.
   QString EditDisplayForm(int c, const QString& t) const;
@@ -70,7 +74,7 @@ private:
   enum ListKind { kLen, kDot, kNum, kMinus, kComma, kZero };
   // ShowNumGrid: the text is shown as it is (AsIs) or as *made.
   enum class Shown { AsIs, Made };
-  Shown showNum(int ACol, QStringView S, bool sComma, bool* Err, QString* made) const;
+  Shown showNum(int ACol, QStringView S, bool sComma, bool* Err, Amount::TextBuffer& buf, QStringView* made) const;
   void parseList(ListKind kind, const QString& s);
   void widthsFromLengths();
   int measure(const QString& s) const;

@@ -1,5 +1,52 @@
 #include "ledger/ledger.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+constexpr std::size_t HugePagesFor(std::size_t bytes) { return (bytes + kHugePage - 1) & ~(kHugePage - 1); }
+
+} // namespace
+
+void* AllocateRowMemory(std::size_t bytes)
+{
+#ifdef __linux__
+  if (bytes >= kHugePage) {
+    // Aligned to a huge page, so that the system can use them from the first touch on.
+    const std::size_t len = HugePagesFor(bytes);
+    void* raw = ::mmap(nullptr, len + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t at = (start + kHugePage - 1) & ~(kHugePage - 1);
+    if (at > start) ::munmap(raw, at - start);
+    const std::uintptr_t tail = start + len + kHugePage - (at + len);
+    if (tail > 0) ::munmap(reinterpret_cast<void*>(at + len), tail);
+    ::madvise(reinterpret_cast<void*>(at), len, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(at);
+  }
+#endif
+  return ::operator new(bytes);
+}
+
+void FreeRowMemory(void* p, std::size_t bytes) noexcept
+{
+#ifdef __linux__
+  if (bytes >= kHugePage) {
+    ::munmap(p, HugePagesFor(bytes));
+    return;
+  }
+#endif
+  ::operator delete(p);
+}
+
 QStringList Sheet::rowList(int r) const
 {
   QStringList l;
@@ -12,6 +59,31 @@ void Sheet::setRowList(int r, const QStringList& cells)
 {
   LedgerRow& dst = row(r);
   for (int c = 0; c < kLedgerCols; ++c) dst[static_cast<size_t>(c)] = c < cells.size() ? cells.at(c) : QString();
+}
+
+QString Sheet::sharedText(QStringView text)
+{
+  // Blocks stay below the size the allocator maps on its own, so they come from the heap.
+  constexpr qsizetype kBlockChars = 32 * 1024 - 32;
+  const qsizetype n = text.size();
+  const qsizetype need = n + 1; // each text keeps its terminating null, as a QString does
+  if (n == 0 || need > kBlockChars / 8) return text.toString();
+  if (blockLeft_ < need) {
+    textBlock_ = QString::DataPointer(QTypedArrayData<char16_t>::allocate(kBlockChars));
+    if (textBlock_.isNull()) {
+      blockLeft_ = 0;
+      return text.toString();
+    }
+    blockLeft_ = textBlock_.freeSpaceAtEnd();
+  }
+  char16_t* const at = textBlock_.data() + textBlock_.size;
+  const char16_t* const from = text.utf16();
+  for (qsizetype i = 0; i < n; ++i) at[i] = from[i];
+  at[n] = u'\0';
+  textBlock_.size += need;
+  blockLeft_ -= need;
+  textBlock_.d_ptr()->ref(); // the cell's own reference to the block
+  return QString(QString::DataPointer(textBlock_.d_ptr(), at, n));
 }
 
 Ledger::Ledger() { SetupLedgerGridFormats(fmt); }
@@ -37,8 +109,24 @@ void Ledger::setAmountAt(int col, int row, Amount a)
 
 void Ledger::numberRow(int row)
 {
+  // Every row is numbered at each read and renumbering: the digits are made here, not through a
+  // QString of their own.
+  std::array<char16_t, 12> digits;
+  auto at = digits.size();
+  unsigned n = row < 0 ? 0u - static_cast<unsigned>(row) : static_cast<unsigned>(row);
+  do {
+    digits[--at] = static_cast<char16_t>(u'0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  if (row < 0) digits[--at] = u'-';
+  const QStringView text(digits.data() + at, static_cast<qsizetype>(digits.size() - at));
+  const ColumnFormats::Col fc = fmt.col(colNo);
+  if (row > 0 && !fc.comma) { // ShowNumGrid shows such a number as it is
+    cell(colNo, row) = text.toString();
+    return;
+  }
   bool err = false;
-  cell(colNo, row) = fmt.ShowNumGrid(colNo, QString::number(row), fmt.col(colNo).comma, &err);
+  cell(colNo, row) = fmt.ShowNumGrid(colNo, text, fc.comma, &err);
 }
 
 void Ledger::renumberFrom(int row)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "common/amount.h"
@@ -22,6 +24,23 @@ enum LedgerCol {
 
 using LedgerRow = std::array<QString, kLedgerCols>;
 
+// Memory for a sheet's rows. A large sheet's rows go where the system may back them with huge
+// pages: the rows of a 9 999-row sheet are 3.6 MB of cells, and bringing that in page by page
+// cost more than reading the file.
+void* AllocateRowMemory(std::size_t bytes);
+void FreeRowMemory(void* p, std::size_t bytes) noexcept;
+
+template <typename T>
+struct RowAllocator {
+  using value_type = T;
+  RowAllocator() = default;
+  template <typename U>
+  RowAllocator(const RowAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocateRowMemory(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { FreeRowMemory(p, n * sizeof(T)); }
+  friend bool operator==(const RowAllocator&, const RowAllocator&) { return true; }
+};
+
 // The grid's selected block of cells, bounds inclusive. Whole rows span columns 1 to 14.
 struct GridSelection {
   int left = 1;
@@ -34,8 +53,32 @@ struct GridSelection {
 
 class Sheet {
 public:
+  Sheet() = default;
+  // A copy has the rows; the block sharedText fills stays this sheet's own, so that two sheets
+  // never write into the same memory.
+  Sheet(const Sheet& o) : rows_(o.rows_) {}
+  Sheet& operator=(const Sheet& o)
+  {
+    rows_ = o.rows_;
+    return *this;
+  }
+  // A sheet moved from has no block left to fill.
+  Sheet(Sheet&& o) noexcept
+      : rows_(std::move(o.rows_)), textBlock_(std::move(o.textBlock_)), blockLeft_(std::exchange(o.blockLeft_, 0))
+  {
+  }
+  Sheet& operator=(Sheet&& o) noexcept
+  {
+    rows_ = std::move(o.rows_);
+    textBlock_ = std::move(o.textBlock_);
+    blockLeft_ = std::exchange(o.blockLeft_, 0);
+    return *this;
+  }
+
   int rowCount() const { return static_cast<int>(rows_.size()); }
   void setRowCount(int n) { rows_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
+  // Room for `n` rows, so a sheet filled row by row is not moved as it grows.
+  void reserveRows(int n) { rows_.reserve(static_cast<size_t>(n < 0 ? 0 : n)); }
   QString& cell(int col, int row) { return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
   const QString& cell(int col, int row) const { return rows_[static_cast<size_t>(row)][static_cast<size_t>(col)]; }
   LedgerRow& row(int r) { return rows_[static_cast<size_t>(r)]; }
@@ -45,9 +88,16 @@ public:
   QStringList rowList(int r) const;
   void setRowList(int r, const QStringList& cells);
   bool operator==(const Sheet& o) const { return rows_ == o.rows_; }
+  // A copy of `text` for a cell, made in a block of memory that many cells share instead of one
+  // allocation per cell: reading a large file makes over a hundred thousand cells. Each cell owns a
+  // reference to its block, so copies of it stay valid whatever happens to the sheet; changing a
+  // cell gives it its own memory, as changing any shared QString does.
+  QString sharedText(QStringView text);
 
 private:
-  std::vector<LedgerRow> rows_;
+  std::vector<LedgerRow, RowAllocator<LedgerRow>> rows_;
+  QString::DataPointer textBlock_; // the block sharedText fills; its size is the part in use
+  qsizetype blockLeft_ = 0;        // characters still free at its end
 };
 
 // Menu items whose checked state is really state of the open sheet.
@@ -89,6 +139,9 @@ struct Ledger {
   bool depoSave = false;
   bool SaveError = false;
   QStringList UndoListOld, UndoListNew, UndoListStart;
+  // Off for a batch job, which never goes back to the rows as loaded (初期画面に戻る): the
+  // snapshot of a large sheet costs about as much as reading it.
+  bool keepStartRows = true;
   int startMaxl = 0;
   int startRowCount = 0;
   int PGLINE = kDefaultPaperLinesPerPage;

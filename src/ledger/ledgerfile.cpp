@@ -220,6 +220,24 @@ QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* che
   return lines;
 }
 
+TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks* checks, QByteArray* out)
+{
+  out->clear();
+  SaveRowChecks rowChecks;
+  for (int r = 0; r < lg.sheet.rowCount(); ++r) {
+    if (!AppendCp932Line(LedgerLineForRow(lg, app, r, &rowChecks), out)) {
+      // A character without a CP932 form: the save's own message, naming the sheet row.
+      TextFileResult res;
+      res.ok = false;
+      res.unencodable = true;
+      EncodeLedgerLines(LedgerFileLines(lg, app, checks), out, &res.error);
+      return res;
+    }
+  }
+  if (checks) *checks = rowChecks;
+  return TextFileResult();
+}
+
 bool EncodeLedgerLines(const QStringList& lines, QByteArray* out, QString* error)
 {
   const TextFileResult res = EncodeTextLines(lines, out);
@@ -393,6 +411,9 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
   bool first = true;
   int r = startRow;
   lg.sheet.setRowCount(std::max(startRow, 0));
+  // One row a line, and the grand total row a recomputation may add.
+  const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
+  lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
   QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
@@ -439,7 +460,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
     };
     for (int c = 0; c < kLedgerCols; ++c) {
       if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
-      cells[static_cast<size_t>(c)] = fieldFor(c).toString();
+      cells[static_cast<size_t>(c)] = lg.sheet.sharedText(fieldFor(c));
     }
     if (r == 0 && (layout == LineLayout::Old8 || layout == LineLayout::Old7)) {
       cells[colKcode] = QStringLiteral("Kｺｰﾄﾞ");
@@ -473,6 +494,8 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
     }
 
     lg.numberRow(r);
+    // Into the shared text as the row's other cells; its own allocation is reused by the next row.
+    lg.cell(colNo, r) = lg.sheet.sharedText(lg.cell(colNo, r));
     for (int c = colIncome; c <= colBalance; ++c) {
       QString& cell = lg.cell(c, r);
       const QStringView t = fieldFor(c);
@@ -497,7 +520,8 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
         continue;
       }
       bool err = false;
-      cell = lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err);
+      Amount::TextBuffer shown;
+      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err, shown));
       if (err) badAmount();
     }
 

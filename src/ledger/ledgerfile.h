@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/codec.h"
+
 struct Ledger;
 struct App;
 
@@ -46,6 +48,10 @@ struct SaveRowChecks {
 QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks);
 // Every line of the file, header first.
 QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks);
+// The same lines as the file's bytes, encoded row by row into one buffer `out`. When a character
+// has no CP932 form, the result is EncodeTextLines' of LedgerFileLines (message, empty `out`, and
+// `checks` covering every row).
+TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks* checks, QByteArray* out);
 // The messages a save shows for the rows it collected.
 void ShowSaveWarnings(App& app, const SaveRowChecks& checks);
 // The bytes of the file, or false with the message naming the sheet row (the header line is row

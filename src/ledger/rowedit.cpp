@@ -143,10 +143,12 @@ void SaveUndo(Ledger& lg, const App& app, int startRow)
 void KeepStartState(Ledger& lg)
 {
   lg.UndoListStart.clear();
-  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r)
-    lg.UndoListStart.append(CommaTextJoin(lg.sheet.rowList(r)));
   lg.startMaxl = lg.maxl;
   lg.startRowCount = lg.sheet.rowCount();
+  if (!lg.keepStartRows) return;
+  lg.UndoListStart.reserve(lg.maxl);
+  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r)
+    lg.UndoListStart.append(CommaTextJoin(lg.sheet.rowList(r)));
 }
 
 bool InsertLineClick(Ledger& lg, App& app, InsertLineSender sender)

@@ -1,0 +1,212 @@
+// How the sheet keeps its cells: texts read from a file share blocks of memory, a large sheet's
+// rows live in memory of their own, and the file is encoded row by row into one buffer. None of
+// it may show: cells behave as any QString, and the bytes are those a save writes.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "../../bench/big_ledger.h"
+#include "common/codec.h"
+#include "ledger/app.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/ledgerfile_links.h"
+#include "scripted_host.h"
+#include "settings/ledgertypes.h"
+
+namespace {
+
+// Texts of many lengths, so that blocks fill up and new ones start.
+QStringList ManyTexts()
+{
+  QStringList out;
+  for (int i = 0; i < 20000; ++i) out.append(QString(1 + i % 37, QChar(u'ぁ' + i % 80)) + QString::number(i));
+  return out;
+}
+
+// A data folder with one ledger in it, opened as the program opens it at start.
+struct OpenBook {
+  QTemporaryDir dir;
+  ScriptedHost host;
+  App app{host};
+  Ledger lg;
+  QString path;
+
+  explicit OpenBook(const QStringList& lines)
+  {
+    app.dataFolder = dir.path();
+    app.notes = DefaultNoteTable(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("ViraDad"));
+    app.com.DataDir = dir.path() + QStringLiteral("/ViraDad");
+    path = app.com.DataDir + QStringLiteral("/big.csv");
+    app.com.PathName = path;
+    QByteArray bytes;
+    const bool ok = EncodeTextLines(lines, &bytes).ok;
+    Q_ASSERT(ok);
+    Q_UNUSED(ok);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    f.close();
+    FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
+  }
+};
+
+} // namespace
+
+class TestSheetStore : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void sharedCellsOutliveTheirSheet();
+  void changingOneSharedCellLeavesTheOthers();
+  void copiedAndMovedSheetsWriteBlocksOfTheirOwn();
+  void largeSheetRowsMoveAndCopy();
+  void largeLedgerReadsEveryCell();
+  void encodedFileIsWhatASaveWrites();
+  void unholdableCharacterGivesTheSavesMessage();
+};
+
+void TestSheetStore::sharedCellsOutliveTheirSheet()
+{
+  const QStringList texts = ManyTexts();
+  QStringList kept;
+  {
+    Sheet s;
+    s.setRowCount(int(texts.size()));
+    for (int i = 0; i < texts.size(); ++i) s.cell(colTekiyou, i) = s.sharedText(texts.at(i));
+    for (int i = 0; i < texts.size(); i += 7) kept.append(s.cell(colTekiyou, i));
+  } // the sheet and its own references are gone
+  for (int i = 0, k = 0; i < texts.size(); i += 7, ++k) {
+    QCOMPARE(kept.at(k), texts.at(i));
+    QCOMPARE(kept.at(k).utf16()[kept.at(k).size()], char16_t(0)); // ended as any QString is
+  }
+  Sheet s;
+  QVERIFY(s.sharedText(QStringView()).isNull());
+  const QString longText(5000, u'長');
+  QCOMPARE(s.sharedText(longText), longText);
+}
+
+void TestSheetStore::changingOneSharedCellLeavesTheOthers()
+{
+  QString a, b, c;
+  {
+    Sheet s;
+    a = s.sharedText(u"前年度繰越");
+    b = s.sharedText(u"会費");
+    c = s.sharedText(u"文具");
+    b += QStringLiteral("収入"); // while the sheet still holds the block
+    QCOMPARE(a, QStringLiteral("前年度繰越"));
+    QCOMPARE(c, QStringLiteral("文具"));
+  }
+  c.clear();
+  a += QStringLiteral("（訂正）"); // a is now the block's last holder: it may grow where c was
+  a[0] = u'本';
+  QCOMPARE(a, QStringLiteral("本年度繰越（訂正）"));
+  QCOMPARE(b, QStringLiteral("会費収入"));
+}
+
+void TestSheetStore::copiedAndMovedSheetsWriteBlocksOfTheirOwn()
+{
+  Sheet s;
+  s.setRowCount(3);
+  s.cell(colTekiyou, 1) = s.sharedText(u"最初");
+  Sheet t = s;
+  Sheet u;
+  u = s;
+  t.cell(colTekiyou, 2) = t.sharedText(u"写しの行");
+  s.cell(colTekiyou, 2) = s.sharedText(u"元の行");
+  u.cell(colTekiyou, 2) = u.sharedText(u"代入先");
+  QCOMPARE(t.cell(colTekiyou, 2), QStringLiteral("写しの行"));
+  QCOMPARE(s.cell(colTekiyou, 2), QStringLiteral("元の行"));
+  QCOMPARE(u.cell(colTekiyou, 2), QStringLiteral("代入先"));
+  QCOMPARE(t.cell(colTekiyou, 1), QStringLiteral("最初"));
+  // A sheet moved from starts a block of its own when it is filled again.
+  Sheet v = std::move(s);
+  s.setRowCount(2);
+  s.cell(colTekiyou, 1) = s.sharedText(u"移動の後");
+  u = std::move(v);
+  v.setRowCount(2);
+  v.cell(colTekiyou, 1) = v.sharedText(u"代入の後");
+  QCOMPARE(s.cell(colTekiyou, 1), QStringLiteral("移動の後"));
+  QCOMPARE(v.cell(colTekiyou, 1), QStringLiteral("代入の後"));
+  QCOMPARE(u.cell(colTekiyou, 2), QStringLiteral("元の行"));
+}
+
+void TestSheetStore::largeSheetRowsMoveAndCopy()
+{
+  Sheet s;
+  s.reserveRows(kMaxLedgerRows + 1); // over 2 MB of rows
+  s.setRowCount(kMaxLedgerRows + 1);
+  for (int r = 0; r < s.rowCount(); ++r) s.cell(colNo, r) = QString::number(r);
+  s.insertRow(5); // past the reserved room: the rows move to a larger block
+  s.insertRow(s.rowCount());
+  s.removeRow(0);
+  QCOMPARE(s.rowCount(), kMaxLedgerRows + 2);
+  QCOMPARE(s.cell(colNo, 3), QStringLiteral("4"));
+  QVERIFY(s.cell(colNo, 4).isEmpty());
+  QCOMPARE(s.cell(colNo, 5), QStringLiteral("5"));
+  QCOMPARE(s.cell(colNo, kMaxLedgerRows), QStringLiteral("9999"));
+  const Sheet copy = s;
+  QVERIFY(copy == s);
+  Sheet moved = std::move(s);
+  QVERIFY(moved == copy);
+  moved.setRowCount(10); // shrinks within its block
+  QCOMPARE(moved.cell(colNo, 9), QStringLiteral("9"));
+}
+
+// Each text field of the file is its cell; each amount reads as the number the field holds (the
+// balances are the recomputation's).
+void TestSheetStore::largeLedgerReadsEveryCell()
+{
+  const QStringList lines = BigLedger();
+  OpenBook b(lines);
+  QCOMPARE(b.lg.sheet.rowCount(), int(lines.size()));
+  for (int r = 1; r < lines.size() - 1; ++r) {
+    const QStringList f = SplitLedgerLine(lines.at(r));
+    for (int c : {colDate, colKcode, colKamoku, colTekiyou, colMark, colSign})
+      QCOMPARE(b.lg.cell(c, r), f.at(c));
+    for (int c : {colIncome, colExpense})
+      QCOMPARE(b.lg.amountAt(c, r).raw(), Amount::parse(f.at(c)).raw());
+    QCOMPARE(b.lg.cell(colNo, r), QString::number(r));
+  }
+}
+
+void TestSheetStore::encodedFileIsWhatASaveWrites()
+{
+  OpenBook b(BigLedger(2));
+  // A row the save warns about: an amount without a date.
+  b.lg.cell(colDate, 40).clear();
+  QVERIFY(!ReCalcSheet(b.lg, b.app));
+  SaveRowChecks lineChecks;
+  QByteArray expected;
+  QVERIFY(EncodeTextLines(LedgerFileLines(b.lg, b.app, &lineChecks), &expected).ok);
+  SaveRowChecks checks;
+  QByteArray bytes("left over");
+  QVERIFY(EncodeLedgerFile(b.lg, b.app, &checks, &bytes).ok);
+  QCOMPARE(bytes, expected);
+  QCOMPARE(checks.noDateRow, 40);
+  QCOMPARE(checks.noSignRow, lineChecks.noSignRow);
+}
+
+void TestSheetStore::unholdableCharacterGivesTheSavesMessage()
+{
+  OpenBook b(BigLedger());
+  b.lg.cell(colTekiyou, 3) = QStringLiteral("絵文字😀");
+  b.lg.cell(colDate, 9000).clear(); // a warned row after the faulty one is still collected
+  SaveRowChecks lineChecks;
+  QByteArray expected;
+  QString wholeError;
+  QVERIFY(!EncodeLedgerLines(LedgerFileLines(b.lg, b.app, &lineChecks), &expected, &wholeError));
+  SaveRowChecks checks;
+  QByteArray bytes("left over");
+  const TextFileResult res = EncodeLedgerFile(b.lg, b.app, &checks, &bytes);
+  QVERIFY(!res.ok);
+  QCOMPARE(res.error, wholeError); // the save's message, naming the sheet row
+  QVERIFY2(res.error.contains(QStringLiteral("（3 行目）")), qPrintable(res.error));
+  QVERIFY(bytes.isEmpty());
+  QCOMPARE(checks.noDateRow, 9000);
+  QCOMPARE(checks.noDateRow, lineChecks.noDateRow);
+}
+
+QTEST_GUILESS_MAIN(TestSheetStore)
+#include "tst_sheetstore.moc"
