@@ -64,7 +64,7 @@ int main(int argc, char** argv)
   QStringList args = a.arguments();
   args.removeFirst();
   if (args.size() == 1 && args.at(0) == QStringLiteral("--version")) {
-    QTextStream(stdout) << PENMOOR_VERSION << '\n';
+    QTextStream(stdout) << kVersionString << '\n';
     return 0;
   }
   QString optionError;

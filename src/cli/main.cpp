@@ -44,7 +44,7 @@ int main(int argc, char** argv)
   QStringList args = a.arguments();
   args.removeFirst();
   if (args.size() == 1 && args.at(0) == QStringLiteral("--version")) {
-    QTextStream(stdout) << PENMOOR_VERSION << '\n';
+    QTextStream(stdout) << kVersionString << '\n';
     return 0;
   }
   if (!args.isEmpty() && args.at(0) == QStringLiteral("holidays")) return RunHolidays(args.mid(1));

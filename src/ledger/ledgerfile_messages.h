@@ -2,8 +2,10 @@
 // Texts shown by the ledger file commands (open, save, new, backups).
 #include <QString>
 
+#include "common/messages.h"
+
 namespace LedgerFileMsg {
-inline const QString AskSaveChanges = QStringLiteral("内容が変更されています。保存しますか？");
+inline const QString& AskSaveChanges = msg::kAskSaveChanges;
 inline const QString FolderMissingHead = QStringLiteral("フォルダ『");
 inline const QString FolderMissingTail =
     QStringLiteral("』が見つからないので自動読込ができません。\r《ファイル．．．開く》で捜し、手動で読み込んで下さい。");
@@ -38,8 +40,7 @@ inline const QString PartialNoOverwrite = QStringLiteral(
 
 inline const QString CalcError = QStringLiteral("計算異常のため保存できません。マシンを再起動してみて下さい。");
 inline const QString SortedNoOverwrite = QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
-inline const QString AggregatedNoOverwrite =
-    QStringLiteral("集計表を上書き保存はできません。\r「名前を付けて保存」を行うか元データに戻して下さい。");
+inline const QString& AggregatedNoOverwrite = msg::kTableCannotOverwrite;
 inline const QString ConfirmOverwrite = QStringLiteral("元の内容に上書きされます。よろしいですか？");
 inline const QString OverwriteMissingHead = QStringLiteral("上書きしようとしましたが");
 inline const QString OverwriteMissingTail = QStringLiteral("が見つかりません。\r「名前を付けて保存」を実行下さい。");

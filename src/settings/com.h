@@ -1,5 +1,6 @@
 #pragma once
 // The program-wide settings record, persisted line by line in ZedaVad.ini.
+#include "version.h" // kVersionString, kVersionNumber (gVersion after start-up)
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -158,6 +159,3 @@ struct Com {
   };
 };
 
-// The program's version string and number (the number is what gVersion holds after start-up).
-inline constexpr const char* kVersionString = "2.46";
-inline constexpr int kVersionNumber = 246;
