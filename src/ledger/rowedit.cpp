@@ -409,8 +409,10 @@ void DeleteColStringClick(Ledger& lg, App& app)
   const QString question = QStringLiteral("「") + lg.cell(col, 0).trimmed() + msg::kEraseColumnTail;
   if (app.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
   SaveUndo(lg, app, 1);
+  // Every row, the grand total row included; its mark stays, as that is what makes it the grand
+  // total row: without it the next recomputation would count the row as an entry and add another.
   for (int r = 1; r < lg.sheet.rowCount(); ++r)
-    if (!IsGrandTotalIdentity(lg, col, r)) lg.cell(col, r).clear();
+    if (!(r == lg.maxl && col == colMark)) lg.cell(col, r).clear();
   lg.SaveOn = true;
 }
 

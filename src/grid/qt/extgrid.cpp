@@ -360,7 +360,7 @@ void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
   if (!text.isEmpty()) {
     int tw = metrics_.textWidth(text);
     const bool right = fmt_->col(c).numeric && (r >= layout_.fixedRows() || c == 0);
-    if (right) {
+    if (right && r >= layout_.fixedRows()) {
       // A number shows whole or not at all: a cut one would read as another figure.
       const QString shown = NumberOrOverflowMark(text, tw, NumberRoom(rect.width(), kNumberRightIndent));
       if (shown != text) {
