@@ -6,6 +6,7 @@
 #include "common/commatext.h"
 #include "common/host.h"
 #include "common/messages.h"
+#include "common/textutil.h"
 #include "grid/gridedit.h"
 #include "ledger/dates.h"
 #include "ledger/ledgerfile.h"
@@ -291,7 +292,8 @@ void EditPaste1Execute(Ledger& lg, App& app)
     return;
   }
   if (lg.line1 && RowLimitRefuses(lg, app.host)) return;
-  const QStringList lines = ClipboardLines(app.host.clipboardText());
+  // Characters the ledger file cannot hold exactly come in as their equivalents it can.
+  const QStringList lines = ClipboardLines(ShiftJisHoldable(app.host.clipboardText()));
   if (lines.isEmpty()) return;
 
   // Where each line goes. The first line fills every selected row; the lines after it follow once

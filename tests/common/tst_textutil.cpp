@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/codec.h"
 #include "common/commatext.h"
 #include "common/messages.h"
 #include "common/textutil.h"
@@ -9,6 +10,8 @@
 class TestTextUtil : public QObject {
   Q_OBJECT
 private Q_SLOTS:
+  void shiftJisHoldable_data();
+  void shiftJisHoldable();
   void splitCsv_data();
   void splitCsv();
   void joinCsv_data();

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "common/qt/qthost.h"
+#include "common/textutil.h"
 #include "grid/qt/extgrid.h"
 #include "ledger/app.h"
 #include "ledger/dates.h"
@@ -81,6 +82,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   ExtGrid1->setFormats(&lg_.fmt);
   ExtGrid1->setSource(&cells_);
   ExtGrid1->setTabMoves(true);
+  ExtGrid1->edit().setTextFilter(&ShiftJisHoldable); // what the ledger file cannot hold comes in as its equivalent
   ExtGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   box->addWidget(ExtGrid1, 1);
 
@@ -529,6 +531,7 @@ void TForm1::runCommand(const std::function<void()>& cmd)
 
 void TForm1::leaveCurrentCell(int key)
 {
+  ExtGrid1->commitComposition(); // a composition belongs to the cell it was typed in
   if (ExtGrid1->isEditorActive()) ExtGrid1->commitEditor();
   if (LeaveCell(lg_, app_, ExtGrid1->col(), ExtGrid1->row(), key)) showCommit();
 }

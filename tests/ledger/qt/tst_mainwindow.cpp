@@ -101,6 +101,10 @@ private Q_SLOTS:
   void copyShortcutWorksAfterKeys();
   void numberColumnShowsItsTitle();
   void columnFittedByTheMouseRecomputes();
+  void compositionStaysInItsCell_data();
+  void compositionStaysInItsCell();
+  void entryTakesCharactersTheFileHolds_data();
+  void entryTakesCharactersTheFileHolds();
 };
 
 void TestMainWindow::firstStartShowsTheSampleLedger()
@@ -710,6 +714,77 @@ void TestMainWindow::columnFittedByTheMouseRecomputes()
   QCOMPARE(Amount::parse(s.lg.totals.income).raw(), income.raw() + Amount::fromYen(4000).raw());
   QCOMPARE(s.w.ExtGrid2->source()->text(10, 1), s.lg.totals.income);
   QVERIFY(s.lg.SaveOn);
+}
+
+void TestMainWindow::compositionStaysInItsCell_data()
+{
+  QTest::addColumn<QString>("how");
+  QTest::newRow("click on the row's income") << "income";
+  QTest::newRow("click on another description, then Return") << "description";
+  QTest::newRow("先頭行へジャンプ") << "jump";
+}
+
+void TestMainWindow::compositionStaysInItsCell()
+{
+  QFETCH(QString, how);
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  const int other = r - 2;
+  const QString otherText = s.lg.cell(colTekiyou, other);
+  const LedgerRow otherRow = s.lg.sheet.row(other);
+  s.grid()->setCurrentCell(colTekiyou, r);
+  // "syuukinn" typed, not yet converted: the input method shows the composition.
+  QInputMethodEvent pre(QStringLiteral("しゅうきん"), {});
+  QApplication::sendEvent(s.grid(), &pre);
+  QVERIFY(s.grid()->composing());
+  if (how == QStringLiteral("income")) {
+    QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colIncome, r).center());
+    QCOMPARE(s.grid()->col(), int(colIncome));
+  } else if (how == QStringLiteral("description")) {
+    QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colTekiyou, other).center());
+    QCOMPARE(s.grid()->row(), other);
+    s.key(Qt::Key_Return);
+  } else {
+    s.w.action(QStringLiteral("ffJumpButton"))->trigger();
+    QCOMPARE(s.grid()->row(), 1);
+  }
+  QCOMPARE(s.lg.cell(colTekiyou, r), QStringLiteral("しゅうきん"));
+  QVERIFY(s.lg.sheet.row(other) == otherRow);
+  QCOMPARE(s.lg.cell(colTekiyou, other), otherText);
+  QVERIFY(s.lg.cell(colIncome, r).isEmpty());
+  QVERIFY(s.lg.SaveOn);
+}
+
+void TestMainWindow::entryTakesCharactersTheFileHolds_data()
+{
+  QTest::addColumn<QString>("how");
+  QTest::newRow("typed") << "typed";
+  QTest::newRow("committed by an input method") << "commit";
+  QTest::newRow("pasted") << "paste";
+}
+
+void TestMainWindow::entryTakesCharactersTheFileHolds()
+{
+  QFETCH(QString, how);
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colTekiyou, r);
+  // A wave dash and a minus sign as Linux input methods give them, and a snowman no code page has.
+  const QString entered = QStringLiteral("4\u301C5月\u2212会費\u2603");
+  if (how == QStringLiteral("typed")) {
+    for (QChar c : entered) { // keys with their text, as a keyboard layout gives them
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(s.grid(), &press);
+    }
+  } else if (how == QStringLiteral("commit")) {
+    s.commit(entered);
+  } else {
+    s.host.clipboard = entered + QStringLiteral("\r\n");
+    s.w.action(QStringLiteral("EditPaste1"))->trigger();
+  }
+  QCOMPARE(s.lg.cell(colTekiyou, r), QStringLiteral("4\uFF5E5月\uFF0D会費\u2603"));
 }
 
 QTEST_MAIN(TestMainWindow)
