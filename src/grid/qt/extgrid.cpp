@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCharFormat>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -273,13 +274,16 @@ void TExtGrid::commitComposition()
   if (preedit_.isEmpty()) return;
   QGuiApplication::inputMethod()->commit(); // the input method sends its text now
   if (preedit_.isEmpty()) return;
-  // No input method took it back: what the person sees is what was typed.
+  // The input method has not sent it yet (some send it later, after the move), or there is none:
+  // what the person sees goes into this cell now, and the input method's late copy is dropped.
   const QString text = preedit_;
   preedit_.clear();
   preeditFormats_.clear();
   edit_.setComposing(false);
   edit_.inputText(text);
   QGuiApplication::inputMethod()->reset();
+  lateCommit_ = text;
+  QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
   afterMove();
 }
 
@@ -511,6 +515,7 @@ bool TExtGrid::focusNextPrevChild(bool next)
 
 void TExtGrid::keyPressEvent(QKeyEvent* e)
 {
+  lateCommit_.clear();
   if (!src_) { QAbstractScrollArea::keyPressEvent(e); return; }
   if (edit_.ColumnMode() == stStringGrid) {
     const QString t = e->text();
@@ -535,11 +540,17 @@ void TExtGrid::keyPressEvent(QKeyEvent* e)
 void TExtGrid::inputMethodEvent(QInputMethodEvent* e)
 {
   if (edit_.ColumnMode() != stExtGrid || !src_) { e->ignore(); return; }
+  QString commit = e->commitString();
+  if (!lateCommit_.isEmpty() && preedit_.isEmpty() && (!commit.isEmpty() || !e->preeditString().isEmpty())) {
+    // The input method's own commit of a composition already taken into its cell is dropped.
+    if (commit == lateCommit_) commit.clear();
+    lateCommit_.clear();
+  }
   // Composing over a selection takes the selected text away at once, as typing would.
   if (preedit_.isEmpty() && !e->preeditString().isEmpty()) edit_.startComposing();
-  if (!e->commitString().isEmpty()) {
+  if (!commit.isEmpty()) {
     edit_.setComposing(false);
-    edit_.inputText(e->commitString());
+    edit_.inputText(commit);
   }
   preedit_ = e->preeditString();
   preeditCursor_ = static_cast<int>(preedit_.size());

@@ -201,6 +201,7 @@ private:
   QString preedit_;
   int preeditCursor_ = 0;
   bool preeditCursorShown_ = true;
+  QString lateCommit_; // a composition committed by the grid, until the input method sends it too
   QList<QInputMethodEvent::Attribute> preeditFormats_; // TextFormat attributes of the composition
   QPointer<QLineEdit> editor_;
   bool caretHidden_ = false;

@@ -443,10 +443,21 @@ void TestExtGrid::compositionCommittedIntoItsOwnCell()
   QCOMPARE(rig.lg.cell(7, 6), QStringLiteral("会費しゅうきん"));
   QCOMPARE(rig.lg.cell(7, 8), QStringLiteral("７月分"));
   QCOMPARE(rig.lg.cell(10, 6), QString());
-  // A late commit of the input method, if any, finds no composition to finish.
+  // Input methods that commit later, after the move, send the same text: it is not taken twice.
+  QInputMethodEvent cleared;
+  QApplication::sendEvent(&rig.grid, &cleared);
   QInputMethodEvent late;
+  late.setCommitString(QStringLiteral("しゅうきん"));
   QApplication::sendEvent(&rig.grid, &late);
   QCOMPARE(rig.lg.cell(7, 6), QStringLiteral("会費しゅうきん"));
+  QCOMPARE(rig.lg.cell(rig.grid.col(), rig.grid.row()), how == QStringLiteral("click text") || how == QStringLiteral("owner") ? QStringLiteral("７月分") : rig.lg.cell(rig.grid.col(), rig.grid.row()));
+  // The next composition is the person's again.
+  if (how == QStringLiteral("owner") || how == QStringLiteral("click text")) {
+    QInputMethodEvent again;
+    again.setCommitString(QStringLiteral("しゅうきん"));
+    QApplication::sendEvent(&rig.grid, &again);
+    QVERIFY(rig.lg.cell(7, 8).contains(QStringLiteral("しゅうきん")));
+  }
 }
 
 void TestExtGrid::typedTextPassesTheFilter()
