@@ -272,8 +272,16 @@ void TExtGrid::setImeOpen(bool open)
 void TExtGrid::commitComposition()
 {
   if (preedit_.isEmpty()) return;
+  committing_ = true;
+  committedNow_.clear();
   QGuiApplication::inputMethod()->commit(); // the input method sends its text now
-  if (preedit_.isEmpty()) return;
+  committing_ = false;
+  if (preedit_.isEmpty()) {
+    // Some send it once more when they are reset (mozc through fcitx5): that copy is dropped.
+    lateCommit_ = committedNow_;
+    QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
+    return;
+  }
   // The input method has not sent it yet (some send it later, after the move), or there is none:
   // what the person sees goes into this cell now, and the input method's late copy is dropped.
   const QString text = preedit_;
@@ -546,6 +554,7 @@ void TExtGrid::inputMethodEvent(QInputMethodEvent* e)
     if (commit == lateCommit_) commit.clear();
     lateCommit_.clear();
   }
+  if (committing_) committedNow_ += commit;
   // Composing over a selection takes the selected text away at once, as typing would.
   if (preedit_.isEmpty() && !e->preeditString().isEmpty()) edit_.startComposing();
   if (!commit.isEmpty()) {

@@ -201,6 +201,8 @@ private:
   QString preedit_;
   int preeditCursor_ = 0;
   bool preeditCursorShown_ = true;
+  bool committing_ = false;
+  QString committedNow_; // what the input method committed while asked to
   QString lateCommit_; // a composition committed by the grid, until the input method sends it too
   QList<QInputMethodEvent::Attribute> preeditFormats_; // TextFormat attributes of the composition
   QPointer<QLineEdit> editor_;
