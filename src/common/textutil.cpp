@@ -461,3 +461,19 @@ int WinVersionCode()
 {
   return 70;
 }
+
+QString ShiftJisHoldable(const QString& text)
+{
+  static constexpr char16_t kMap[][2] = {
+      {0x301C, 0xFF5E}, {0x2212, 0xFF0D}, {0x2016, 0x2225}, {0x00A2, 0xFFE0},
+      {0x00A3, 0xFFE1}, {0x00AC, 0xFFE2}, {0x00A5, 0xFFE5}, {0x2014, 0x2015},
+  };
+  QString out = text;
+  for (QChar& c : out)
+    for (const auto& m : kMap)
+      if (c.unicode() == m[0]) {
+        c = QChar(m[1]);
+        break;
+      }
+  return out;
+}

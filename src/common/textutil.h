@@ -37,6 +37,12 @@ bool LedgerCsvNeedsQuotes(QStringView field);
 // Fields joined in that form, each followed by a comma.
 QString JoinLedgerCsv(const QStringList& list);
 
+// Characters that input methods and other programs commonly produce but the ledger file's code
+// page cannot hold exactly, as the equivalents it holds: 〜 U+301C → ～ U+FF5E, − U+2212 → －
+// U+FF0D, ‖ U+2016 → ∥ U+2225, ¢ → ￠, £ → ￡, ¬ → ￢, ¥ → ￥, — U+2014 → ― U+2015. Every other
+// character stays as it is.
+QString ShiftJisHoldable(const QString& text);
+
 // Digits grouped by three with commas: "1234567" -> "1,234,567". A leading "-" is kept.
 QString GroupThousands(const QString& digits);
 // A number text as "#,##0": read through the program's number reader (not a number reads as 0),

@@ -287,7 +287,23 @@ void GridEdit::typeChar(QChar ch)
 
 void GridEdit::inputText(const QString& text)
 {
-  for (QChar c : text) typeChar(c);
+  const QString t = filter_ ? filter_(text) : text;
+  for (QChar c : t) typeChar(c);
+}
+
+void GridEdit::startComposing()
+{
+  if (mode_ != stExtGrid || !validCell(col_, row_) || !hasSelection()) return;
+  const QString before = cellText();
+  Clear();
+  afterEdit(true, before);
+}
+
+void GridEdit::fitComposition(const QString& preedit)
+{
+  if (mode_ != stExtGrid || numeric_ || !validCell(col_, row_) || preedit.isEmpty()) return;
+  const QString shown = left_ + preedit;
+  if (kTextIndent + measure(shown) + 1 > fmt_->colWidth(col_)) widen(shown);
 }
 
 void GridEdit::typeNumeric(QChar ch)

@@ -97,6 +97,13 @@ public:
   // One typed character (after the key), or text an input method committed.
   void typeChar(QChar ch);
   void inputText(const QString& text);
+  // An input method starts composing: selected text goes at once, as a typed character takes it.
+  void startComposing();
+  // The composition `preedit` stands at the caret of a text cell: the column widens as typing
+  // widens it, so that the composition shows whole.
+  void fitComposition(const QString& preedit);
+  // Maps text entering a cell (typed, committed by an input method) before it is stored; none: as is.
+  void setTextFilter(QString (*filter)(const QString&)) { filter_ = filter; }
 
   // Mouse, with x measured from the left edge of the cell.
   void mouseDown(int c, int r, int xInCell, Qt::MouseButton button);
@@ -184,4 +191,5 @@ private:
   bool dblClick_ = false;
   bool inKey_ = false;
   bool entering_ = false;
+  QString (*filter_)(const QString&) = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "common/commatext.h"
 #include "common/host.h"
 #include "common/messages.h"
+#include "common/textutil.h"
 #include "grid/gridedit.h"
 #include "ledger/dates.h"
 #include "ledger/ledgerfile.h"
@@ -293,7 +294,8 @@ void EditPaste1Execute(Ledger& lg, App& app)
     return;
   }
   if (lg.line1 && RowLimitRefuses(lg, app.host)) return;
-  const QStringList lines = ClipboardLines(app.host.clipboardText());
+  // Characters the ledger file cannot hold exactly come in as their equivalents it can.
+  const QStringList lines = ClipboardLines(ShiftJisHoldable(app.host.clipboardText()));
   if (lines.isEmpty()) return;
 
   // Where each line goes. The first line fills every selected row; the lines after it follow once
@@ -411,8 +413,10 @@ void DeleteColStringClick(Ledger& lg, App& app)
   const QString question = QStringLiteral("「") + lg.cell(col, 0).trimmed() + msg::kEraseColumnTail;
   if (app.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
   SaveUndo(lg, app, 1);
+  // Every row, the grand total row included; its mark stays, as that is what makes it the grand
+  // total row: without it the next recomputation would count the row as an entry and add another.
   for (int r = 1; r < lg.sheet.rowCount(); ++r)
-    if (!IsGrandTotalIdentity(lg, col, r)) lg.cell(col, r).clear();
+    if (!(r == lg.maxl && col == colMark)) lg.cell(col, r).clear();
   lg.SaveOn = true;
 }
 

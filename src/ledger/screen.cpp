@@ -1,5 +1,7 @@
 #include "ledger/screen.h"
 
+#include "common/textutil.h"
+
 #include "common/host.h"
 #include "ledger/dates.h"
 #include "ledger/recalc.h"
@@ -409,7 +411,8 @@ CellEdit ExtGrid1SetEditText(Ledger& lg, const App& app, int col, int row, const
   if (IsFixedLedgerRow(lg, row) || row < 0 || row >= lg.sheet.rowCount()) return e;
   e.accepted = true;
   lg.SaveOn = true;
-  const QString normal = NormaliseEditedCell(col, text);
+  // The standard editor's text too is taken in characters the ledger file holds.
+  const QString normal = NormaliseEditedCell(col, ShiftJisHoldable(text));
   if (normal != text) lg.cell(col, row) = normal;
   if (row == 1 && (col == colTekiyou || col == colMark)) {
     const QString mark = lg.cell(colMark, 1);

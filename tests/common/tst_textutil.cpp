@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/codec.h"
 #include "common/commatext.h"
 #include "common/messages.h"
 #include "common/textutil.h"
@@ -9,6 +10,8 @@
 class TestTextUtil : public QObject {
   Q_OBJECT
 private Q_SLOTS:
+  void shiftJisHoldable_data();
+  void shiftJisHoldable();
   void splitCsv_data();
   void splitCsv();
   void joinCsv_data();
@@ -639,6 +642,37 @@ void TestTextUtil::osName()
   QVERIFY(!OsName().isEmpty());
   QCOMPARE(IsWindows64(), sizeof(void*) == 8 || QSysInfo::currentCpuArchitecture().contains(u"64"_qs));
   QCOMPARE(WinVersionCode(), 70);
+}
+
+void TestTextUtil::shiftJisHoldable_data()
+{
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  QTest::newRow("wave dash") << QStringLiteral("\u301C") << QStringLiteral("\uFF5E");
+  QTest::newRow("minus sign") << QStringLiteral("\u2212") << QStringLiteral("\uFF0D");
+  QTest::newRow("double vertical line") << QStringLiteral("\u2016") << QStringLiteral("\u2225");
+  QTest::newRow("cent") << QStringLiteral("\u00A2") << QStringLiteral("\uFFE0");
+  QTest::newRow("pound") << QStringLiteral("\u00A3") << QStringLiteral("\uFFE1");
+  QTest::newRow("not sign") << QStringLiteral("\u00AC") << QStringLiteral("\uFFE2");
+  QTest::newRow("yen") << QStringLiteral("\u00A5") << QStringLiteral("\uFFE5");
+  QTest::newRow("em dash") << QStringLiteral("\u2014") << QStringLiteral("\u2015");
+}
+
+void TestTextUtil::shiftJisHoldable()
+{
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  // The file refuses the character as it comes and holds its equivalent exactly.
+  QByteArray bytes;
+  QVERIFY(!ToCp932(from, &bytes));
+  QVERIFY(ToCp932(to, &bytes));
+  QString back;
+  QVERIFY(FromCp932(bytes, &back));
+  QCOMPARE(back, to);
+  // Only these characters change, wherever they stand.
+  const QString around = QStringLiteral("会費%1 A\u2603");
+  QCOMPARE(ShiftJisHoldable(around.arg(from)), around.arg(to));
+  QCOMPARE(ShiftJisHoldable(around.arg(to)), around.arg(to));
 }
 
 QTEST_GUILESS_MAIN(TestTextUtil)

@@ -807,6 +807,7 @@ void TestRowEdit::deleteColumnText_data()
   QTest::newRow("income, OK") << int(colIncome) << int(mrOk) << QStringLiteral("「収入金額」の内容を空白にします。") << true;
   QTest::newRow("description, キャンセル") << int(colTekiyou) << int(mrCancel) << QStringLiteral("「摘  要」の内容を空白にします。") << false;
   QTest::newRow("marks, OK") << int(colMark) << int(mrOk) << QStringLiteral("「ﾏｰｸ」の内容を空白にします。") << true;
+  QTest::newRow("description, OK") << int(colTekiyou) << int(mrOk) << QStringLiteral("「摘  要」の内容を空白にします。") << true;
 }
 
 void TestRowEdit::deleteColumnText()
@@ -834,6 +835,13 @@ void TestRowEdit::deleteColumnText()
   // The grand total row is erased too, except what makes it the grand total row.
   QCOMPARE(d.lg.cell(col, d.lg.maxl), col == colMark ? Mark::NGK : QString());
   QCOMPARE(ShapeFaults(d.lg), QStringList());
+  // The next recomputation writes the row again and finds it the grand total row.
+  const int maxl = d.lg.maxl;
+  d.click(colIncome, 3);
+  QVERIFY(!ReCalc(d.lg, d.app));
+  QCOMPARE(d.lg.maxl, maxl);
+  QCOMPARE(d.lg.cell(colMark, maxl), Mark::NGK);
+  QCOMPARE(d.lg.totals.income, d.lg.cell(colIncome, maxl));
 
   EditUndo1Execute(d.lg, d.app);
   QCOMPARE(AllCells(d.lg), before);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCharFormat>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -219,6 +220,7 @@ void TExtGrid::updateCaret()
 
 bool TExtGrid::setCurrentCell(int c, int r)
 {
+  commitComposition();
   if (editor_) commitEditor();
   const bool moved = edit_.setCurrent(c, r, GridEdit::Cause::Owner);
   afterMove();
@@ -265,6 +267,32 @@ void TExtGrid::setImeOpen(bool open)
 {
   setAttribute(Qt::WA_InputMethodEnabled, open);
   if (hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void TExtGrid::commitComposition()
+{
+  if (preedit_.isEmpty()) return;
+  committing_ = true;
+  committedNow_.clear();
+  QGuiApplication::inputMethod()->commit(); // the input method sends its text now
+  committing_ = false;
+  if (preedit_.isEmpty()) {
+    // Some send it once more when they are reset (mozc through fcitx5): that copy is dropped.
+    lateCommit_ = committedNow_;
+    QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
+    return;
+  }
+  // The input method has not sent it yet (some send it later, after the move), or there is none:
+  // what the person sees goes into this cell now, and the input method's late copy is dropped.
+  const QString text = preedit_;
+  preedit_.clear();
+  preeditFormats_.clear();
+  edit_.setComposing(false);
+  edit_.inputText(text);
+  QGuiApplication::inputMethod()->reset();
+  lateCommit_ = text;
+  QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
+  afterMove();
 }
 
 void TExtGrid::columnWidthChanged(int c)
@@ -317,21 +345,12 @@ void TExtGrid::paintTo(QPainter& p, const QRect& clip)
 
   const QRect cur = layout_.cellRect(col(), row());
   if (cur.isEmpty() || edit_.ColumnMode() != stExtGrid || !hasFocus()) return;
-  if (preedit_.isEmpty()) paintCurrentCell(p, cur);
-  const QRect caret = caretRect();
   if (!preedit_.isEmpty()) {
-    // The composition stands at the caret, underlined, until the input method commits it.
-    const int w = metrics_.textWidth(preedit_);
-    const QRect box(caret.left(), cur.top(), w + 2, cur.height());
-    p.fillRect(box, palette().color(QPalette::Base));
-    p.setPen(palette().color(QPalette::Text));
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, preedit_);
-    p.drawLine(box.left(), caret.bottom(), box.left() + w, caret.bottom());
-    const int cx = caret.left() + metrics_.textWidth(preedit_.left(preeditCursor_));
-    p.drawLine(cx, caret.top(), cx, caret.bottom());
-  } else if (!caretHidden_) {
-    p.fillRect(caret, palette().color(QPalette::Text));
+    paintComposition(p, cur);
+    return;
   }
+  paintCurrentCell(p, cur);
+  if (!caretHidden_) p.fillRect(caretRect(), palette().color(QPalette::Text));
 }
 
 void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
@@ -357,10 +376,12 @@ void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
     p.fillRect(rect, bg);
   }
   QString text = src_->text(c, r);
+  // While composing, the current cell shows the text being edited with the composition in it.
+  if (!preedit_.isEmpty() && c == col() && r == row() && edit_.ColumnMode() == stExtGrid && hasFocus()) text.clear();
   if (!text.isEmpty()) {
     int tw = metrics_.textWidth(text);
     const bool right = fmt_->col(c).numeric && (r >= layout_.fixedRows() || c == 0);
-    if (right) {
+    if (right && r >= layout_.fixedRows()) {
       // A number shows whole or not at all: a cut one would read as another figure.
       const QString shown = NumberOrOverflowMark(text, tw, NumberRoom(rect.width(), kNumberRightIndent));
       if (shown != text) {
@@ -425,6 +446,73 @@ void TExtGrid::paintCurrentCell(QPainter& p, const QRect& rect)
   p.restore();
 }
 
+int TExtGrid::compositionX(int cellWidth) const
+{
+  if (edit_.NumCellType())
+    return cellWidth - GridEdit::kNumberIndent - metrics_.textWidth(edit_.paintText() + preedit_) +
+           metrics_.textWidth(edit_.paintText());
+  return GridEdit::kTextIndent + metrics_.textWidth(edit_.FCellText());
+}
+
+void TExtGrid::paintComposition(QPainter& p, const QRect& rect)
+{
+  const QColor bg = mNormalColor == QColor(Qt::white) ? palette().color(QPalette::Base) : mNormalColor;
+  const QColor fg = palette().color(QPalette::Text);
+  const int band = std::min(layout_.defaultRowHeight(), rect.height());
+  const QRect line(rect.left(), rect.top(), rect.width(), band);
+  const QRect caret = caretRect();
+  p.save();
+  p.fillRect(rect, bg);
+  p.setClipRect(rect);
+  p.setPen(fg);
+  auto draw = [&](int x, const QString& t) {
+    if (!t.isEmpty())
+      p.drawText(QRect(x, line.top(), metrics_.textWidth(t) + 1, line.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t);
+  };
+  const int px = rect.left() + compositionX(rect.width());
+  // The text around the caret; the composition inserted between.
+  if (edit_.NumCellType()) {
+    draw(px - metrics_.textWidth(edit_.paintText()), edit_.paintText());
+  } else {
+    draw(rect.left() + GridEdit::kTextIndent, edit_.FCellText());
+    draw(px + metrics_.textWidth(preedit_), edit_.RightStr());
+  }
+  // Each character of the composition with the input method's format: the clause being converted
+  // highlighted, the others underlined as the input method asks.
+  const qsizetype n = preedit_.size();
+  QList<QTextCharFormat> formats(n);
+  for (const QInputMethodEvent::Attribute& a : preeditFormats_) {
+    const QTextCharFormat f = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+    for (qsizetype i = std::max<qsizetype>(0, a.start); i < std::min<qsizetype>(n, a.start + a.length); ++i)
+      formats[i].merge(f);
+  }
+  const int underlineY = std::min(caret.bottom() + 1, line.bottom());
+  for (qsizetype i = 0; i < n;) {
+    qsizetype j = i + 1;
+    while (j < n && formats[j] == formats[i]) ++j;
+    const QTextCharFormat& f = formats[i];
+    const QString run = preedit_.mid(i, j - i);
+    const int x = px + metrics_.textWidth(preedit_.left(i));
+    const int w = metrics_.textWidth(run);
+    if (f.background().style() != Qt::NoBrush) p.fillRect(QRect(x, line.top(), w, line.height()), f.background());
+    const QColor pen = f.foreground().style() != Qt::NoBrush ? f.foreground().color() : fg;
+    p.setPen(pen);
+    draw(x, run);
+    const bool underline = preeditFormats_.isEmpty() || f.fontUnderline() || f.underlineStyle() != QTextCharFormat::NoUnderline;
+    if (underline) {
+      p.setPen(f.underlineColor().isValid() ? f.underlineColor() : pen);
+      p.drawLine(x, underlineY, x + w - 1, underlineY);
+    }
+    i = j;
+  }
+  if (preeditCursorShown_) {
+    const int cx = px + metrics_.textWidth(preedit_.left(preeditCursor_));
+    p.fillRect(QRect(cx, caret.top(), 1, caret.height()), fg);
+  }
+  p.restore();
+}
+
 // ---- keys and input method
 
 bool TExtGrid::focusNextPrevChild(bool next)
@@ -435,6 +523,7 @@ bool TExtGrid::focusNextPrevChild(bool next)
 
 void TExtGrid::keyPressEvent(QKeyEvent* e)
 {
+  lateCommit_.clear();
   if (!src_) { QAbstractScrollArea::keyPressEvent(e); return; }
   if (edit_.ColumnMode() == stStringGrid) {
     const QString t = e->text();
@@ -459,15 +548,33 @@ void TExtGrid::keyPressEvent(QKeyEvent* e)
 void TExtGrid::inputMethodEvent(QInputMethodEvent* e)
 {
   if (edit_.ColumnMode() != stExtGrid || !src_) { e->ignore(); return; }
-  if (!e->commitString().isEmpty()) {
+  QString commit = e->commitString();
+  if (!lateCommit_.isEmpty() && preedit_.isEmpty() && (!commit.isEmpty() || !e->preeditString().isEmpty())) {
+    // The input method's own commit of a composition already taken into its cell is dropped.
+    if (commit == lateCommit_) commit.clear();
+    lateCommit_.clear();
+  }
+  if (committing_) committedNow_ += commit;
+  // Composing over a selection takes the selected text away at once, as typing would.
+  if (preedit_.isEmpty() && !e->preeditString().isEmpty()) edit_.startComposing();
+  if (!commit.isEmpty()) {
     edit_.setComposing(false);
-    edit_.inputText(e->commitString());
+    edit_.inputText(commit);
   }
   preedit_ = e->preeditString();
   preeditCursor_ = static_cast<int>(preedit_.size());
-  for (const QInputMethodEvent::Attribute& a : e->attributes())
-    if (a.type == QInputMethodEvent::Cursor) preeditCursor_ = std::clamp(a.start, 0, static_cast<int>(preedit_.size()));
+  preeditCursorShown_ = true;
+  preeditFormats_.clear();
+  for (const QInputMethodEvent::Attribute& a : e->attributes()) {
+    if (a.type == QInputMethodEvent::Cursor) {
+      preeditCursor_ = std::clamp(a.start, 0, static_cast<int>(preedit_.size()));
+      preeditCursorShown_ = a.length != 0;
+    } else if (a.type == QInputMethodEvent::TextFormat) {
+      preeditFormats_.append(a);
+    }
+  }
   edit_.setComposing(!preedit_.isEmpty());
+  edit_.fitComposition(preedit_);
   e->accept();
   afterMove();
 }
@@ -479,7 +586,11 @@ QVariant TExtGrid::inputMethodQuery(Qt::InputMethodQuery q) const
     return testAttribute(Qt::WA_InputMethodEnabled) && edit_.ColumnMode() == stExtGrid;
   case Qt::ImCursorRectangle: {
     QRect r = caretRect();
-    if (!preedit_.isEmpty()) r.translate(metrics_.textWidth(preedit_.left(preeditCursor_)), 0);
+    if (!preedit_.isEmpty() && !r.isEmpty()) {
+      // The caret inside the composition, where it is drawn.
+      const QRect cell = layout_.cellRect(col(), row());
+      r.moveLeft(cell.left() + compositionX(cell.width()) + metrics_.textWidth(preedit_.left(preeditCursor_)));
+    }
     return r.translated(viewport()->geometry().topLeft());
   }
   case Qt::ImFont:
@@ -507,6 +618,7 @@ void TExtGrid::focusInEvent(QFocusEvent* e)
 
 void TExtGrid::focusOutEvent(QFocusEvent* e)
 {
+  commitComposition(); // what is being composed stays in its cell
   QAbstractScrollArea::focusOutEvent(e);
   viewport()->update();
 }
@@ -515,6 +627,7 @@ void TExtGrid::focusOutEvent(QFocusEvent* e)
 
 void TExtGrid::mousePressEvent(QMouseEvent* e)
 {
+  commitComposition(); // into the cell it was typed in, before the click moves anything
   const QPoint pos = e->position().toPoint();
   const QPoint cell = layout_.cellAt(pos);
   Q_EMIT mousePressed(cell.x(), cell.y(), e->button(), e->modifiers(), pos);

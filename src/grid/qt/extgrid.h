@@ -27,6 +27,7 @@
 //  - columnResized(col): a column's width changed by the mouse or by typing beyond its width.
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <memory>
 
@@ -119,6 +120,11 @@ public:
   QRect selectionRange() const { return range_; }
   // Opens or closes the input method for this grid (the owner does it per column).
   void setImeOpen(bool open);
+  // An input-method composition in progress is committed into the cell it was typed in (the
+  // input method is asked first; without one the composition shown is taken). The grid does it
+  // before any mouse press or owner's move; owners call it before commands.
+  void commitComposition();
+  bool composing() const { return !preedit_.isEmpty(); }
 
   // Numbers end this far inside their cell's right edge (the base grid's 8 less its indent of 2);
   // owners drawing numbers themselves place them the same way.
@@ -172,6 +178,9 @@ private:
   QRect caretRect() const;
   void paintCell(QPainter& p, int c, int r, const QRect& rect);
   void paintCurrentCell(QPainter& p, const QRect& rect);
+  void paintComposition(QPainter& p, const QRect& rect);
+  // Where the composition starts in the current cell, from the cell's left edge.
+  int compositionX(int cellWidth) const;
   void openEditor(const QString& initial, bool selectAll);
   void closeEditor();
 
@@ -191,6 +200,11 @@ private:
   QRect range_;
   QString preedit_;
   int preeditCursor_ = 0;
+  bool preeditCursorShown_ = true;
+  bool committing_ = false;
+  QString committedNow_; // what the input method committed while asked to
+  QString lateCommit_; // a composition committed by the grid, until the input method sends it too
+  QList<QInputMethodEvent::Attribute> preeditFormats_; // TextFormat attributes of the composition
   QPointer<QLineEdit> editor_;
   bool caretHidden_ = false;
   bool inScrollSync_ = false;

@@ -21,6 +21,7 @@
 
 #include "calendar/qt/calenderdlg.h"
 #include "common/qt/qthost.h"
+#include "common/textutil.h"
 #include "grid/qt/extgrid.h"
 #include "ledger/app.h"
 #include "ledger/dates.h"
@@ -31,6 +32,7 @@
 #include "ledger/rowedit.h"
 #include "ledger/rowmark.h"
 #include "ledger/startup.h"
+#include "settings/datafolder.h"
 #include "settings/qt/installdlg.h"
 
 namespace {
@@ -81,6 +83,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   ExtGrid1->setFormats(&lg_.fmt);
   ExtGrid1->setSource(&cells_);
   ExtGrid1->setTabMoves(true);
+  ExtGrid1->edit().setTextFilter(&ShiftJisHoldable); // what the ledger file cannot hold comes in as its equivalent
   ExtGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   box->addWidget(ExtGrid1, 1);
 
@@ -125,6 +128,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   connect(ExtGrid1, &TExtGrid::insertModeChanged, this,
           [this](bool ins) { StaticText4->setText(ins ? QStringLiteral("挿入") : QStringLiteral("上書")); });
   connect(ExtGrid1, &TExtGrid::columnResized, this, [this](int) {
+    if (mouseHeld_) return; // sized by the mouse: fitted and stored when the button is released
     storeWidths();
     applyWidthsToStrip();
   });
@@ -183,6 +187,14 @@ void TForm1::buildMenus()
   }
   addCommand(file, QStringLiteral("oldFileClear"), QStringLiteral("ファイル履歴のクリア"), {},
              [&lg, &app] { oldFileClearClick(lg, app); });
+  file->addSeparator();
+  // The resets end the program when they ran: the next start reads the settings anew.
+  QAction* ini = addCommand(file, QStringLiteral("CommandIni"), QStringLiteral("初期設定に戻す(&I)"), {}, {});
+  connect(ini, &QAction::triggered, this, [this] {
+    resetAndClose([this] { return CommandIni(lg_, app_, [this] { IniConvertAndSave(lg_, app_); }); });
+  });
+  QAction* del = addCommand(file, QStringLiteral("CommandDel"), QStringLiteral("システムファイルの初期化"), {}, {});
+  connect(del, &QAction::triggered, this, [this] { resetAndClose([this] { return CommandDel(lg_, app_); }); });
   file->addSeparator();
   QAction* quit = addCommand(file, QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), {}, {});
   connect(quit, &QAction::triggered, this, &QWidget::close);
@@ -463,9 +475,19 @@ void TForm1::changeEvent(QEvent* e)
   QMainWindow::changeEvent(e);
 }
 
-void TForm1::closeEvent(QCloseEvent* e)
+void TForm1::resetAndClose(const std::function<bool()>& reset)
 {
-  leaveCurrentCell(kKeyEnter);
+  rememberWindowState(); // the settings written by the reset keep the window's place
+  bool done = false;
+  runCommand([&done, &reset] { done = reset(); });
+  if (!done) return;
+  // Saved or nothing to save: no question, and nothing written after the reset.
+  closingAfterReset_ = true;
+  close();
+}
+
+void TForm1::rememberWindowState()
+{
   storeWidths();
   const QRect g = geometry();
   ScreenState& s = app_.screen;
@@ -476,6 +498,17 @@ void TForm1::closeEvent(QCloseEvent* e)
   s.maximized = isMaximized();
   s.topRow = ExtGrid1->TopRow();
   app_.com.StartRow = s.topRow;
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+  if (closingAfterReset_) {
+    timer1_.stop();
+    e->accept();
+    return;
+  }
+  leaveCurrentCell(kKeyEnter);
+  rememberWindowState();
   if (!FormCloseQuery(lg_, app_)) {
     e->ignore();
     refreshAll();
@@ -507,6 +540,7 @@ void TForm1::runCommand(const std::function<void()>& cmd)
 
 void TForm1::leaveCurrentCell(int key)
 {
+  ExtGrid1->commitComposition(); // a composition belongs to the cell it was typed in
   if (ExtGrid1->isEditorActive()) ExtGrid1->commitEditor();
   if (LeaveCell(lg_, app_, ExtGrid1->col(), ExtGrid1->row(), key)) showCommit();
 }
@@ -637,6 +671,23 @@ void TForm1::refreshHistory()
   historySeparator_->setVisible(any);
 }
 
+void TForm1::refreshCellCommands()
+{
+  refreshCellCommands(::UpdateMenus(lg_, app_.com));
+}
+
+void TForm1::refreshCellCommands(const MenuEnabled& m)
+{
+  const auto set = [this](const char* name, bool on) {
+    if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(on);
+  };
+  set("EditCut1", m.EditCut1);
+  set("EditCopy1", m.EditCopy1);
+  set("CopyButton", m.EditCopy1);
+  set("CopyPopup", m.EditCopy1);
+  set("CutButton", m.EditCut1);
+}
+
 void TForm1::UpdateMenus()
 {
   const MenuEnabled m = ::UpdateMenus(lg_, app_.com);
@@ -644,11 +695,7 @@ void TForm1::UpdateMenus()
     if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(on);
   };
   set("EditUndo1", m.EditUndo1);
-  set("EditCut1", m.EditCut1);
-  set("EditCopy1", m.EditCopy1);
-  set("CopyButton", m.EditCopy1);
-  set("CopyPopup", m.EditCopy1);
-  set("CutButton", m.EditCut1);
+  refreshCellCommands(m);
   set("UndoButton", m.UndoButton);
   set("nKurikosi", m.nKurikosi);
   set("mTransfer", m.mTransfer);
@@ -691,8 +738,11 @@ void TForm1::DrawTitle()
 
 int TForm1::numberColumnTextWidth() const
 {
-  return QFontMetrics(ExtGrid1->font()).horizontalAdvance(QStringLiteral("5") +
-                                                           QString::number(std::max(0, lg_.sheet.rowCount() - 1)));
+  const QFontMetrics fm(ExtGrid1->font());
+  const int digits = fm.horizontalAdvance(QStringLiteral("5") + QString::number(std::max(0, lg_.sheet.rowCount() - 1)));
+  // A short ledger's few digits would cut the column's title: it stands whole, clear of both edges.
+  const int title = fm.horizontalAdvance(LedgerColumnTitle(lg_, colNo)) + TExtGrid::kNumberRightIndent + 4;
+  return std::max(digits, title);
 }
 
 void TForm1::FitColumns()
@@ -719,6 +769,7 @@ void TForm1::ExtGrid1SelectCell(int col, int row)
   if (!app_.screen.gStart) ExtGrid1->setImeOpen(e.imeAllowed);
   if (e.leftCellChanged || e.cellFilled) showCommit();
   StaticText1->setText(QStringLiteral("Page:%1").arg(e.page));
+  refreshCellCommands();
 }
 
 void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
@@ -748,8 +799,11 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
 {
   app_.screen.TimeOver = 0;
   if (*key != Qt::Key_Tab) movedByKey_ = false;
-  lg_.SelectCellOk = false;
   const int k = *key;
+  // A modifier alone is the start of a shortcut (Ctrl+C, Alt+E), not a key of its own.
+  if (k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr) return;
+  lg_.SelectCellOk = false;
+  refreshCellCommands();
   const int col = ExtGrid1->col();
   const int row = ExtGrid1->row();
   const bool shift = mods & Qt::ShiftModifier;
@@ -869,6 +923,7 @@ void TForm1::ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::Key
 {
   app_.screen.TimeOver = 0;
   if (button == Qt::RightButton) return;
+  mouseHeld_ = true;
   leaveCurrentCell(kKeyEnter);
   rowDrag_ = false;
   const std::optional<GridSelection> rows = col == colNo ? WholeRowsSelection(lg_, row, row) : std::nullopt;
@@ -907,6 +962,7 @@ void TForm1::ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons)
 void TForm1::ExtGrid1MouseUp(int, int, Qt::MouseButton button)
 {
   if (button == Qt::RightButton) return;
+  mouseHeld_ = false;
   anchorCol_ = anchorRow_ = -1;
   rowDrag_ = false;
   movedByKey_ = false;
@@ -915,11 +971,14 @@ void TForm1::ExtGrid1MouseUp(int, int, Qt::MouseButton button)
   for (int c : order) {
     const int w = ExtGrid1->colWidth(c);
     if (w >= 0 && w != widths_[static_cast<size_t>(c)]) {
-      ExtGrid1->setColWidth(c, FitColumnWidth(lg_, c, ExtGrid1->ChengeWidthSize(c), FontTextMetrics(ExtGrid1->font())));
+      ExtGrid1->ChengeWidthSize(c); // snapped to whole digits
+      ExtGrid1->setColWidth(c, FitColumnWidth(lg_, c, ExtGrid1->colWidth(c), FontTextMetrics(ExtGrid1->font())));
       storeWidths();
       applyWidthsToStrip();
       DrawTitle();
-      ExtGrid1->refresh();
+      // A fitted column's numbers are formatted anew: the sheet is recomputed.
+      ReCalc(lg_, app_);
+      showCommit();
       lg_.SaveOn = true;
       break;
     }

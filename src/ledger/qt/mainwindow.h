@@ -9,6 +9,7 @@
 
 #include "grid/cellsource.h"
 #include "ledger/ledger.h"
+#include "ledger/menus.h"
 #include "ledger/screen.h"
 
 class QAction;
@@ -54,6 +55,9 @@ public:
   // Everything shown from the Ledger again: rows, cells, labels, strip, caption, boxes.
   void refreshAll();
   void UpdateMenus();
+  // The commands whose state follows the current cell and the keys (切り取り, コピー): refreshed
+  // whenever those change, so that their shortcuts and buttons work whenever the commands would.
+  void refreshCellCommands();
 
   TExtGrid* ExtGrid1 = nullptr;
   TExtGrid* ExtGrid2 = nullptr;
@@ -78,12 +82,17 @@ protected:
   void changeEvent(QEvent* e) override;
 
 private:
+  void refreshCellCommands(const MenuEnabled& m);
   void buildMenus();
   void buildToolBars();
   QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
                       const std::function<void()>& run);
   // Runs a core command and shows its result.
   void runCommand(const std::function<void()>& cmd);
+  // 初期設定に戻す / システムファイルの初期化: the program closes when `reset` returns true.
+  void resetAndClose(const std::function<bool()>& reset);
+  // The window's place, widths and top row into the settings record (at closing, before a reset).
+  void rememberWindowState();
 
   // Grid events.
   void ExtGrid1SelectCell(int col, int row);
@@ -138,7 +147,9 @@ private:
   int leftCol_ = 1, leftRow_ = 1; // the cell being left, from the last selectCell
   int anchorCol_ = -1, anchorRow_ = -1; // the block being dragged
   bool rowDrag_ = false;
+  bool mouseHeld_ = false; // a button other than the right one is down in the grid
   bool activated_ = false;
+  bool closingAfterReset_ = false;
   bool placed_ = false; // the window took its bounds before it was first shown
   bool syncing_ = false; // the window moves the cursor itself: not a person's move
   bool fitPending_ = false;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextCharFormat>
 #include <QtTest>
 
 #include "grid/qt/extgrid.h"
@@ -47,7 +48,29 @@ private Q_SLOTS:
   void keepsCurrentCellInView();
   void numbersShowWholeOrAsOverflowMark_data();
   void numbersShowWholeOrAsOverflowMark();
+  void compositionTakesTheSelectionAway();
+  void compositionInsertedAtTheCaretWithItsFormats();
+  void compositionWidensItsColumn();
+  void compositionCommittedIntoItsOwnCell_data();
+  void compositionCommittedIntoItsOwnCell();
+  void typedTextPassesTheFilter();
 };
+
+namespace {
+
+// What an input method sends while converting: the composition, its clause formats and caret.
+void Compose(TExtGrid& grid, const QString& preedit, const QList<QInputMethodEvent::Attribute>& attributes = {})
+{
+  QInputMethodEvent e(preedit, attributes);
+  QApplication::sendEvent(&grid, &e);
+}
+
+QImage Painted(TExtGrid& grid)
+{
+  return Rendered(grid.viewport()->size(), [&grid](QPainter& p, const QRect& r) { grid.paintTo(p, r); });
+}
+
+} // namespace
 
 void TestExtGrid::typedThroughTheWidget_data()
 {
@@ -293,6 +316,161 @@ void TestExtGrid::numbersShowWholeOrAsOverflowMark()
   const int expected = InkWidth(rig.grid.font(), fits ? number : QStringLiteral("###"));
   QVERIFY2(qAbs(ink.width() - expected) <= 3,
            qPrintable(QStringLiteral("ink %1 px wide, expected %2").arg(ink.width()).arg(expected)));
+}
+
+void TestExtGrid::compositionTakesTheSelectionAway()
+{
+  GridRig rig;
+  QVERIFY(rig.ready());
+  rig.lg.cell(7, 4) = QStringLiteral("ABCDEFGH");
+  // A click selects the whole text, as on entering a cell with the caret at its end.
+  QTest::mouseClick(rig.grid.viewport(), Qt::LeftButton, {}, rig.grid.cellRect(7, 4).center());
+  QVERIFY(rig.grid.edit().hasSelection());
+  QSignalSpy edits(&rig.grid, &TExtGrid::setEditText);
+  Compose(rig.grid, QStringLiteral("げ"));
+  // Gone at once, as a typed character takes it; the old text is not shown under the composition.
+  QCOMPARE(rig.lg.cell(7, 4), QString());
+  QVERIFY(!edits.isEmpty());
+  QCOMPARE(edits.last().at(2).toString(), QString());
+  const QRect cell = rig.grid.cellRect(7, 4);
+  const QRect ink = InkBox(Painted(rig.grid), cell);
+  QVERIFY2(qAbs(ink.width() - InkWidth(rig.grid.font(), QStringLiteral("げ"))) <= 3,
+           qPrintable(QStringLiteral("ink %1 px wide").arg(ink.width())));
+  Compose(rig.grid, QString()); // given up (Esc): the cell stays empty, as after a typed character
+  QCOMPARE(rig.lg.cell(7, 4), QString());
+}
+
+void TestExtGrid::compositionInsertedAtTheCaretWithItsFormats()
+{
+  GridRig rig;
+  QVERIFY(rig.ready());
+  rig.lg.cell(7, 4) = QStringLiteral("ABCD");
+  rig.grid.setCurrentCell(7, 4);
+  rig.grid.setLeftCount(2); // the caret after "AB", nothing selected
+  QTextCharFormat active;
+  active.setBackground(rig.grid.palette().color(QPalette::Highlight));
+  active.setForeground(rig.grid.palette().color(QPalette::HighlightedText));
+  QTextCharFormat other;
+  other.setUnderlineStyle(QTextCharFormat::DashUnderline);
+  using A = QInputMethodEvent::Attribute;
+  // "げん|き": the first clause being converted, the caret after "げん".
+  Compose(rig.grid, QStringLiteral("げんき"),
+          {A(QInputMethodEvent::TextFormat, 0, 2, active), A(QInputMethodEvent::TextFormat, 2, 1, other),
+           A(QInputMethodEvent::Cursor, 2, 1)});
+  QCOMPARE(rig.lg.cell(7, 4), QStringLiteral("ABCD")); // nothing stored while composing
+
+  const QFontMetrics fm(rig.grid.font());
+  const QRect cell = rig.grid.cellRect(7, 4);
+  const int textLeft = cell.left() + GridEdit::kTextIndent;
+  const QRect caret = rig.grid.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  QCOMPARE(caret.left(), rig.grid.viewport()->geometry().left() + textLeft + fm.horizontalAdvance(QStringLiteral("ABげん")));
+
+  const QImage img = Painted(rig.grid);
+  // Inserted: the cell shows "ABげんきCD", nothing drawn over the cell's own text.
+  const QRect ink = InkBox(img, cell);
+  const int whole = InkWidth(rig.grid.font(), QStringLiteral("ABげんきCD"));
+  QVERIFY2(qAbs(ink.width() - whole) <= 3, qPrintable(QStringLiteral("ink %1 px, text %2 px").arg(ink.width()).arg(whole)));
+  // The clause being converted on the highlight, and nowhere else.
+  const QColor hl = rig.grid.palette().color(QPalette::Highlight);
+  auto highlighted = [&](int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+      for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+        if (img.pixelColor(x, y) == hl) ++n;
+    return n;
+  };
+  const int clause = textLeft + fm.horizontalAdvance(QStringLiteral("AB"));
+  const int clauseEnd = textLeft + fm.horizontalAdvance(QStringLiteral("ABげん"));
+  QVERIFY(highlighted(clause + 1, clauseEnd - 1) > (clauseEnd - clause) * 2);
+  QCOMPARE(highlighted(cell.left(), clause - 1) + highlighted(clauseEnd + 2, cell.right()), 0);
+
+  Compose(rig.grid, QString(), {});
+  QInputMethodEvent done;
+  done.setCommitString(QStringLiteral("元気"));
+  QApplication::sendEvent(&rig.grid, &done);
+  QCOMPARE(rig.lg.cell(7, 4), QStringLiteral("AB元気CD"));
+}
+
+void TestExtGrid::compositionWidensItsColumn()
+{
+  GridRig rig;
+  QVERIFY(rig.ready());
+  rig.grid.setColWidth(7, 60);
+  rig.grid.setCurrentCell(7, 5);
+  QSignalSpy resized(&rig.grid, &TExtGrid::columnResized);
+  const QString long_ = QStringLiteral("しゅうきんしゅうきん");
+  Compose(rig.grid, long_);
+  const QFontMetrics fm(rig.grid.font());
+  QVERIFY(rig.grid.colWidth(7) >= GridEdit::kTextIndent + fm.horizontalAdvance(long_));
+  QCOMPARE(resized.count(), 1);
+  // Shown whole: as wide as its text at least (its underline and caret may add a pixel or few),
+  // clear of the cell's right edge.
+  const QRect cell = rig.grid.cellRect(7, 5);
+  const QRect ink = InkBox(Painted(rig.grid), cell);
+  QVERIFY2(ink.width() >= InkWidth(rig.grid.font(), long_) - 1 && ink.right() < cell.width() - 2,
+           qPrintable(QStringLiteral("ink %1 px from %2, text %3 px, column %4 px")
+                          .arg(ink.width()).arg(ink.left()).arg(InkWidth(rig.grid.font(), long_)).arg(rig.grid.colWidth(7))));
+}
+
+void TestExtGrid::compositionCommittedIntoItsOwnCell_data()
+{
+  QTest::addColumn<QString>("how");
+  QTest::newRow("the owner moves the cell") << "owner";
+  QTest::newRow("a click into another text cell") << "click text";
+  QTest::newRow("a click into a number cell") << "click number";
+  QTest::newRow("the grid loses the focus") << "focus";
+}
+
+void TestExtGrid::compositionCommittedIntoItsOwnCell()
+{
+  QFETCH(QString, how);
+  GridRig rig;
+  QVERIFY(rig.ready());
+  rig.lg.cell(7, 6) = QStringLiteral("会費");
+  rig.lg.cell(7, 8) = QStringLiteral("７月分");
+  rig.grid.setCurrentCell(7, 6);
+  rig.grid.setLeftCount(2);
+  Compose(rig.grid, QStringLiteral("しゅうきん"));
+  QVERIFY(rig.grid.composing());
+  if (how == QStringLiteral("owner")) rig.grid.setCurrentCell(7, 8);
+  else if (how == QStringLiteral("click text"))
+    QTest::mouseClick(rig.grid.viewport(), Qt::LeftButton, {}, rig.grid.cellRect(7, 8).center());
+  else if (how == QStringLiteral("click number"))
+    QTest::mouseClick(rig.grid.viewport(), Qt::LeftButton, {}, rig.grid.cellRect(10, 6).center());
+  else
+    rig.grid.clearFocus();
+  QVERIFY(!rig.grid.composing());
+  QCOMPARE(rig.lg.cell(7, 6), QStringLiteral("会費しゅうきん"));
+  QCOMPARE(rig.lg.cell(7, 8), QStringLiteral("７月分"));
+  QCOMPARE(rig.lg.cell(10, 6), QString());
+  // Input methods that commit later, after the move, send the same text: it is not taken twice.
+  QInputMethodEvent cleared;
+  QApplication::sendEvent(&rig.grid, &cleared);
+  QInputMethodEvent late;
+  late.setCommitString(QStringLiteral("しゅうきん"));
+  QApplication::sendEvent(&rig.grid, &late);
+  QCOMPARE(rig.lg.cell(7, 6), QStringLiteral("会費しゅうきん"));
+  QCOMPARE(rig.lg.cell(rig.grid.col(), rig.grid.row()), how == QStringLiteral("click text") || how == QStringLiteral("owner") ? QStringLiteral("７月分") : rig.lg.cell(rig.grid.col(), rig.grid.row()));
+  // The next composition is the person's again.
+  if (how == QStringLiteral("owner") || how == QStringLiteral("click text")) {
+    QInputMethodEvent again;
+    again.setCommitString(QStringLiteral("しゅうきん"));
+    QApplication::sendEvent(&rig.grid, &again);
+    QVERIFY(rig.lg.cell(7, 8).contains(QStringLiteral("しゅうきん")));
+  }
+}
+
+void TestExtGrid::typedTextPassesTheFilter()
+{
+  GridRig rig;
+  QVERIFY(rig.ready());
+  rig.grid.edit().setTextFilter([](const QString& t) { return QString(t).replace(u'a', u'b'); });
+  rig.grid.setCurrentCell(7, 2);
+  QTest::keyClicks(&rig.grid, QStringLiteral("ab"));
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("ca"));
+  QApplication::sendEvent(&rig.grid, &commit);
+  QCOMPARE(rig.lg.cell(7, 2), QStringLiteral("bbcb"));
 }
 
 QTEST_MAIN(TestExtGrid)

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTimer>
 #include <QPainter>
@@ -18,6 +20,8 @@
 #include "ledger/qt/mainwindow.h"
 #include "ledger/rowmark.h"
 #include "ledger/startup.h"
+#include "settings/comfile.h"
+#include "settings/datafolder_messages.h"
 #include "filebytes.h"
 #include "ink.h"
 #include "scripted_host.h"
@@ -91,6 +95,16 @@ private Q_SLOTS:
   void numbersShowWholeInGridAndStrip();
   void arrowsInsideATextMoveTheCaret();
   void ledgerOnTheCommandLineIsRemembered();
+  void resetCommandsCloseTheProgram_data();
+  void resetCommandsCloseTheProgram();
+  void copyShortcutWorksAfterKeys_data();
+  void copyShortcutWorksAfterKeys();
+  void numberColumnShowsItsTitle();
+  void columnFittedByTheMouseRecomputes();
+  void compositionStaysInItsCell_data();
+  void compositionStaysInItsCell();
+  void entryTakesCharactersTheFileHolds_data();
+  void entryTakesCharactersTheFileHolds();
 };
 
 void TestMainWindow::firstStartShowsTheSampleLedger()
@@ -564,6 +578,213 @@ void TestMainWindow::ledgerOnTheCommandLineIsRemembered()
   QCOMPARE(third.firstRunDialogs, 0);
   QCOMPARE(third.app.com.PathName, path);
   QVERIFY2(third.w.windowTitle().contains(path), qPrintable(third.w.windowTitle()));
+}
+
+void TestMainWindow::resetCommandsCloseTheProgram_data()
+{
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<bool>("modified");
+  QTest::addColumn<int>("answer"); // to the question
+  QTest::addColumn<QStringList>("messages");
+  QTest::addColumn<bool>("closed");
+  QTest::addColumn<bool>("iniKept"); // ZedaVad.ini still there afterwards
+  QTest::newRow("初期設定に戻す") << "CommandIni" << false << int(mrOk) << QStringList{kIniAsk, kIniDone} << true << true;
+  QTest::newRow("初期設定に戻す, キャンセル") << "CommandIni" << false << int(mrCancel) << QStringList{kIniAsk} << false << true;
+  QTest::newRow("初期設定に戻す, unsaved") << "CommandIni" << true << int(mrOk) << QStringList{kIniSaveFirst} << false << true;
+  QTest::newRow("システムファイルの初期化") << "CommandDel" << false << int(mrOk) << QStringList{kDelAsk, kDelDone} << true << false;
+  QTest::newRow("システムファイルの初期化, unsaved") << "CommandDel" << true << int(mrOk) << QStringList{kDelSaveFirst} << false << true;
+}
+
+void TestMainWindow::resetCommandsCloseTheProgram()
+{
+  QFETCH(QString, command);
+  QFETCH(bool, modified);
+  QFETCH(int, answer);
+  QFETCH(QStringList, messages);
+  QFETCH(bool, closed);
+  QFETCH(bool, iniKept);
+  Screen s;
+  QVERIFY(s.ready());
+  const QString ini = ComFilePath(s.app);
+  QVERIFY(QFile::exists(ini));
+  s.app.com.pUserName = QStringLiteral("緑町町内会");
+  s.app.com.kamokuWd = 321;
+  QVERIFY(WriteComFile(s.app));
+  if (modified) {
+    const int r = s.newBlankRow();
+    s.grid()->setCurrentCell(colTekiyou, r);
+    s.commit(QStringLiteral("未保存"));
+  }
+  QAction* a = s.w.action(command);
+  QVERIFY(a);
+  // On the file menu, where a person finds it.
+  QMenu* file = s.w.menuBar()->actions().first()->menu();
+  QVERIFY(file->actions().contains(a));
+  s.host.shown.clear();
+  s.host.answers.enqueue(answer);
+  a->trigger();
+  QCOMPARE(s.host.texts(), messages); // closing asks nothing more
+  QTRY_COMPARE(s.w.isVisible(), !closed);
+  QCOMPARE(QFile::exists(ini), iniKept);
+  if (command == QStringLiteral("CommandIni") && closed) {
+    // Made anew with the defaults, keeping the organisation's name and the ledger.
+    App again(s.host);
+    again.dataFolder = s.app.dataFolder;
+    ReadComFile(again, QString(), 9);
+    QCOMPARE(again.com.pUserName, QStringLiteral("緑町町内会"));
+    QVERIFY(again.com.kamokuWd != 321);
+    QCOMPARE(again.com.PathName, s.app.com.PathName);
+    QVERIFY(!s.lg.SaveOn);
+  }
+}
+
+void TestMainWindow::copyShortcutWorksAfterKeys_data()
+{
+  QTest::addColumn<QString>("keys");
+  QTest::newRow("typed into a cell") << "typed";
+  QTest::newRow("Alt, as for Alt+E") << "alt";
+}
+
+void TestMainWindow::copyShortcutWorksAfterKeys()
+{
+  QFETCH(QString, keys);
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.lg.cell(colTekiyou, r - 1) = QStringLiteral("上の行");
+  s.grid()->setCurrentCell(colTekiyou, r);
+  if (keys == QStringLiteral("typed")) s.type(QStringLiteral("abc"));
+  else s.key(Qt::Key_Alt);
+  // The edit menu opens and closes: its states are taken now.
+  QMenu* edit = s.w.menuBar()->actions().at(1)->menu();
+  Q_EMIT edit->aboutToShow();
+  Q_EMIT edit->aboutToHide();
+  // The cell above chosen with the keyboard, then Ctrl+C.
+  s.key(Qt::Key_Up);
+  QCOMPARE(s.grid()->row(), r - 1);
+  QVERIFY(s.w.action(QStringLiteral("EditCopy1"))->isEnabled());
+  QVERIFY(s.w.action(QStringLiteral("CopyButton"))->isEnabled());
+  s.host.clipboard.clear();
+  s.key(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(s.host.clipboard, QStringLiteral("上の行\r\n"));
+  // Typing greys them again; a disabled shortcut does nothing and says nothing.
+  s.type(QStringLiteral("x"));
+  QVERIFY(!s.w.action(QStringLiteral("EditCopy1"))->isEnabled());
+  s.host.clipboard.clear();
+  s.host.shown.clear();
+  s.key(Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(s.host.clipboard, QString());
+  QCOMPARE(s.host.texts(), QStringList());
+}
+
+void TestMainWindow::numberColumnShowsItsTitle()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  s.w.action(QStringLiteral("FileNew1"))->trigger(); // a short ledger: two-digit row numbers
+  const QString title = s.grid()->source()->text(colNo, 0).trimmed();
+  QVERIFY(!title.isEmpty());
+  const QImage img = Rendered(s.grid()->viewport()->size(), [&s](QPainter& p, const QRect& r) { s.grid()->paintTo(p, r); });
+  const QRect rect = s.grid()->cellRect(colNo, 0);
+  const QRect ink = InkBox(img, rect);
+  const int expected = InkWidth(s.grid()->font(), title, s.grid()->palette().color(QPalette::ButtonText),
+                                s.grid()->palette().color(QPalette::Button));
+  QVERIFY2(ink.left() > 1 && qAbs(ink.width() - expected) <= 3,
+           qPrintable(QStringLiteral("%1: ink %2 px from x %3 in a column %4 px wide, text %5 px")
+                          .arg(title).arg(ink.width()).arg(ink.left()).arg(rect.width()).arg(expected)));
+}
+
+void TestMainWindow::columnFittedByTheMouseRecomputes()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  // An amount put into the sheet without a recomputation (as a command in the middle would).
+  s.lg.cell(colIncome, r) = QStringLiteral("4,000");
+  const Amount income = Amount::parse(s.lg.totals.income);
+  QWidget* vp = s.grid()->viewport();
+  const QRect title = s.grid()->cellRect(colTekiyou, 0);
+  const QPoint border(title.right(), title.center().y());
+  QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, border);
+  QMouseEvent move(QEvent::MouseMove, border + QPoint(30, 0), vp->mapToGlobal(border + QPoint(30, 0)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vp, &move);
+  QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, border + QPoint(30, 0));
+  QVERIFY2(s.grid()->colWidth(colTekiyou) > title.width(), qPrintable(QStringLiteral("%1 %2").arg(s.grid()->colWidth(colTekiyou)).arg(title.width())));
+  QCOMPARE(Amount::parse(s.lg.totals.income).raw(), income.raw() + Amount::fromYen(4000).raw());
+  QCOMPARE(s.w.ExtGrid2->source()->text(10, 1), s.lg.totals.income);
+  QVERIFY(s.lg.SaveOn);
+}
+
+void TestMainWindow::compositionStaysInItsCell_data()
+{
+  QTest::addColumn<QString>("how");
+  QTest::newRow("click on the row's income") << "income";
+  QTest::newRow("click on another description, then Return") << "description";
+  QTest::newRow("先頭行へジャンプ") << "jump";
+}
+
+void TestMainWindow::compositionStaysInItsCell()
+{
+  QFETCH(QString, how);
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  const int other = r - 2;
+  const QString otherText = s.lg.cell(colTekiyou, other);
+  const LedgerRow otherRow = s.lg.sheet.row(other);
+  s.grid()->setCurrentCell(colTekiyou, r);
+  // "syuukinn" typed, not yet converted: the input method shows the composition.
+  QInputMethodEvent pre(QStringLiteral("しゅうきん"), {});
+  QApplication::sendEvent(s.grid(), &pre);
+  QVERIFY(s.grid()->composing());
+  if (how == QStringLiteral("income")) {
+    QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colIncome, r).center());
+    QCOMPARE(s.grid()->col(), int(colIncome));
+  } else if (how == QStringLiteral("description")) {
+    QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colTekiyou, other).center());
+    QCOMPARE(s.grid()->row(), other);
+    s.key(Qt::Key_Return);
+  } else {
+    s.w.action(QStringLiteral("ffJumpButton"))->trigger();
+    QCOMPARE(s.grid()->row(), 1);
+  }
+  QCOMPARE(s.lg.cell(colTekiyou, r), QStringLiteral("しゅうきん"));
+  QVERIFY(s.lg.sheet.row(other) == otherRow);
+  QCOMPARE(s.lg.cell(colTekiyou, other), otherText);
+  QVERIFY(s.lg.cell(colIncome, r).isEmpty());
+  QVERIFY(s.lg.SaveOn);
+}
+
+void TestMainWindow::entryTakesCharactersTheFileHolds_data()
+{
+  QTest::addColumn<QString>("how");
+  QTest::newRow("typed") << "typed";
+  QTest::newRow("committed by an input method") << "commit";
+  QTest::newRow("pasted") << "paste";
+}
+
+void TestMainWindow::entryTakesCharactersTheFileHolds()
+{
+  QFETCH(QString, how);
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colTekiyou, r);
+  // A wave dash and a minus sign as Linux input methods give them, and a snowman no code page has.
+  const QString entered = QStringLiteral("4\u301C5月\u2212会費\u2603");
+  if (how == QStringLiteral("typed")) {
+    for (QChar c : entered) { // keys with their text, as a keyboard layout gives them
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(s.grid(), &press);
+    }
+  } else if (how == QStringLiteral("commit")) {
+    s.commit(entered);
+  } else {
+    s.host.clipboard = entered + QStringLiteral("\r\n");
+    s.w.action(QStringLiteral("EditPaste1"))->trigger();
+  }
+  QCOMPARE(s.lg.cell(colTekiyou, r), QStringLiteral("4\uFF5E5月\uFF0D会費\u2603"));
 }
 
 QTEST_MAIN(TestMainWindow)
