@@ -741,7 +741,7 @@ int TForm1::numberColumnTextWidth() const
   const QFontMetrics fm(ExtGrid1->font());
   const int digits = fm.horizontalAdvance(QStringLiteral("5") + QString::number(std::max(0, lg_.sheet.rowCount() - 1)));
   // A short ledger's few digits would cut the column's title: it stands whole, clear of both edges.
-  const int title = fm.horizontalAdvance(LedgerColumnTitle(lg_, colNo)) + TExtGrid::kNumberRightIndent + 4;
+  const int title = fm.horizontalAdvance(LedgerColumnTitle(lg_, app_, colNo)) + TExtGrid::kNumberRightIndent + 4;
   return std::max(digits, title);
 }
 
