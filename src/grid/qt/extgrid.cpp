@@ -272,26 +272,28 @@ void TExtGrid::setImeOpen(bool open)
 void TExtGrid::commitComposition()
 {
   if (preedit_.isEmpty()) return;
+  const QString shown = preedit_;
   committing_ = true;
   committedNow_.clear();
   QGuiApplication::inputMethod()->commit(); // the input method sends its text now
+  // fcitx5 answers commit() later but sends the text when reset: its copy then arrives here, while
+  // the composition's own cell is still the current one.
+  if (!preedit_.isEmpty()) QGuiApplication::inputMethod()->reset();
   committing_ = false;
   if (preedit_.isEmpty()) {
-    // Some send it once more when they are reset (mozc through fcitx5): that copy is dropped.
+    // Some send it once more afterwards (mozc through fcitx5): that copy is dropped.
     lateCommit_ = committedNow_;
     QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
     return;
   }
-  // The input method has not sent it yet (some send it later, after the move), or there is none:
-  // what the person sees goes into this cell now, and the input method's late copy is dropped.
-  const QString text = preedit_;
+  // The input method has sent nothing, or there is none: what the person sees goes into this cell
+  // now, and a late copy from the input method is dropped.
+  lateCommit_ = shown;
+  QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
   preedit_.clear();
   preeditFormats_.clear();
   edit_.setComposing(false);
-  edit_.inputText(text);
-  QGuiApplication::inputMethod()->reset();
-  lateCommit_ = text;
-  QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
+  edit_.inputText(shown);
   afterMove();
 }
 
