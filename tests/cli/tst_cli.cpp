@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "clirun.h"
+
 #include "cli/cli_messages.h"
 #include "common/codec.h"
 #include "ledger/app.h"
@@ -20,23 +22,7 @@
 
 namespace {
 
-struct Run {
-  int exitCode = -1;
-  QByteArray out;
-  QString err;
-};
-
-Run Cli(const QStringList& args)
-{
-  QProcess p;
-  p.start(QStringLiteral(PENMOOR_CLI), args);
-  Run r;
-  if (!p.waitForFinished(120000)) return r;
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = p.readAllStandardOutput();
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
-}
+using Run = CliRun;
 
 QByteArray FileBytes(const QString& path)
 {

@@ -1,25 +1,11 @@
 #include <QProcess>
 #include <QTest>
 
+#include "clirun.h"
+
 namespace {
 
-struct Run {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
-};
-
-Run Cli(const QStringList& args)
-{
-  QProcess p;
-  p.start(QStringLiteral(PENMOOR_CLI), args);
-  Run r;
-  if (!p.waitForFinished(120000)) return r;
-  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = p.readAllStandardOutput();
-  r.err = p.readAllStandardError();
-  return r;
-}
+using Run = CliRun;
 
 } // namespace
 
