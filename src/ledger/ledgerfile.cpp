@@ -367,17 +367,20 @@ void KeepTitles(Ledger& lg)
   }
 }
 
+QString WindowCaption(const Ledger& lg, const App& app, const QString& path)
+{
+  const QString title = lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType);
+  return title + QStringLiteral("（") + path + QStringLiteral("）");
+}
+
 void SetTitleCaption(Ledger& lg, App& app)
 {
-  const QString path = lg.tempPathName;
-  if (lg.isDeposit()) {
-    lg.caption = QStringLiteral("預金出納帳（") + path + QStringLiteral("）");
-    return;
+  if (!lg.isDeposit()) {
+    const bool total = lg.maxl > 0 && lg.maxl < lg.sheet.rowCount() && lg.cell(colMark, lg.maxl) == Mark::NGK;
+    const QString name = total ? lg.cell(colKamoku, lg.maxl) : QString();
+    lg.ledgerType = FindLedgerType(app, name);
   }
-  const bool total = lg.maxl > 0 && lg.maxl < lg.sheet.rowCount() && lg.cell(colMark, lg.maxl) == Mark::NGK;
-  const QString name = total ? lg.cell(colKamoku, lg.maxl) : QString();
-  lg.ledgerType = FindLedgerType(app, name);
-  lg.caption = LedgerTypeTitle(app, lg.ledgerType) + QStringLiteral("（") + path + QStringLiteral("）");
+  lg.caption = WindowCaption(lg, app, lg.tempPathName);
 }
 
 // ---- Reading ---------------------------------------------------------------------------------
@@ -878,9 +881,7 @@ void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
   for (int r = 1; r < 15; ++r) ClearLine(lg, r);
   const QStringList titles = HeaderTitles(lg, app);
   lg.sheet.setRowList(0, titles);
-  lg.caption = lg.isDeposit() ? QStringLiteral("預金出納帳（") + lg.tempPathName + QStringLiteral("）")
-                              : LedgerTypeTitle(app, lg.ledgerType) + QStringLiteral("（") + lg.tempPathName +
-                                    QStringLiteral("）");
+  lg.caption = WindowCaption(lg, app, lg.tempPathName);
   lg.lno = 1;
   lg.kno = 1;
   lg.maxl = 14;
@@ -1036,8 +1037,7 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
   WriteBankAccountList(app, lg);
   SaveComWithWindow(app);
   if (!timer) {
-    lg.caption = (lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType)) +
-                 QStringLiteral("（") + lg.tempPathName + QStringLiteral("）");
+    lg.caption = WindowCaption(lg, app, lg.tempPathName);
     if (!lg.isDeposit())
       AddFileHistory(lg, app, saveAs ? AddFileHistorySender::FileSaveAs1 : AddFileHistorySender::FileSave1,
                      lg.tempPathName);

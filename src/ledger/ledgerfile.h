@@ -107,3 +107,5 @@ bool AskSave(Ledger& lg, App& app);
 void KeepTitles(Ledger& lg);
 // Finds the ledger type from the grand total row and sets the window caption.
 void SetTitleCaption(Ledger& lg, App& app);
+// The window caption: the ledger type's title (預金出納帳 for a deposit book), then the path in "（…）".
+QString WindowCaption(const Ledger& lg, const App& app, const QString& path);

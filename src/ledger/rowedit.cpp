@@ -372,8 +372,7 @@ void EditUndo1Execute(Ledger& lg, App& app)
   const QString path = snap.last();
   if (!path.isEmpty()) {
     RememberedPath(lg, app) = path;
-    lg.caption = (lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType)) +
-                 QStringLiteral("（") + path + QStringLiteral("）");
+    lg.caption = WindowCaption(lg, app, path);
   }
   setYMDorTitle(lg, app, false);
   lg.UndoListOld.clear();
