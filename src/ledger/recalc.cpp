@@ -295,6 +295,9 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal)
   const int g = lg.maxl;
   const Pair grand = total;
   writePair(lg, g, grand);
+  // A grand total row whose label was erased (列の文字消去) gets it back, as a new one would.
+  if (lg.cell(colMark, g) == Mark::NGK && lg.cell(colTekiyou, g).isEmpty())
+    lg.cell(colTekiyou, g) = FixedText::GrandTotal;
   if (anyEntry) lg.setAmountAt(colBalance, g, r);
   else lg.cell(colBalance, g).clear();
 

@@ -842,6 +842,7 @@ void TestRowEdit::deleteColumnText()
   QCOMPARE(d.lg.maxl, maxl);
   QCOMPARE(d.lg.cell(colMark, maxl), Mark::NGK);
   QCOMPARE(d.lg.totals.income, d.lg.cell(colIncome, maxl));
+  QCOMPARE(d.lg.cell(colTekiyou, maxl), FixedText::GrandTotal);
 
   EditUndo1Execute(d.lg, d.app);
   QCOMPARE(AllCells(d.lg), before);
