@@ -307,6 +307,15 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   return true;
 }
 
+char* PutCp932Char(char16_t u, char* o)
+{
+  const EncodeEntry e = encodeTable()[u];
+  if (e.state != EncodeEntry::Known) return nullptr;
+  o[0] = e.bytes[0];
+  o[1] = e.bytes[1]; // overwritten by the next character when only one byte counts
+  return o + e.count;
+}
+
 bool AppendCp932Line(QStringView line, QByteArray* out)
 {
   const qsizetype start = out->size();

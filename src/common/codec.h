@@ -15,6 +15,10 @@ bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex = nullptr
 // Appends `line` and CR LF in CP932 to `out`, for writers that encode line by line into one
 // buffer. False, with `out` as it was, when a character has no CP932 form.
 bool AppendCp932Line(QStringView line, QByteArray* out);
+// Writes the CP932 bytes of a character beyond ASCII at `o`, which has room for two, and returns
+// their end; nullptr when it is one AppendCp932Line takes its careful way with (the caller then
+// goes that way for the whole line).
+char* PutCp932Char(char16_t u, char* o);
 
 // Why a text file could not be read as CP932, when the cause is known.
 enum class TextFault {

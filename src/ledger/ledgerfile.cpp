@@ -152,25 +152,33 @@ QStringList SplitLedgerLine(const QString& line)
   return f;
 }
 
-QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks)
+namespace {
+
+// Row r's fields as they are written, measured.
+struct RowFields {
+  std::array<FileField, kLedgerCols> f;
+  std::array<bool, kLedgerCols> quoted{}; // set by LineOf
+  QString no, kcode, kamoku; // the grand total row's own cells
+};
+
+void FieldsForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks, RowFields& rf)
 {
   // Written straight from the cells; only the grand total row's own cells are made as texts.
   const LedgerRow& cells = lg.sheet.row(row);
-  std::array<FileField, kLedgerCols> f;
-  for (size_t c = 0; c < f.size(); ++c) f[c].text = cells[c];
-  QString no, kcode, kamoku;
+  auto& f = rf.f;
+  for (size_t c = 0; c < f.size(); ++c) f[c] = FileField{cells[c]};
   const int last = lg.sheet.rowCount() - 1;
   if (row == 0) {
     f[colNo].text = app.com.useWareki() == u'1' ? QStringView(u"1") : QStringView(u"0");
   } else {
     // Only a grand total row gives up these cells; a last row of data keeps them.
     if (row == last && cells[colMark] == Mark::NGK) {
-      no = QString::fromLatin1(kVersionString).left(4);
-      kcode = QString::number(app.host.pixelsPerInch());
-      kamoku = LedgerTypeTitle(app, lg.ledgerType);
-      f[colNo].text = no;
-      f[colKcode].text = kcode;
-      f[colKamoku].text = kamoku;
+      rf.no = QString::fromLatin1(kVersionString).left(4);
+      rf.kcode = QString::number(app.host.pixelsPerInch());
+      rf.kamoku = LedgerTypeTitle(app, lg.ledgerType);
+      f[colNo].text = rf.no;
+      f[colKcode].text = rf.kcode;
+      f[colKamoku].text = rf.kamoku;
     }
     if (f[colDate].isEmpty()) f[colSign].text = QStringView();
     for (size_t c = colIncome; c <= colBalance; ++c) f[c] = AmountField(cells[c]);
@@ -178,38 +186,108 @@ QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowCheck
     if (checks) {
       const bool hasAmount = !f[colIncome].isEmpty() || !f[colExpense].isEmpty();
       // Only entry rows: the rows the program makes (totals, subtotals, carries) have no date of their own.
-      const QString& m = cells[colMark];
-      const bool made = m == Mark::NGK || m == Mark::SK || m == Mark::KSK || m == Mark::TGK || m == Mark::TRK ||
-                        IsCarryMark(m);
-      if (hasAmount && f[colDate].isEmpty() && !made) checks->noDateRow = row;
+      auto made = [&] {
+        const QString& m = cells[colMark];
+        return m == Mark::NGK || m == Mark::SK || m == Mark::KSK || m == Mark::TGK || m == Mark::TRK ||
+               IsCarryMark(m);
+      };
+      if (hasAmount && f[colDate].isEmpty() && !made()) checks->noDateRow = row;
       if (!f[colDate].isEmpty() && f[colSign].isEmpty()) checks->noSignRow = row;
     }
   }
-  // Measured, then written in place.
-  std::array<bool, kLedgerCols> quoted;
+}
+
+QString LineOf(RowFields& rf)
+{
   qsizetype size = kLedgerCols; // the comma after each field
-  for (size_t c = 0; c < f.size(); ++c) {
-    quoted[c] = f[c].quoted();
-    size += quoted[c] ? f[c].quotedSize() : f[c].size();
+  for (size_t c = 0; c < rf.f.size(); ++c) {
+    rf.quoted[c] = rf.f[c].quoted();
+    size += rf.quoted[c] ? rf.f[c].quotedSize() : rf.f[c].size();
   }
   QString line(size, Qt::Uninitialized);
   QChar* o = line.data();
-  for (size_t c = 0; c < f.size(); ++c) {
-    const FileField& x = f[c];
-    if (!x.amount && !quoted[c]) {
+  for (size_t c = 0; c < rf.f.size(); ++c) {
+    const FileField& x = rf.f[c];
+    const bool quoted = rf.quoted[c];
+    if (!x.amount && !quoted) {
       o = std::copy(x.text.begin(), x.text.end(), o);
     } else {
-      if (quoted[c]) *o++ = u'"';
+      if (quoted) *o++ = u'"';
       for (QChar ch : x.text) {
         if (x.amount && ch == u',') continue;
-        if (quoted[c] && ch == u'"') *o++ = u'"';
+        if (quoted && ch == u'"') *o++ = u'"';
         *o++ = ch;
       }
-      if (quoted[c]) *o++ = u'"';
+      if (quoted) *o++ = u'"';
     }
     *o++ = u',';
   }
   return line;
+}
+
+// A field of LineOf's line in CP932 at `o`; nullptr as PutCp932Char.
+char* PutQuotedField(const FileField& x, bool quoted, char* o)
+{
+  if (quoted) *o++ = '"';
+  for (QChar qc : x.text) {
+    const char16_t ch = qc.unicode();
+    if (x.amount && ch == u',') continue;
+    if (ch < 0x80) {
+      if (quoted && ch == u'"') *o++ = '"';
+      *o++ = static_cast<char>(ch);
+    } else if (!(o = PutCp932Char(ch, o))) {
+      return nullptr;
+    }
+  }
+  if (quoted) *o++ = '"';
+  return o;
+}
+
+// LineOf's line and CR LF in CP932 at `o`, which has room for LineBound(rf) bytes; nullptr when
+// a character needs AppendCp932Line's careful way.
+char* PutLine(const RowFields& rf, char* o)
+{
+  for (const FileField& x : rf.f) {
+    const QStringView t = x.text;
+    if (!t.isEmpty() && t.front() == u'"') {
+      o = PutQuotedField(x, true, o);
+    } else {
+      // The common case in one pass: a comma met in a text field means it goes in quotes after all.
+      char* const fieldStart = o;
+      for (QChar qc : t) {
+        const char16_t ch = qc.unicode();
+        if (ch == u',') {
+          if (x.amount) continue;
+          o = PutQuotedField(x, true, fieldStart);
+          break;
+        }
+        if (ch < 0x80) *o++ = static_cast<char>(ch);
+        else if (!(o = PutCp932Char(ch, o))) break;
+      }
+    }
+    if (!o) return nullptr;
+    *o++ = ',';
+  }
+  *o++ = '\r';
+  *o++ = '\n';
+  return o;
+}
+
+// Bytes enough for PutLine: two a character, each doubled quote and the quotes around included.
+qsizetype LineBound(const RowFields& rf)
+{
+  qsizetype n = 2;
+  for (const FileField& x : rf.f) n += x.text.size() * 4 + 3;
+  return n;
+}
+
+} // namespace
+
+QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks)
+{
+  RowFields rf;
+  FieldsForRow(lg, app, row, checks, rf);
+  return LineOf(rf);
 }
 
 QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks)
@@ -224,8 +302,20 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks*
 {
   out->clear();
   SaveRowChecks rowChecks;
+  qsizetype used = 0;
+  RowFields rf;
   for (int r = 0; r < lg.sheet.rowCount(); ++r) {
-    if (!AppendCp932Line(LedgerLineForRow(lg, app, r, &rowChecks), out)) {
+    FieldsForRow(lg, app, r, &rowChecks, rf);
+    // Each row is encoded straight from its cells into the buffer, grown by doubling.
+    const qsizetype room = LineBound(rf);
+    if (used + room > out->size()) out->resize(std::max(used + room, out->size() * 2 + 4096));
+    char* const at = out->data() + used;
+    if (char* const end = PutLine(rf, at)) {
+      used = end - out->data();
+      continue;
+    }
+    out->resize(used);
+    if (!AppendCp932Line(LineOf(rf), out)) {
       // A character without a CP932 form: the save's own message, naming the sheet row.
       TextFileResult res;
       res.ok = false;
@@ -233,7 +323,9 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks*
       EncodeLedgerLines(LedgerFileLines(lg, app, checks), out, &res.error);
       return res;
     }
+    used = out->size();
   }
+  out->resize(used);
   if (checks) *checks = rowChecks;
   return TextFileResult();
 }
@@ -493,9 +585,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
       continue;
     }
 
-    lg.numberRow(r);
-    // Into the shared text as the row's other cells; its own allocation is reused by the next row.
-    lg.cell(colNo, r) = lg.sheet.sharedText(lg.cell(colNo, r));
+    lg.numberRow(r, true);
     for (int c = colIncome; c <= colBalance; ++c) {
       QString& cell = lg.cell(c, r);
       const QStringView t = fieldFor(c);
@@ -515,13 +605,29 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
         info.badAmountCol = c;
         info.badAmountText = cell;
       };
+      const ColumnFormats::Col fc = lg.fmt.col(c);
+      const QChar one = t.size() == 1 ? t.front() : QChar();
+      if (!commas && cut.size() == t.size() && fc.comma && fc.decimals <= 4 && one != u'-' &&
+          !(one == u'0' && !fc.showZero)) {
+        // The plain number a file holds: read once, shown as ShowNumGrid would show it.
+        bool isNumber = false;
+        bool overflow = false;
+        const Amount a = Amount::parse(t, &isNumber, &overflow);
+        if (!isNumber || overflow) {
+          badAmount();
+          continue;
+        }
+        Amount::TextBuffer shown;
+        cell = lg.sheet.sharedText(a.groupedText(fc.decimals, shown));
+        continue;
+      }
       if (!(commas ? Amount::tryParse(ColumnFormats::CommaCut(t.toString())) : Amount::tryParse(cut))) {
         badAmount();
         continue;
       }
       bool err = false;
       Amount::TextBuffer shown;
-      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err, shown));
+      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, fc.comma, &err, shown));
       if (err) badAmount();
     }
 
