@@ -63,6 +63,8 @@ private Q_SLOTS:
   void largeSheetRowsMoveAndCopy();
   void largeLedgerReadsEveryCell();
   void encodedFileIsWhatASaveWrites();
+  void quotedAndWideCellsEncodeAsTheirLines_data();
+  void quotedAndWideCellsEncodeAsTheirLines();
   void unholdableCharacterGivesTheSavesMessage();
 };
 
@@ -186,6 +188,39 @@ void TestSheetStore::encodedFileIsWhatASaveWrites()
   QCOMPARE(bytes, expected);
   QCOMPARE(checks.noDateRow, 40);
   QCOMPARE(checks.noSignRow, lineChecks.noSignRow);
+}
+
+// Cells whose bytes are not a plain copy: quotes, commas, two-byte characters, a character the
+// encoder meets for the first time, amounts kept as they were read.
+void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines_data()
+{
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("comma in text") << int(colTekiyou) << QStringLiteral("a,b");
+  QTest::newRow("comma and quotes") << int(colTekiyou) << QStringLiteral("x\"y,\"z");
+  QTest::newRow("leading quote") << int(colKamoku) << QStringLiteral("\"ab");
+  QTest::newRow("quote inside") << int(colMemo) << QStringLiteral("ab\"c");
+  QTest::newRow("kanji and comma") << int(colTekiyou) << QStringLiteral("会議費,鬱金");
+  QTest::newRow("half-width kana") << int(colKamoku) << QStringLiteral("ｶﾞｽ代");
+  QTest::newRow("full-width comma") << int(colTekiyou) << QStringLiteral("一，二");
+  QTest::newRow("amount with blanks and commas") << int(colIncome) << QStringLiteral("  1,234,567");
+  QTest::newRow("amount with leading quote") << int(colExpense) << QStringLiteral("\"12,3\"4");
+  QTest::newRow("amount kept as text") << int(colIncome) << QStringLiteral("壱,000");
+  QTest::newRow("empty cell") << int(colTekiyou) << QString();
+}
+
+void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines()
+{
+  QFETCH(int, col);
+  QFETCH(QString, text);
+  OpenBook b(BigLedger(1));
+  b.lg.cell(col, 5) = text;
+  b.lg.cell(col, 6) = text + text;
+  QByteArray expected;
+  QVERIFY(EncodeTextLines(LedgerFileLines(b.lg, b.app, nullptr), &expected).ok);
+  QByteArray bytes;
+  QVERIFY(EncodeLedgerFile(b.lg, b.app, nullptr, &bytes).ok);
+  QCOMPARE(bytes, expected);
 }
 
 void TestSheetStore::unholdableCharacterGivesTheSavesMessage()
