@@ -493,9 +493,54 @@ bool LooksLikeDataRow(const LedgerRow& cells)
 
 // Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
 // skipped and no layout is mapped.
-LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, int startRow, bool joining,
-                        const QDateTime& fileDate)
+// Cells that are pieces of the decoded text itself, each ended by a null written over the comma,
+// quote or line end after it: no copy of the text a file is mostly made of. References to the
+// text are taken ahead in one step (no more cells than characters) and the rest given back.
+class TextCells {
+public:
+  explicit TextCells(QString& text)
+  {
+    // Only a text of its own can be written to; its lines are views of this very buffer.
+    if (text.isEmpty() || !text.isDetached()) return;
+    base_ = reinterpret_cast<char16_t*>(text.data());
+    end_ = base_ + text.size();
+    d_ = text.data_ptr().d_ptr();
+    refsLeft_ = static_cast<int>(std::min<qsizetype>(text.size(), 1 << 30));
+    d_->ref_.fetchAndAddRelaxed(refsLeft_);
+  }
+  ~TextCells()
+  {
+    if (d_ && refsLeft_ > 0) d_->ref_.fetchAndSubRelaxed(refsLeft_); // the text itself holds one more
+  }
+  TextCells(const TextCells&) = delete;
+  TextCells& operator=(const TextCells&) = delete;
+
+  // Whether `v` can become a cell here: a piece of the text, not empty, with room for its null.
+  bool holds(QStringView v) const
+  {
+    const char16_t* p = v.utf16();
+    return d_ && refsLeft_ > 0 && !v.isEmpty() && p >= base_ && p + v.size() <= end_;
+  }
+  // Call only after the whole line is split: the null lands on the character after `v`.
+  QString cell(QStringView v)
+  {
+    char16_t* const at = base_ + (v.utf16() - base_);
+    at[v.size()] = u'\0';
+    --refsLeft_;
+    return QString(QString::DataPointer(d_, at, v.size()));
+  }
+
+private:
+  char16_t* base_ = nullptr;
+  char16_t* end_ = nullptr;
+  QTypedArrayData<char16_t>* d_ = nullptr;
+  int refsLeft_ = 0;
+};
+
+LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QStringView>& lines, int startRow,
+                        bool joining, const QDateTime& fileDate)
 {
+  TextCells textCells(text);
   LedgerReadInfo info;
   Com& com = app.com;
   const bool sample = com.useWareki() == u'0' && (lg.SaveName == kSampleYear || lg.SaveName == kSampleMonth);
@@ -552,7 +597,8 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
     };
     for (int c = 0; c < kLedgerCols; ++c) {
       if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
-      cells[static_cast<size_t>(c)] = lg.sheet.sharedText(fieldFor(c));
+      const QStringView v = fieldFor(c);
+      cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
     }
     if (r == 0 && (layout == LineLayout::Old8 || layout == LineLayout::Old7)) {
       cells[colKcode] = QStringLiteral("Kｺｰﾄﾞ");
@@ -814,7 +860,7 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
   }
   const QDateTime fileDate = QFileInfo(path).lastModified();
   const int firstRow = joining ? lg.maxl : 0;
-  LedgerReadInfo info = ReadRows(lg, app, lines, firstRow, joining, fileDate);
+  LedgerReadInfo info = ReadRows(lg, app, text, lines, firstRow, joining, fileDate);
   if (!res.ok) info.readError = true;
   if (info.tooManyFieldsRow >= 0)
     Tell(app, QString::number(info.tooManyFieldsRow) + M::TooManyFieldsTail, mkWarning);

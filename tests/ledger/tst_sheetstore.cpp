@@ -62,6 +62,7 @@ private Q_SLOTS:
   void copiedAndMovedSheetsWriteBlocksOfTheirOwn();
   void largeSheetRowsMoveAndCopy();
   void largeLedgerReadsEveryCell();
+  void cellsReadFromAFileAreWholeTextsOfTheirOwn();
   void encodedFileIsWhatASaveWrites();
   void quotedAndWideCellsEncodeAsTheirLines_data();
   void quotedAndWideCellsEncodeAsTheirLines();
@@ -171,6 +172,40 @@ void TestSheetStore::largeLedgerReadsEveryCell()
       QCOMPARE(b.lg.amountAt(c, r).raw(), Amount::parse(f.at(c)).raw());
     QCOMPARE(b.lg.cell(colNo, r), QString::number(r));
   }
+}
+
+// Text cells of a file just read: each ends where its field ends, changing one leaves the rest, and
+// a cell kept outlives the sheet (the sanitizer finds a text kept too long or freed too early).
+void TestSheetStore::cellsReadFromAFileAreWholeTextsOfTheirOwn()
+{
+  QStringList lines = BigLedger().mid(0, 5);
+  lines[2] = QStringLiteral("2,08.04.02,12,\"会費,年額\",,,,\"x\"\"y\",,,12000,,,,20260402,");
+  lines.append(BigLedger().last());
+  QString kept;
+  {
+    OpenBook b(lines);
+    const LedgerRow& row2 = b.lg.sheet.row(2);
+    QCOMPARE(row2[colKamoku], QStringLiteral("会費,年額"));
+    QCOMPARE(row2[colTekiyou], QStringLiteral("x\"y"));
+    for (int r = 0; r < b.lg.sheet.rowCount(); ++r) {
+      for (const QString& cell : b.lg.sheet.row(r)) {
+        if (cell.isEmpty()) continue;
+        QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(cell.utf16())), cell); // ended by its null, as any QString
+      }
+    }
+    const QString date3 = b.lg.cell(colDate, 3);
+    const QString sign2 = b.lg.cell(colSign, 2);
+    b.lg.cell(colDate, 2) += QStringLiteral("xyz");
+    b.lg.cell(colKcode, 2)[0] = u'9';
+    QCOMPARE(b.lg.cell(colDate, 2), QStringLiteral("08.04.02xyz"));
+    QCOMPARE(b.lg.cell(colKcode, 2), QStringLiteral("92"));
+    QCOMPARE(b.lg.cell(colDate, 3), date3);
+    QCOMPARE(b.lg.cell(colSign, 2), sign2);
+    QCOMPARE(b.lg.cell(colKamoku, 2), QStringLiteral("会費,年額"));
+    kept = b.lg.cell(colKamoku, 2);
+  }
+  kept += QStringLiteral("（訂正）"); // the last holder of the file's text
+  QCOMPARE(kept, QStringLiteral("会費,年額（訂正）"));
 }
 
 void TestSheetStore::encodedFileIsWhatASaveWrites()
