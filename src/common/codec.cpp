@@ -111,13 +111,7 @@ DecodeTables& decodeTables()
   return ZeroedTable(t);
 }
 
-// What iconv makes of one UTF-16 unit: one or two bytes, or not handled here.
-struct EncodeEntry {
-  enum State : std::uint8_t { Unknown, Known, AskIconv, Refused };
-  State state = Unknown;
-  std::uint8_t count = 0;
-  char bytes[2] = {0, 0};
-};
+using EncodeEntry = Cp932EncodeEntry;
 
 EncodeEntry AskEncoder(char16_t unit)
 {
@@ -307,14 +301,7 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   return true;
 }
 
-char* PutCp932Char(char16_t u, char* o)
-{
-  const EncodeEntry e = encodeTable()[u];
-  if (e.state != EncodeEntry::Known) return nullptr;
-  o[0] = e.bytes[0];
-  o[1] = e.bytes[1]; // overwritten by the next character when only one byte counts
-  return o + e.count;
-}
+const Cp932EncodeEntry* Cp932EncodeTable() { return encodeTable().data(); }
 
 bool AppendCp932Line(QStringView line, QByteArray* out)
 {

@@ -1,5 +1,9 @@
 #include "common/textutil.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/amount.h"
 #include "common/host.h"
 #include "common/messages.h"
@@ -83,9 +87,61 @@ QString JoinCsv(const QStringList& list)
   return out;
 }
 
+namespace {
+
+// A line without any double quote, the bulk of every ledger, split at each comma with eight
+// characters compared at a time. False, with `fields` as it was, when the line holds a quote.
+bool SplitPlainLine(QStringView line, QList<QStringView>& fields)
+{
+#ifdef __SSE2__
+  const char16_t* const s = line.utf16();
+  const qsizetype n = line.size();
+  const qsizetype start = fields.size();
+  qsizetype from = 0;
+  const __m128i comma = _mm_set1_epi16(u',');
+  const __m128i quote = _mm_set1_epi16(u'"');
+  qsizetype i = 0;
+  for (; n - i >= 8; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, quote)) != 0) {
+      fields.resize(start);
+      return false;
+    }
+    // Two mask bits for each comma.
+    auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, comma)));
+    while (bits != 0) {
+      const qsizetype at = i + __builtin_ctz(bits) / 2;
+      fields.append(QStringView(s + from, at - from));
+      from = at + 1;
+      bits &= bits - 1;
+      bits &= bits - 1;
+    }
+  }
+  for (; i < n; ++i) {
+    if (s[i] == u'"') {
+      fields.resize(start);
+      return false;
+    }
+    if (s[i] == u',') {
+      fields.append(QStringView(s + from, i - from));
+      from = i + 1;
+    }
+  }
+  if (from < n) fields.append(QStringView(s + from, n - from));
+  return true;
+#else
+  Q_UNUSED(line);
+  Q_UNUSED(fields);
+  return false;
+#endif
+}
+
+} // namespace
+
 LedgerCsvFaults SplitLedgerCsvViews(QStringView line, QList<QStringView>& fields, QStringList& unquoted)
 {
   LedgerCsvFaults faults;
+  if (SplitPlainLine(line, fields)) return faults;
   const qsizetype n = line.size();
   qsizetype p = 0;
   while (p < n) {
@@ -122,12 +178,12 @@ LedgerCsvFaults SplitLedgerCsvViews(QStringView line, QList<QStringView>& fields
       }
       faults.textAfterQuote = true; // read as it stands, up to the next comma, below
     }
-    const qsizetype comma = FindUnit(line, u',', p);
-    if (comma < 0) {
-      fields.append(line.mid(p));
-      break;
-    }
-    fields.append(line.mid(p, comma - p));
+    // A plain field, the bulk of every line: up to the next comma.
+    const char16_t* const s = line.utf16();
+    qsizetype comma = p;
+    while (comma < n && s[comma] != u',') ++comma;
+    fields.append(QStringView(s + p, comma - p));
+    if (comma == n) break;
     p = comma + 1;
   }
   return faults;

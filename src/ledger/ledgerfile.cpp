@@ -226,7 +226,7 @@ QString LineOf(RowFields& rf)
 }
 
 // A field of LineOf's line in CP932 at `o`; nullptr as PutCp932Char.
-char* PutQuotedField(const FileField& x, bool quoted, char* o)
+char* PutQuotedField(const FileField& x, bool quoted, char* o, const Cp932EncodeEntry* table)
 {
   if (quoted) *o++ = '"';
   for (QChar qc : x.text) {
@@ -235,7 +235,7 @@ char* PutQuotedField(const FileField& x, bool quoted, char* o)
     if (ch < 0x80) {
       if (quoted && ch == u'"') *o++ = '"';
       *o++ = static_cast<char>(ch);
-    } else if (!(o = PutCp932Char(ch, o))) {
+    } else if (!(o = PutCp932Char(table, ch, o))) {
       return nullptr;
     }
   }
@@ -245,12 +245,12 @@ char* PutQuotedField(const FileField& x, bool quoted, char* o)
 
 // LineOf's line and CR LF in CP932 at `o`, which has room for LineBound(rf) bytes; nullptr when
 // a character needs AppendCp932Line's careful way.
-char* PutLine(const RowFields& rf, char* o)
+char* PutLine(const RowFields& rf, char* o, const Cp932EncodeEntry* table)
 {
   for (const FileField& x : rf.f) {
     const QStringView t = x.text;
     if (!t.isEmpty() && t.front() == u'"') {
-      o = PutQuotedField(x, true, o);
+      o = PutQuotedField(x, true, o, table);
     } else {
       // The common case in one pass: a comma met in a text field means it goes in quotes after all.
       char* const fieldStart = o;
@@ -258,11 +258,11 @@ char* PutLine(const RowFields& rf, char* o)
         const char16_t ch = qc.unicode();
         if (ch == u',') {
           if (x.amount) continue;
-          o = PutQuotedField(x, true, fieldStart);
+          o = PutQuotedField(x, true, fieldStart, table);
           break;
         }
         if (ch < 0x80) *o++ = static_cast<char>(ch);
-        else if (!(o = PutCp932Char(ch, o))) break;
+        else if (!(o = PutCp932Char(table, ch, o))) break;
       }
     }
     if (!o) return nullptr;
@@ -304,13 +304,14 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks*
   SaveRowChecks rowChecks;
   qsizetype used = 0;
   RowFields rf;
+  const Cp932EncodeEntry* const table = Cp932EncodeTable();
   for (int r = 0; r < lg.sheet.rowCount(); ++r) {
     FieldsForRow(lg, app, r, &rowChecks, rf);
     // Each row is encoded straight from its cells into the buffer, grown by doubling.
     const qsizetype room = LineBound(rf);
     if (used + room > out->size()) out->resize(std::max(used + room, out->size() * 2 + 4096));
     char* const at = out->data() + used;
-    if (char* const end = PutLine(rf, at)) {
+    if (char* const end = PutLine(rf, at, table)) {
       used = end - out->data();
       continue;
     }
@@ -365,12 +366,12 @@ bool IsPossibleLedgerDate(const QString& date, int eraBase)
   switch (date.size()) {
   case 10: // yyyy.mm.dd
     return date.at(4) == u'.' && date.at(7) == u'.' && digits(0, 4, &y) && digits(5, 2, &m) && digits(8, 2, &d) &&
-           QDate(y, m, d).isValid();
+           QDate::isValid(y, m, d);
   case 8: // yy.mm.dd in 平成 or the current era
     return date.at(2) == u'.' && date.at(5) == u'.' && digits(0, 2, &y) && digits(3, 2, &m) && digits(6, 2, &d) &&
-           (QDate(1988 + y, m, d).isValid() || QDate(eraBase + y, m, d).isValid());
+           (QDate::isValid(1988 + y, m, d) || QDate::isValid(eraBase + y, m, d));
   case 5: // mm.dd of any year
-    return date.at(2) == u'.' && digits(0, 2, &m) && digits(3, 2, &d) && QDate(2000, m, d).isValid();
+    return date.at(2) == u'.' && digits(0, 2, &m) && digits(3, 2, &d) && QDate::isValid(2000, m, d);
   default: return false;
   }
 }
@@ -552,6 +553,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
   const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
   lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
+  fields.reserve(kLedgerCols + 1);
   QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
     qsizetype skip = 0;
