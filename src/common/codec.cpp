@@ -1,5 +1,9 @@
 #include "common/codec.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -262,7 +266,22 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
   const auto* const end = p + bytes.size();
   while (p < end) {
-    // Runs of ASCII, the bulk of every ledger, eight bytes at a time and without the tables.
+    // Runs of ASCII, the bulk of every ledger, without the tables: sixteen bytes widened at a time,
+    // stored whole (the text has room: never more characters than bytes) and kept up to the
+    // first byte beyond ASCII.
+#ifdef __SSE2__
+    while (end - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i zero = _mm_setzero_si128();
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+      const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+      const int run = high == 0 ? 16 : __builtin_ctz(high);
+      p += run;
+      o += run;
+      if (run < 16) break;
+    }
+#endif
     while (end - p >= 8) {
       std::uint64_t w;
       std::memcpy(&w, p, sizeof w);
@@ -348,6 +367,19 @@ void SplitLineViews(QStringView text, QList<QStringView>* lines, bool* missingFi
   const qsizetype n = text.size();
   const char16_t* const s = text.utf16();
   for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+    // Eight characters at a time while none of them is CR or LF.
+    while (n - i >= 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i ends = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u'\r')), _mm_cmpeq_epi16(v, _mm_set1_epi16(u'\n')));
+      const auto bits = static_cast<unsigned>(_mm_movemask_epi8(ends));
+      if (bits != 0) {
+        i += __builtin_ctz(bits) / 2;
+        break;
+      }
+      i += 8;
+    }
+#endif
     // Four characters at a time while none of them is below 14, so none can end a line: a lane
     // below 14 is the only way a borrow reaches a lane's top bit where the lane's own is clear.
     while (n - i >= 4) {
