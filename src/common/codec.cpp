@@ -3,6 +3,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -247,6 +250,52 @@ bool AppendCp932(QStringView text, QByteArray* out, qsizetype* badIndex)
 
 } // namespace
 
+namespace {
+
+// Room for `chars` characters. A large text starts on a huge-page boundary inside a larger
+// allocation marked for huge pages: bringing a ledger's megabytes in page by page cost about as
+// much as decoding them. The part before the boundary is never touched, so it costs no memory.
+// An empty array with room for `n` elements (and the terminating null), placed as
+// EmptyTextWithRoom and EmptyBytesWithRoom say.
+template <typename Array, typename T>
+Array EmptyWithRoom(qsizetype n)
+{
+#ifdef __linux__
+  constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+  constexpr auto kHugeElements = static_cast<qsizetype>(kHuge / sizeof(T));
+  if (n >= kHugeElements / 4) {
+    // Room past the boundary counted twice: resize() takes the space before it off the capacity
+    // once more.
+    typename Array::DataPointer d(QTypedArrayData<T>::allocate(n + 2 * kHugeElements + 1));
+    if (!d.isNull()) {
+      const auto start = reinterpret_cast<std::uintptr_t>(d.data());
+      const auto at = (start + kHuge - 1) & ~(kHuge - 1);
+      const auto allocEnd = start + static_cast<std::uintptr_t>(d.freeSpaceAtEnd()) * sizeof(T);
+      const auto need = static_cast<std::uintptr_t>(n + 1) * sizeof(T) + (at - start);
+      if (at + need <= allocEnd) {
+        const auto pageEnd = allocEnd & ~std::uintptr_t(4095);
+        ::madvise(reinterpret_cast<void*>(at), pageEnd - at, MADV_HUGEPAGE);
+        d.ptr = reinterpret_cast<T*>(at);
+        d.size = 0;
+        return Array(std::move(d));
+      }
+    }
+  }
+#endif
+  Array a;
+  a.reserve(n);
+  return a;
+}
+
+// Room for `chars` characters. A large text starts on a huge-page boundary inside a larger
+// allocation marked for huge pages: bringing a ledger's megabytes in page by page cost about as
+// much as decoding them. The part before the boundary is never touched, so it costs no memory.
+QString EmptyTextWithRoom(qsizetype chars) { return EmptyWithRoom<QString, char16_t>(chars); }
+
+} // namespace
+
+QByteArray EmptyBytesWithRoom(qsizetype n) { return EmptyWithRoom<QByteArray, char>(n); }
+
 bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
 {
   out->clear();
@@ -260,7 +309,8 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
     return true;
   }
   DecodeTables& t = decodeTables();
-  QString text(bytes.size(), Qt::Uninitialized); // never more characters than bytes
+  QString text = EmptyTextWithRoom(bytes.size()); // never more characters than bytes
+  text.resize(bytes.size());
   QChar* const begin = text.data();
   QChar* o = begin;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -445,7 +495,17 @@ TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* 
     res.error = QStringLiteral("ファイルが開けません。\r") + path;
     return res;
   }
-  const QByteArray bytes = f.readAll();
+  QByteArray bytes;
+  const qint64 expected = f.size();
+  if (expected > 0 && expected < (qint64(1) << 30)) { // straight into memory that suits a whole file
+    bytes = EmptyBytesWithRoom(expected);
+    bytes.resize(expected);
+    const qint64 got = f.read(bytes.data(), expected);
+    bytes.resize(got < 0 ? 0 : got);
+    if (got >= 0) bytes += f.readAll(); // whatever the file holds beyond what it said
+  } else {
+    bytes = f.readAll();
+  }
   if (f.error() != QFileDevice::NoError) {
     res.ok = false;
     res.fault = TextFault::CannotOpen;

@@ -37,6 +37,10 @@ inline char* PutCp932Char(const Cp932EncodeEntry* table, char16_t u, char* o)
   return o + e.count;
 }
 
+// An empty byte array with room for `n` bytes; a large one placed where the system may back it
+// with huge pages, for a whole file's bytes.
+QByteArray EmptyBytesWithRoom(qsizetype n);
+
 // Why a text file could not be read as CP932, when the cause is known.
 enum class TextFault {
   None,

@@ -303,7 +303,7 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks*
   out->clear();
   SaveRowChecks rowChecks;
   // Room for rows of a usual length up front: memory reserved and never written is never touched.
-  out->reserve(qsizetype(lg.sheet.rowCount()) * 128 + 4096);
+  *out = EmptyBytesWithRoom(qsizetype(lg.sheet.rowCount()) * 128 + 4096);
   qsizetype used = 0;
   RowFields rf;
   const Cp932EncodeEntry* const table = Cp932EncodeTable();
