@@ -8,6 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/codec.h"
 #include "common/host.h"
 #include "common/textutil.h"
@@ -254,7 +258,22 @@ char* PutLine(const RowFields& rf, char* o, const Cp932EncodeEntry* table)
     } else {
       // The common case in one pass: a comma met in a text field means it goes in quotes after all.
       char* const fieldStart = o;
-      for (QChar qc : t) {
+      QStringView rest = t;
+#ifdef __SSE2__
+      // Eight plain ASCII characters at a time, narrowed to bytes.
+      while (rest.size() >= 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest.utf16()));
+        const __m128i beyond = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80)));
+        const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u',')),
+                                          _mm_xor_si128(_mm_cmpeq_epi16(beyond, _mm_setzero_si128()),
+                                                        _mm_set1_epi32(-1)));
+        if (_mm_movemask_epi8(stop) != 0) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
+        o += 8;
+        rest = rest.sliced(8);
+      }
+#endif
+      for (QChar qc : rest) {
         const char16_t ch = qc.unicode();
         if (ch == u',') {
           if (x.amount) continue;
@@ -496,6 +515,37 @@ bool LooksLikeDataRow(const LedgerRow& cells)
 
 // Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
 // skipped and no layout is mapped.
+// Room for a whole number's grouped text: sign, 14 digits, their commas, point and four decimals.
+struct GroupedDigits {
+  std::array<char16_t, 32> buf;
+  qsizetype size = 0;
+  QStringView view() const { return QStringView(buf.data(), size); }
+};
+
+// "-1234567" as "-1,234,567" (with `decimals` zeros after a point): what Amount::parse and
+// groupedText make of [-]digits without a leading zero, at most 14 of them. False for any other text.
+bool GroupedWholeNumber(QStringView t, int decimals, GroupedDigits& out)
+{
+  const bool neg = !t.isEmpty() && t.front() == u'-';
+  const QStringView digits = neg ? t.sliced(1) : t;
+  const qsizetype n = digits.size();
+  if (n == 0 || n > 14 || decimals < 0 || decimals > 4 || digits.front() == u'0') return false;
+  for (QChar c : digits)
+    if (c < u'0' || c > u'9') return false;
+  qsizetype at = 0;
+  if (neg) out.buf[at++] = u'-';
+  for (qsizetype i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out.buf[at++] = u',';
+    out.buf[static_cast<size_t>(at++)] = digits.at(i).unicode();
+  }
+  if (decimals > 0) {
+    out.buf[at++] = u'.';
+    for (int k = 0; k < decimals; ++k) out.buf[at++] = u'0';
+  }
+  out.size = at;
+  return true;
+}
+
 // Cells that are pieces of the decoded text itself, each ended by a null written over the comma,
 // quote or line end after it: no copy of the text a file is mostly made of. References to the
 // text are taken ahead in one step (no more cells than characters) and the rest given back.
@@ -555,6 +605,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
   const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
   lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
+  GroupedDigits shownDigits;
   fields.reserve(kLedgerCols + 1);
   QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
@@ -659,6 +710,12 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
       const QChar one = t.size() == 1 ? t.front() : QChar();
       if (!commas && cut.size() == t.size() && fc.comma && fc.decimals <= 4 && one != u'-' &&
           !(one == u'0' && !fc.showZero)) {
+        // A whole number as the program writes it, the bulk of every file: its digits are shown
+        // grouped as they stand, as ShowNumGrid would show them.
+        if (GroupedWholeNumber(t, fc.decimals, shownDigits)) {
+          cell = lg.sheet.sharedText(shownDigits.view());
+          continue;
+        }
         // The plain number a file holds: read once, shown as ShowNumGrid would show it.
         bool isNumber = false;
         bool overflow = false;

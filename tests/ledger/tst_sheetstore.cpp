@@ -8,6 +8,7 @@
 
 #include "../../bench/big_ledger.h"
 #include "common/codec.h"
+#include "common/textutil.h"
 #include "ledger/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
@@ -63,6 +64,8 @@ private Q_SLOTS:
   void largeSheetRowsMoveAndCopy();
   void largeLedgerReadsEveryCell();
   void cellsReadFromAFileAreWholeTextsOfTheirOwn();
+  void amountsReadShowAsTheGridShowsThem_data();
+  void amountsReadShowAsTheGridShowsThem();
   void encodedFileIsWhatASaveWrites();
   void quotedAndWideCellsEncodeAsTheirLines_data();
   void quotedAndWideCellsEncodeAsTheirLines();
@@ -206,6 +209,30 @@ void TestSheetStore::cellsReadFromAFileAreWholeTextsOfTheirOwn()
   }
   kept += QStringLiteral("（訂正）"); // the last holder of the file's text
   QCOMPARE(kept, QStringLiteral("会費,年額（訂正）"));
+}
+
+// An amount field of the file becomes the text the grid would show for it, whichever way it is read.
+void TestSheetStore::amountsReadShowAsTheGridShowsThem_data()
+{
+  QTest::addColumn<QString>("field");
+  for (const char* f : {"7", "100", "1000", "-1000", "1234567", "-999999", "12345678901234", "-12345678901234",
+                        "123456789012345", "007", "-0", "0", "10.5", "1,234", "+12", "1e3", "12a"})
+    QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+void TestSheetStore::amountsReadShowAsTheGridShowsThem()
+{
+  QFETCH(QString, field);
+  QStringList lines = BigLedger().mid(0, 8);
+  lines.append(BigLedger().last());
+  QStringList f = SplitLedgerLine(lines[5]);
+  f[colIncome] = field;
+  f[colExpense].clear();
+  lines[5] = JoinLedgerCsv(f);
+  OpenBook b(lines);
+  bool err = false;
+  const QString shown = b.lg.fmt.ShowNumGrid(colIncome, field, b.lg.fmt.col(colIncome).comma, &err);
+  QCOMPARE(b.lg.cell(colIncome, 5), err ? field : shown);
 }
 
 void TestSheetStore::encodedFileIsWhatASaveWrites()
