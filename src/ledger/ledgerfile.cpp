@@ -755,7 +755,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
       if (!badDate) info.lastDatedRow = r;
     }
 
-    const QString mark = lg.cell(colMark, r);
+    const QString& mark = lg.cell(colMark, r); // nothing below writes the mark or moves rows
     if (r == 1) {
       if (mark == Mark::NKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'0');
       else if (mark == Mark::TKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'1');
