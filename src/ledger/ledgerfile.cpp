@@ -606,6 +606,9 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
   lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
   GroupedDigits shownDigits;
+  // Reading changes no column format.
+  const std::array<ColumnFormats::Col, 3> amountFormats{lg.fmt.col(colIncome), lg.fmt.col(colExpense),
+                                                        lg.fmt.col(colBalance)};
   fields.reserve(kLedgerCols + 1);
   QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
@@ -706,7 +709,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
         info.badAmountCol = c;
         info.badAmountText = cell;
       };
-      const ColumnFormats::Col fc = lg.fmt.col(c);
+      const ColumnFormats::Col fc = amountFormats[static_cast<size_t>(c - colIncome)];
       const QChar one = t.size() == 1 ? t.front() : QChar();
       if (!commas && cut.size() == t.size() && fc.comma && fc.decimals <= 4 && one != u'-' &&
           !(one == u'0' && !fc.showZero)) {
