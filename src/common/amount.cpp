@@ -182,12 +182,17 @@ QStringView Amount::groupedText(int decimals, TextBuffer& buf) const
   int at = size;
   for (int k = 0; k < decimals; ++k, fp /= 10) buf[--at] = char16_t(u'0' + fp % 10);
   if (decimals > 0) buf[--at] = u'.';
-  // Three digits at a time: every recomputation writes or compares each balance this way.
+  // Three digits at a time, the last two from a table: every recomputation writes or compares
+  // each balance this way.
+  static constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                   "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                   "8081828384858687888990919293949596979899";
   while (ip >= 1000) {
     const auto group = static_cast<unsigned>(ip % 1000);
     ip /= 1000;
-    buf[--at] = char16_t(u'0' + group % 10);
-    buf[--at] = char16_t(u'0' + group / 10 % 10);
+    const unsigned pair = group % 100;
+    buf[--at] = char16_t(kPairs[2 * pair + 1]);
+    buf[--at] = char16_t(kPairs[2 * pair]);
     buf[--at] = char16_t(u'0' + group / 100);
     buf[--at] = u',';
   }

@@ -1,5 +1,12 @@
 #include "common/codec.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,13 +118,7 @@ DecodeTables& decodeTables()
   return ZeroedTable(t);
 }
 
-// What iconv makes of one UTF-16 unit: one or two bytes, or not handled here.
-struct EncodeEntry {
-  enum State : std::uint8_t { Unknown, Known, AskIconv, Refused };
-  State state = Unknown;
-  std::uint8_t count = 0;
-  char bytes[2] = {0, 0};
-};
+using EncodeEntry = Cp932EncodeEntry;
 
 EncodeEntry AskEncoder(char16_t unit)
 {
@@ -249,6 +250,52 @@ bool AppendCp932(QStringView text, QByteArray* out, qsizetype* badIndex)
 
 } // namespace
 
+namespace {
+
+// Room for `chars` characters. A large text starts on a huge-page boundary inside a larger
+// allocation marked for huge pages: bringing a ledger's megabytes in page by page cost about as
+// much as decoding them. The part before the boundary is never touched, so it costs no memory.
+// An empty array with room for `n` elements (and the terminating null), placed as
+// EmptyTextWithRoom and EmptyBytesWithRoom say.
+template <typename Array, typename T>
+Array EmptyWithRoom(qsizetype n)
+{
+#ifdef __linux__
+  constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+  constexpr auto kHugeElements = static_cast<qsizetype>(kHuge / sizeof(T));
+  if (n >= kHugeElements / 4) {
+    // Room past the boundary counted twice: resize() takes the space before it off the capacity
+    // once more.
+    typename Array::DataPointer d(QTypedArrayData<T>::allocate(n + 2 * kHugeElements + 1));
+    if (!d.isNull()) {
+      const auto start = reinterpret_cast<std::uintptr_t>(d.data());
+      const auto at = (start + kHuge - 1) & ~(kHuge - 1);
+      const auto allocEnd = start + static_cast<std::uintptr_t>(d.freeSpaceAtEnd()) * sizeof(T);
+      const auto need = static_cast<std::uintptr_t>(n + 1) * sizeof(T) + (at - start);
+      if (at + need <= allocEnd) {
+        const auto pageEnd = allocEnd & ~std::uintptr_t(4095);
+        ::madvise(reinterpret_cast<void*>(at), pageEnd - at, MADV_HUGEPAGE);
+        d.ptr = reinterpret_cast<T*>(at);
+        d.size = 0;
+        return Array(std::move(d));
+      }
+    }
+  }
+#endif
+  Array a;
+  a.reserve(n);
+  return a;
+}
+
+// Room for `chars` characters. A large text starts on a huge-page boundary inside a larger
+// allocation marked for huge pages: bringing a ledger's megabytes in page by page cost about as
+// much as decoding them. The part before the boundary is never touched, so it costs no memory.
+QString EmptyTextWithRoom(qsizetype chars) { return EmptyWithRoom<QString, char16_t>(chars); }
+
+} // namespace
+
+QByteArray EmptyBytesWithRoom(qsizetype n) { return EmptyWithRoom<QByteArray, char>(n); }
+
 bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
 {
   out->clear();
@@ -262,13 +309,29 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
     return true;
   }
   DecodeTables& t = decodeTables();
-  QString text(bytes.size(), Qt::Uninitialized); // never more characters than bytes
+  QString text = EmptyTextWithRoom(bytes.size()); // never more characters than bytes
+  text.resize(bytes.size());
   QChar* const begin = text.data();
   QChar* o = begin;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
   const auto* const end = p + bytes.size();
   while (p < end) {
-    // Runs of ASCII, the bulk of every ledger, eight bytes at a time and without the tables.
+    // Runs of ASCII, the bulk of every ledger, without the tables: sixteen bytes widened at a time,
+    // stored whole (the text has room: never more characters than bytes) and kept up to the
+    // first byte beyond ASCII.
+#ifdef __SSE2__
+    while (end - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i zero = _mm_setzero_si128();
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(v, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(v, zero));
+      const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+      const int run = high == 0 ? 16 : __builtin_ctz(high);
+      p += run;
+      o += run;
+      if (run < 16) break;
+    }
+#endif
     while (end - p >= 8) {
       std::uint64_t w;
       std::memcpy(&w, p, sizeof w);
@@ -306,6 +369,8 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
   *out = std::move(text);
   return true;
 }
+
+const Cp932EncodeEntry* Cp932EncodeTable() { return encodeTable().data(); }
 
 bool AppendCp932Line(QStringView line, QByteArray* out)
 {
@@ -352,6 +417,19 @@ void SplitLineViews(QStringView text, QList<QStringView>* lines, bool* missingFi
   const qsizetype n = text.size();
   const char16_t* const s = text.utf16();
   for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+    // Eight characters at a time while none of them is CR or LF.
+    while (n - i >= 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i ends = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u'\r')), _mm_cmpeq_epi16(v, _mm_set1_epi16(u'\n')));
+      const auto bits = static_cast<unsigned>(_mm_movemask_epi8(ends));
+      if (bits != 0) {
+        i += __builtin_ctz(bits) / 2;
+        break;
+      }
+      i += 8;
+    }
+#endif
     // Four characters at a time while none of them is below 14, so none can end a line: a lane
     // below 14 is the only way a borrow reaches a lane's top bit where the lane's own is clear.
     while (n - i >= 4) {
@@ -417,7 +495,17 @@ TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* 
     res.error = QStringLiteral("ファイルが開けません。\r") + path;
     return res;
   }
-  const QByteArray bytes = f.readAll();
+  QByteArray bytes;
+  const qint64 expected = f.size();
+  if (expected > 0 && expected < (qint64(1) << 30)) { // straight into memory that suits a whole file
+    bytes = EmptyBytesWithRoom(expected);
+    bytes.resize(expected);
+    const qint64 got = f.read(bytes.data(), expected);
+    bytes.resize(got < 0 ? 0 : got);
+    if (got >= 0) bytes += f.readAll(); // whatever the file holds beyond what it said
+  } else {
+    bytes = f.readAll();
+  }
   if (f.error() != QFileDevice::NoError) {
     res.ok = false;
     res.fault = TextFault::CannotOpen;

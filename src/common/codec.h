@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 // Decodes CP932 bytes. False when a byte sequence is not valid CP932; `out` then holds the text
 // decoded before the fault and `*badOffset` its byte offset.
@@ -15,6 +16,30 @@ bool ToCp932(const QString& text, QByteArray* out, qsizetype* badIndex = nullptr
 // Appends `line` and CR LF in CP932 to `out`, for writers that encode line by line into one
 // buffer. False, with `out` as it was, when a character has no CP932 form.
 bool AppendCp932Line(QStringView line, QByteArray* out);
+// What iconv makes of one UTF-16 unit, as far as it has been asked: one or two bytes when Known.
+struct Cp932EncodeEntry {
+  enum State : std::uint8_t { Unknown, Known, AskIconv, Refused };
+  State state = Unknown;
+  std::uint8_t count = 0;
+  char bytes[2] = {0, 0};
+};
+// This thread's table of them, indexed by the unit, for writers that look up many characters.
+const Cp932EncodeEntry* Cp932EncodeTable();
+// Writes the CP932 bytes of a character beyond ASCII at `o`, which has room for two, and returns
+// their end; nullptr when it is one AppendCp932Line takes its careful way with (the caller then
+// goes that way for the whole line).
+inline char* PutCp932Char(const Cp932EncodeEntry* table, char16_t u, char* o)
+{
+  const Cp932EncodeEntry e = table[u];
+  if (e.state != Cp932EncodeEntry::Known) return nullptr;
+  o[0] = e.bytes[0];
+  o[1] = e.bytes[1]; // overwritten by the next character when only one byte counts
+  return o + e.count;
+}
+
+// An empty byte array with room for `n` bytes; a large one placed where the system may back it
+// with huge pages, for a whole file's bytes.
+QByteArray EmptyBytesWithRoom(qsizetype n);
 
 // Why a text file could not be read as CP932, when the cause is known.
 enum class TextFault {

@@ -1,5 +1,9 @@
 #include "common/textutil.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/amount.h"
 #include "common/host.h"
 #include "common/messages.h"
@@ -83,9 +87,78 @@ QString JoinCsv(const QStringList& list)
   return out;
 }
 
+namespace {
+
+// A line without any double quote, the bulk of every ledger, split at each comma with eight
+// characters compared at a time. False, with `fields` untouched, when the line holds a quote.
+bool SplitPlainLine(QStringView line, QList<QStringView>& fields)
+{
+#ifdef __SSE2__
+  const char16_t* const s = line.utf16();
+  const qsizetype n = line.size();
+  const __m128i comma = _mm_set1_epi16(u',');
+  const __m128i quote = _mm_set1_epi16(u'"');
+  // First the commas are counted (and any quote sends the line the careful way), so that the
+  // fields are written in place instead of appended one by one.
+  if (n >= 0x8000 * 8) return false; // the lane counts below stay within 15 bits (madd is signed)
+  __m128i counts = _mm_setzero_si128(); // each lane minus one for each comma in it
+  qsizetype i = 0;
+  for (; n - i >= 8; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, quote)) != 0) return false;
+    counts = _mm_add_epi16(counts, _mm_cmpeq_epi16(v, comma));
+  }
+  // The lanes summed: negated, as unsigned 16-bit counts, in pairs, then the four pairs.
+  const __m128i lanes = _mm_sub_epi16(_mm_setzero_si128(), counts);
+  __m128i sums = _mm_madd_epi16(_mm_unpacklo_epi16(lanes, _mm_setzero_si128()), _mm_set1_epi32(1));
+  sums = _mm_add_epi32(sums, _mm_madd_epi16(_mm_unpackhi_epi16(lanes, _mm_setzero_si128()), _mm_set1_epi32(1)));
+  sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(1, 0, 3, 2)));
+  sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(2, 3, 0, 1)));
+  qsizetype commas = _mm_cvtsi128_si32(sums);
+  for (; i < n; ++i) {
+    if (s[i] == u'"') return false;
+    if (s[i] == u',') ++commas;
+  }
+  if (n == 0) return true;
+  const bool lastField = s[n - 1] != u','; // a trailing comma adds no empty field
+  const qsizetype start = fields.size();
+  fields.resize(start + commas + (lastField ? 1 : 0));
+  QStringView* out = fields.data() + start;
+  qsizetype from = 0;
+  i = 0;
+  for (; n - i >= 8; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    // Two mask bits for each comma.
+    auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, comma)));
+    while (bits != 0) {
+      const qsizetype at = i + __builtin_ctz(bits) / 2;
+      *out++ = QStringView(s + from, at - from);
+      from = at + 1;
+      bits &= bits - 1;
+      bits &= bits - 1;
+    }
+  }
+  for (; i < n; ++i) {
+    if (s[i] == u',') {
+      *out++ = QStringView(s + from, i - from);
+      from = i + 1;
+    }
+  }
+  if (lastField) *out = QStringView(s + from, n - from);
+  return true;
+#else
+  Q_UNUSED(line);
+  Q_UNUSED(fields);
+  return false;
+#endif
+}
+
+} // namespace
+
 LedgerCsvFaults SplitLedgerCsvViews(QStringView line, QList<QStringView>& fields, QStringList& unquoted)
 {
   LedgerCsvFaults faults;
+  if (SplitPlainLine(line, fields)) return faults;
   const qsizetype n = line.size();
   qsizetype p = 0;
   while (p < n) {
@@ -122,12 +195,12 @@ LedgerCsvFaults SplitLedgerCsvViews(QStringView line, QList<QStringView>& fields
       }
       faults.textAfterQuote = true; // read as it stands, up to the next comma, below
     }
-    const qsizetype comma = FindUnit(line, u',', p);
-    if (comma < 0) {
-      fields.append(line.mid(p));
-      break;
-    }
-    fields.append(line.mid(p, comma - p));
+    // A plain field, the bulk of every line: up to the next comma.
+    const char16_t* const s = line.utf16();
+    qsizetype comma = p;
+    while (comma < n && s[comma] != u',') ++comma;
+    fields.append(QStringView(s + p, comma - p));
+    if (comma == n) break;
     p = comma + 1;
   }
   return faults;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #ifdef __linux__
@@ -69,21 +70,33 @@ QString Sheet::sharedText(QStringView text)
   const qsizetype need = n + 1; // each text keeps its terminating null, as a QString does
   if (n == 0 || need > kBlockChars / 8) return text.toString();
   if (blockLeft_ < need) {
+    releaseBlockRefs();
     textBlock_ = QString::DataPointer(QTypedArrayData<char16_t>::allocate(kBlockChars));
     if (textBlock_.isNull()) {
       blockLeft_ = 0;
       return text.toString();
     }
     blockLeft_ = textBlock_.freeSpaceAtEnd();
+    // One reference for each cell the block can hold (two characters at least each), taken in one
+    // step instead of an atomic step per cell.
+    refsLeft_ = static_cast<int>(blockLeft_ / 2 + 1);
+    textBlock_.d_ptr()->ref_.fetchAndAddRelaxed(refsLeft_);
   }
   char16_t* const at = textBlock_.data() + textBlock_.size;
   const char16_t* const from = text.utf16();
-  for (qsizetype i = 0; i < n; ++i) at[i] = from[i];
+  std::memcpy(at, from, static_cast<size_t>(n) * sizeof(char16_t));
   at[n] = u'\0';
   textBlock_.size += need;
   blockLeft_ -= need;
-  textBlock_.d_ptr()->ref(); // the cell's own reference to the block
+  --refsLeft_; // the cell's own reference to the block, taken ahead
   return QString(QString::DataPointer(textBlock_.d_ptr(), at, n));
+}
+
+void Sheet::releaseBlockRefs() noexcept
+{
+  // The block's own reference (textBlock_) stays, so this never frees it.
+  if (refsLeft_ > 0 && !textBlock_.isNull()) textBlock_.d_ptr()->ref_.fetchAndSubRelaxed(refsLeft_);
+  refsLeft_ = 0;
 }
 
 Ledger::Ledger() { SetupLedgerGridFormats(fmt); }
@@ -107,7 +120,7 @@ void Ledger::setAmountAt(int col, int row, Amount a)
   else cell(col, row) = fc.comma ? a.toGroupedText(fc.decimals) : a.toPlainText();
 }
 
-void Ledger::numberRow(int row)
+void Ledger::numberRow(int row, bool inBlock)
 {
   // Every row is numbered at each read and renumbering: the digits are made here, not through a
   // QString of their own.
@@ -122,11 +135,13 @@ void Ledger::numberRow(int row)
   const QStringView text(digits.data() + at, static_cast<qsizetype>(digits.size() - at));
   const ColumnFormats::Col fc = fmt.col(colNo);
   if (row > 0 && !fc.comma) { // ShowNumGrid shows such a number as it is
-    cell(colNo, row) = text.toString();
+    cell(colNo, row) = inBlock ? sheet.sharedText(text) : text.toString();
     return;
   }
   bool err = false;
-  cell(colNo, row) = fmt.ShowNumGrid(colNo, text, fc.comma, &err);
+  Amount::TextBuffer buf;
+  const QStringView shown = fmt.ShowNumGrid(colNo, text, fc.comma, &err, buf);
+  cell(colNo, row) = inBlock ? sheet.sharedText(shown) : shown.toString();
 }
 
 void Ledger::renumberFrom(int row)

@@ -64,16 +64,21 @@ public:
   }
   // A sheet moved from has no block left to fill.
   Sheet(Sheet&& o) noexcept
-      : rows_(std::move(o.rows_)), textBlock_(std::move(o.textBlock_)), blockLeft_(std::exchange(o.blockLeft_, 0))
+      : rows_(std::move(o.rows_)), textBlock_(std::move(o.textBlock_)), blockLeft_(std::exchange(o.blockLeft_, 0)),
+        refsLeft_(std::exchange(o.refsLeft_, 0))
   {
   }
   Sheet& operator=(Sheet&& o) noexcept
   {
+    if (this == &o) return *this;
+    releaseBlockRefs();
     rows_ = std::move(o.rows_);
     textBlock_ = std::move(o.textBlock_);
     blockLeft_ = std::exchange(o.blockLeft_, 0);
+    refsLeft_ = std::exchange(o.refsLeft_, 0);
     return *this;
   }
+  ~Sheet() { releaseBlockRefs(); }
 
   int rowCount() const { return static_cast<int>(rows_.size()); }
   void setRowCount(int n) { rows_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
@@ -96,8 +101,12 @@ public:
 
 private:
   std::vector<LedgerRow, RowAllocator<LedgerRow>> rows_;
+  // Gives back the references to the block taken ahead and not handed to a cell.
+  void releaseBlockRefs() noexcept;
+
   QString::DataPointer textBlock_; // the block sharedText fills; its size is the part in use
   qsizetype blockLeft_ = 0;        // characters still free at its end
+  int refsLeft_ = 0;               // references to the block taken ahead for its cells
 };
 
 // Menu items whose checked state is really state of the open sheet.
@@ -196,8 +205,9 @@ struct Ledger {
   Amount amountAt(int col, int row) const;
   // Writes a plain number text into a cell in its display form.
   void setAmountAt(int col, int row, Amount a);
-  // Column 0 of `row` := its index as displayed.
-  void numberRow(int row);
+  // Column 0 of `row` := its index as displayed; `inBlock` puts the text in the sheet's shared
+  // block (reading a file), not in memory of its own.
+  void numberRow(int row, bool inBlock = false);
   void renumberFrom(int row);
 };
 

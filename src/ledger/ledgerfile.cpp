@@ -8,6 +8,10 @@
 #include <array>
 #include <cstdint>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "common/codec.h"
 #include "common/host.h"
 #include "common/textutil.h"
@@ -152,25 +156,33 @@ QStringList SplitLedgerLine(const QString& line)
   return f;
 }
 
-QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks)
+namespace {
+
+// Row r's fields as they are written, measured.
+struct RowFields {
+  std::array<FileField, kLedgerCols> f;
+  std::array<bool, kLedgerCols> quoted{}; // set by LineOf
+  QString no, kcode, kamoku; // the grand total row's own cells
+};
+
+void FieldsForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks, RowFields& rf)
 {
   // Written straight from the cells; only the grand total row's own cells are made as texts.
   const LedgerRow& cells = lg.sheet.row(row);
-  std::array<FileField, kLedgerCols> f;
-  for (size_t c = 0; c < f.size(); ++c) f[c].text = cells[c];
-  QString no, kcode, kamoku;
+  auto& f = rf.f;
+  for (size_t c = 0; c < f.size(); ++c) f[c] = FileField{cells[c]};
   const int last = lg.sheet.rowCount() - 1;
   if (row == 0) {
     f[colNo].text = app.com.useWareki() == u'1' ? QStringView(u"1") : QStringView(u"0");
   } else {
     // Only a grand total row gives up these cells; a last row of data keeps them.
     if (row == last && cells[colMark] == Mark::NGK) {
-      no = QString::fromLatin1(kVersionString).left(4);
-      kcode = QString::number(app.host.pixelsPerInch());
-      kamoku = LedgerTypeTitle(app, lg.ledgerType);
-      f[colNo].text = no;
-      f[colKcode].text = kcode;
-      f[colKamoku].text = kamoku;
+      rf.no = QString::fromLatin1(kVersionString).left(4);
+      rf.kcode = QString::number(app.host.pixelsPerInch());
+      rf.kamoku = LedgerTypeTitle(app, lg.ledgerType);
+      f[colNo].text = rf.no;
+      f[colKcode].text = rf.kcode;
+      f[colKamoku].text = rf.kamoku;
     }
     if (f[colDate].isEmpty()) f[colSign].text = QStringView();
     for (size_t c = colIncome; c <= colBalance; ++c) f[c] = AmountField(cells[c]);
@@ -178,38 +190,123 @@ QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowCheck
     if (checks) {
       const bool hasAmount = !f[colIncome].isEmpty() || !f[colExpense].isEmpty();
       // Only entry rows: the rows the program makes (totals, subtotals, carries) have no date of their own.
-      const QString& m = cells[colMark];
-      const bool made = m == Mark::NGK || m == Mark::SK || m == Mark::KSK || m == Mark::TGK || m == Mark::TRK ||
-                        IsCarryMark(m);
-      if (hasAmount && f[colDate].isEmpty() && !made) checks->noDateRow = row;
+      auto made = [&] {
+        const QString& m = cells[colMark];
+        return m == Mark::NGK || m == Mark::SK || m == Mark::KSK || m == Mark::TGK || m == Mark::TRK ||
+               IsCarryMark(m);
+      };
+      if (hasAmount && f[colDate].isEmpty() && !made()) checks->noDateRow = row;
       if (!f[colDate].isEmpty() && f[colSign].isEmpty()) checks->noSignRow = row;
     }
   }
-  // Measured, then written in place.
-  std::array<bool, kLedgerCols> quoted;
+}
+
+QString LineOf(RowFields& rf)
+{
   qsizetype size = kLedgerCols; // the comma after each field
-  for (size_t c = 0; c < f.size(); ++c) {
-    quoted[c] = f[c].quoted();
-    size += quoted[c] ? f[c].quotedSize() : f[c].size();
+  for (size_t c = 0; c < rf.f.size(); ++c) {
+    rf.quoted[c] = rf.f[c].quoted();
+    size += rf.quoted[c] ? rf.f[c].quotedSize() : rf.f[c].size();
   }
   QString line(size, Qt::Uninitialized);
   QChar* o = line.data();
-  for (size_t c = 0; c < f.size(); ++c) {
-    const FileField& x = f[c];
-    if (!x.amount && !quoted[c]) {
+  for (size_t c = 0; c < rf.f.size(); ++c) {
+    const FileField& x = rf.f[c];
+    const bool quoted = rf.quoted[c];
+    if (!x.amount && !quoted) {
       o = std::copy(x.text.begin(), x.text.end(), o);
     } else {
-      if (quoted[c]) *o++ = u'"';
+      if (quoted) *o++ = u'"';
       for (QChar ch : x.text) {
         if (x.amount && ch == u',') continue;
-        if (quoted[c] && ch == u'"') *o++ = u'"';
+        if (quoted && ch == u'"') *o++ = u'"';
         *o++ = ch;
       }
-      if (quoted[c]) *o++ = u'"';
+      if (quoted) *o++ = u'"';
     }
     *o++ = u',';
   }
   return line;
+}
+
+// A field of LineOf's line in CP932 at `o`; nullptr as PutCp932Char.
+char* PutQuotedField(const FileField& x, bool quoted, char* o, const Cp932EncodeEntry* table)
+{
+  if (quoted) *o++ = '"';
+  for (QChar qc : x.text) {
+    const char16_t ch = qc.unicode();
+    if (x.amount && ch == u',') continue;
+    if (ch < 0x80) {
+      if (quoted && ch == u'"') *o++ = '"';
+      *o++ = static_cast<char>(ch);
+    } else if (!(o = PutCp932Char(table, ch, o))) {
+      return nullptr;
+    }
+  }
+  if (quoted) *o++ = '"';
+  return o;
+}
+
+// LineOf's line and CR LF in CP932 at `o`, which has room for LineBound(rf) bytes; nullptr when
+// a character needs AppendCp932Line's careful way.
+char* PutLine(const RowFields& rf, char* o, const Cp932EncodeEntry* table)
+{
+  for (const FileField& x : rf.f) {
+    const QStringView t = x.text;
+    if (!t.isEmpty() && t.front() == u'"') {
+      o = PutQuotedField(x, true, o, table);
+    } else {
+      // The common case in one pass: a comma met in a text field means it goes in quotes after all.
+      char* const fieldStart = o;
+      QStringView rest = t;
+#ifdef __SSE2__
+      // Eight plain ASCII characters at a time, narrowed to bytes.
+      while (rest.size() >= 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest.utf16()));
+        const __m128i beyond = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80)));
+        const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u',')),
+                                          _mm_xor_si128(_mm_cmpeq_epi16(beyond, _mm_setzero_si128()),
+                                                        _mm_set1_epi32(-1)));
+        if (_mm_movemask_epi8(stop) != 0) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
+        o += 8;
+        rest = rest.sliced(8);
+      }
+#endif
+      for (QChar qc : rest) {
+        const char16_t ch = qc.unicode();
+        if (ch == u',') {
+          if (x.amount) continue;
+          o = PutQuotedField(x, true, fieldStart, table);
+          break;
+        }
+        if (ch < 0x80) *o++ = static_cast<char>(ch);
+        else if (!(o = PutCp932Char(table, ch, o))) break;
+      }
+    }
+    if (!o) return nullptr;
+    *o++ = ',';
+  }
+  *o++ = '\r';
+  *o++ = '\n';
+  return o;
+}
+
+// Bytes enough for PutLine: two a character, each doubled quote and the quotes around included.
+qsizetype LineBound(const RowFields& rf)
+{
+  qsizetype n = 2;
+  for (const FileField& x : rf.f) n += x.text.size() * 4 + 3;
+  return n;
+}
+
+} // namespace
+
+QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks)
+{
+  RowFields rf;
+  FieldsForRow(lg, app, row, checks, rf);
+  return LineOf(rf);
 }
 
 QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks)
@@ -224,8 +321,23 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks*
 {
   out->clear();
   SaveRowChecks rowChecks;
+  // Room for rows of a usual length up front: memory reserved and never written is never touched.
+  *out = EmptyBytesWithRoom(qsizetype(lg.sheet.rowCount()) * 128 + 4096);
+  qsizetype used = 0;
+  RowFields rf;
+  const Cp932EncodeEntry* const table = Cp932EncodeTable();
   for (int r = 0; r < lg.sheet.rowCount(); ++r) {
-    if (!AppendCp932Line(LedgerLineForRow(lg, app, r, &rowChecks), out)) {
+    FieldsForRow(lg, app, r, &rowChecks, rf);
+    // Each row is encoded straight from its cells into the buffer, grown by doubling.
+    const qsizetype room = LineBound(rf);
+    if (used + room > out->size()) out->resize(std::max(used + room, out->size() * 2 + 4096));
+    char* const at = out->data() + used;
+    if (char* const end = PutLine(rf, at, table)) {
+      used = end - out->data();
+      continue;
+    }
+    out->resize(used);
+    if (!AppendCp932Line(LineOf(rf), out)) {
       // A character without a CP932 form: the save's own message, naming the sheet row.
       TextFileResult res;
       res.ok = false;
@@ -233,7 +345,9 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks*
       EncodeLedgerLines(LedgerFileLines(lg, app, checks), out, &res.error);
       return res;
     }
+    used = out->size();
   }
+  out->resize(used);
   if (checks) *checks = rowChecks;
   return TextFileResult();
 }
@@ -273,12 +387,12 @@ bool IsPossibleLedgerDate(const QString& date, int eraBase)
   switch (date.size()) {
   case 10: // yyyy.mm.dd
     return date.at(4) == u'.' && date.at(7) == u'.' && digits(0, 4, &y) && digits(5, 2, &m) && digits(8, 2, &d) &&
-           QDate(y, m, d).isValid();
+           QDate::isValid(y, m, d);
   case 8: // yy.mm.dd in 平成 or the current era
     return date.at(2) == u'.' && date.at(5) == u'.' && digits(0, 2, &y) && digits(3, 2, &m) && digits(6, 2, &d) &&
-           (QDate(1988 + y, m, d).isValid() || QDate(eraBase + y, m, d).isValid());
+           (QDate::isValid(1988 + y, m, d) || QDate::isValid(eraBase + y, m, d));
   case 5: // mm.dd of any year
-    return date.at(2) == u'.' && digits(0, 2, &m) && digits(3, 2, &d) && QDate(2000, m, d).isValid();
+    return date.at(2) == u'.' && digits(0, 2, &m) && digits(3, 2, &d) && QDate::isValid(2000, m, d);
   default: return false;
   }
 }
@@ -404,9 +518,85 @@ bool LooksLikeDataRow(const LedgerRow& cells)
 
 // Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
 // skipped and no layout is mapped.
-LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, int startRow, bool joining,
-                        const QDateTime& fileDate)
+// Room for a whole number's grouped text: sign, 14 digits, their commas, point and four decimals.
+struct GroupedDigits {
+  std::array<char16_t, 32> buf;
+  qsizetype size = 0;
+  QStringView view() const { return QStringView(buf.data(), size); }
+};
+
+// "-1234567" as "-1,234,567" (with `decimals` zeros after a point): what Amount::parse and
+// groupedText make of [-]digits without a leading zero, at most 14 of them. False for any other text.
+bool GroupedWholeNumber(QStringView t, int decimals, GroupedDigits& out)
 {
+  const bool neg = !t.isEmpty() && t.front() == u'-';
+  const QStringView digits = neg ? t.sliced(1) : t;
+  const qsizetype n = digits.size();
+  if (n == 0 || n > 14 || decimals < 0 || decimals > 4 || digits.front() == u'0') return false;
+  for (QChar c : digits)
+    if (c < u'0' || c > u'9') return false;
+  qsizetype at = 0;
+  if (neg) out.buf[at++] = u'-';
+  for (qsizetype i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out.buf[at++] = u',';
+    out.buf[static_cast<size_t>(at++)] = digits.at(i).unicode();
+  }
+  if (decimals > 0) {
+    out.buf[at++] = u'.';
+    for (int k = 0; k < decimals; ++k) out.buf[at++] = u'0';
+  }
+  out.size = at;
+  return true;
+}
+
+// Cells that are pieces of the decoded text itself, each ended by a null written over the comma,
+// quote or line end after it: no copy of the text a file is mostly made of. References to the
+// text are taken ahead in one step (no more cells than characters) and the rest given back.
+class TextCells {
+public:
+  explicit TextCells(QString& text)
+  {
+    // Only a text of its own can be written to; its lines are views of this very buffer.
+    if (text.isEmpty() || !text.isDetached()) return;
+    base_ = reinterpret_cast<char16_t*>(text.data());
+    end_ = base_ + text.size();
+    d_ = text.data_ptr().d_ptr();
+    refsLeft_ = static_cast<int>(std::min<qsizetype>(text.size(), 1 << 30));
+    d_->ref_.fetchAndAddRelaxed(refsLeft_);
+  }
+  ~TextCells()
+  {
+    if (d_ && refsLeft_ > 0) d_->ref_.fetchAndSubRelaxed(refsLeft_); // the text itself holds one more
+  }
+  TextCells(const TextCells&) = delete;
+  TextCells& operator=(const TextCells&) = delete;
+
+  // Whether `v` can become a cell here: a piece of the text, not empty, with room for its null.
+  bool holds(QStringView v) const
+  {
+    const char16_t* p = v.utf16();
+    return d_ && refsLeft_ > 0 && !v.isEmpty() && p >= base_ && p + v.size() <= end_;
+  }
+  // Call only after the whole line is split: the null lands on the character after `v`.
+  QString cell(QStringView v)
+  {
+    char16_t* const at = base_ + (v.utf16() - base_);
+    at[v.size()] = u'\0';
+    --refsLeft_;
+    return QString(QString::DataPointer(d_, at, v.size()));
+  }
+
+private:
+  char16_t* base_ = nullptr;
+  char16_t* end_ = nullptr;
+  QTypedArrayData<char16_t>* d_ = nullptr;
+  int refsLeft_ = 0;
+};
+
+LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QStringView>& lines, int startRow,
+                        bool joining, const QDateTime& fileDate)
+{
+  TextCells textCells(text);
   LedgerReadInfo info;
   Com& com = app.com;
   const bool sample = com.useWareki() == u'0' && (lg.SaveName == kSampleYear || lg.SaveName == kSampleMonth);
@@ -418,6 +608,11 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
   const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
   lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
+  GroupedDigits shownDigits;
+  // Reading changes no column format.
+  const std::array<ColumnFormats::Col, 3> amountFormats{lg.fmt.col(colIncome), lg.fmt.col(colExpense),
+                                                        lg.fmt.col(colBalance)};
+  fields.reserve(kLedgerCols + 1);
   QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
     qsizetype skip = 0;
@@ -463,7 +658,8 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
     };
     for (int c = 0; c < kLedgerCols; ++c) {
       if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
-      cells[static_cast<size_t>(c)] = lg.sheet.sharedText(fieldFor(c));
+      const QStringView v = fieldFor(c);
+      cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
     }
     if (r == 0 && (layout == LineLayout::Old8 || layout == LineLayout::Old7)) {
       cells[colKcode] = QStringLiteral("Kｺｰﾄﾞ");
@@ -496,9 +692,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
       continue;
     }
 
-    lg.numberRow(r);
-    // Into the shared text as the row's other cells; its own allocation is reused by the next row.
-    lg.cell(colNo, r) = lg.sheet.sharedText(lg.cell(colNo, r));
+    lg.numberRow(r, true);
     for (int c = colIncome; c <= colBalance; ++c) {
       QString& cell = lg.cell(c, r);
       const QStringView t = fieldFor(c);
@@ -518,13 +712,35 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
         info.badAmountCol = c;
         info.badAmountText = cell;
       };
+      const ColumnFormats::Col fc = amountFormats[static_cast<size_t>(c - colIncome)];
+      const QChar one = t.size() == 1 ? t.front() : QChar();
+      if (!commas && cut.size() == t.size() && fc.comma && fc.decimals <= 4 && one != u'-' &&
+          !(one == u'0' && !fc.showZero)) {
+        // A whole number as the program writes it, the bulk of every file: its digits are shown
+        // grouped as they stand, as ShowNumGrid would show them.
+        if (GroupedWholeNumber(t, fc.decimals, shownDigits)) {
+          cell = lg.sheet.sharedText(shownDigits.view());
+          continue;
+        }
+        // The plain number a file holds: read once, shown as ShowNumGrid would show it.
+        bool isNumber = false;
+        bool overflow = false;
+        const Amount a = Amount::parse(t, &isNumber, &overflow);
+        if (!isNumber || overflow) {
+          badAmount();
+          continue;
+        }
+        Amount::TextBuffer shown;
+        cell = lg.sheet.sharedText(a.groupedText(fc.decimals, shown));
+        continue;
+      }
       if (!(commas ? Amount::tryParse(ColumnFormats::CommaCut(t.toString())) : Amount::tryParse(cut))) {
         badAmount();
         continue;
       }
       bool err = false;
       Amount::TextBuffer shown;
-      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, lg.fmt.col(c).comma, &err, shown));
+      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, fc.comma, &err, shown));
       if (err) badAmount();
     }
 
@@ -545,7 +761,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, const QList<QStringView>& lines, i
       if (!badDate) info.lastDatedRow = r;
     }
 
-    const QString mark = lg.cell(colMark, r);
+    const QString& mark = lg.cell(colMark, r); // nothing below writes the mark or moves rows
     if (r == 1) {
       if (mark == Mark::NKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'0');
       else if (mark == Mark::TKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'1');
@@ -711,7 +927,7 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
   }
   const QDateTime fileDate = QFileInfo(path).lastModified();
   const int firstRow = joining ? lg.maxl : 0;
-  LedgerReadInfo info = ReadRows(lg, app, lines, firstRow, joining, fileDate);
+  LedgerReadInfo info = ReadRows(lg, app, text, lines, firstRow, joining, fileDate);
   if (!res.ok) info.readError = true;
   if (info.tooManyFieldsRow >= 0)
     Tell(app, QString::number(info.tooManyFieldsRow) + M::TooManyFieldsTail, mkWarning);

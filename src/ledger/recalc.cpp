@@ -232,7 +232,9 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal)
   if (lg.isDeposit() && !readCell(lg, colBalance, lg.maxl, oldFinal)) return fail(lg.maxl);
 
   for (int row = 1; row <= lg.maxl; ++row) {
-    const QString mark = lg.cell(colMark, row); // a copy: subject subtotals move rows
+    // A copy when subject subtotals move rows; otherwise nothing here writes a mark before the next row.
+    QString markCopy;
+    const QString& mark = subjectSubtotal ? (markCopy = lg.cell(colMark, row)) : lg.cell(colMark, row);
     if (mark == Mark::NGK) {
       ngkSeen = true;
       if (!subjectSubtotal) break;

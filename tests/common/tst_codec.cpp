@@ -11,6 +11,7 @@ class TestCodec : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void roundTrip_data();
+  void roomForAWholeFileStaysPut();
   void roundTrip();
   void decodeForms_data();
   void decodeForms();
@@ -35,6 +36,22 @@ void TestCodec::roundTrip_data()
   QTest::newRow("wave dash as Windows maps it") << QByteArray("\x81\x60") << QStringLiteral("～");
   QTest::newRow("full-width minus") << QByteArray("\x81\x7c") << QStringLiteral("－");
   QTest::newRow("NEC circled one") << QByteArray("\x87\x40") << QStringLiteral("①");
+}
+
+// Asked-for room is there to fill: growing into it never moves the bytes (a copy of a whole file).
+void TestCodec::roomForAWholeFileStaysPut()
+{
+  for (qsizetype n : {qsizetype(2), qsizetype(100), qsizetype(300'000), qsizetype(900'000), qsizetype(5'000'000)}) {
+    QByteArray b = EmptyBytesWithRoom(n);
+    QVERIFY(b.isEmpty());
+    b.append('x');
+    const void* const at = b.constData();
+    b.resize(n);
+    QCOMPARE(static_cast<const void*>(b.constData()), at);
+    b[n - 1] = 'y';
+    QCOMPARE(b.front(), 'x');
+    QCOMPARE(b.back(), 'y');
+  }
 }
 
 void TestCodec::roundTrip()

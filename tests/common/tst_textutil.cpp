@@ -152,6 +152,20 @@ void TestTextUtil::ledgerCsvReadsOldLines_data()
   QTest::newRow("unclosed quote takes the rest") << u"a,\"b,c"_qs << Fields{u"a"_qs, u"b,c"_qs} << true;
   QTest::newRow("quoted word first, as written before") << u"\"特売\"品,700,"_qs << Fields{u"\"特売\"品"_qs, u"700"_qs}
                                                         << true;
+  // Long lines are compared eight characters at a time: commas and quotes at and around the edges.
+  QTest::newRow("commas at the lane edges") << u"1234567,9abcdef,,hijklmnopq,r"_qs
+                                            << Fields{u"1234567"_qs, u"9abcdef"_qs, QString(), u"hijklmnopq"_qs, u"r"_qs}
+                                            << false;
+  QTest::newRow("long line, trailing comma") << u"2,08.04.02,12,会費,,,,摘要の文,,,12000,,,,20260402,"_qs
+                                             << Fields{u"2"_qs, u"08.04.02"_qs, u"12"_qs, u"会費"_qs, QString(),
+                                                       QString(), QString(), u"摘要の文"_qs, QString(), QString(),
+                                                       u"12000"_qs, QString(), QString(), QString(), u"20260402"_qs}
+                                             << false;
+  QTest::newRow("quoted field in the second lane") << u"abcdefgh,ij,\"k,l\",m"_qs
+                                                   << Fields{u"abcdefgh"_qs, u"ij"_qs, u"k,l"_qs, u"m"_qs} << false;
+  QTest::newRow("quoted field in the tail") << u"abcdefghijklmnop,\"q,r\""_qs
+                                            << Fields{u"abcdefghijklmnop"_qs, u"q,r"_qs} << false;
+  QTest::newRow("only commas") << u",,,,,,,,,,"_qs << Fields(10) << false;
 }
 
 void TestTextUtil::ledgerCsvReadsOldLines()
@@ -159,9 +173,10 @@ void TestTextUtil::ledgerCsvReadsOldLines()
   QFETCH(QString, line);
   QFETCH(Fields, fields);
   QFETCH(bool, fault);
-  QList<QStringView> views;
+  QList<QStringView> views{u"before"};  // fields are appended to what the list holds
   QStringList unquoted;
   QCOMPARE(SplitLedgerCsvViews(line, views, unquoted).any(), fault);
+  QCOMPARE(views.takeFirst(), u"before");
   QStringList back;
   for (QStringView v : views) back.append(v.toString());
   QCOMPARE(back, fields);

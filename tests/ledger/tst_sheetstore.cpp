@@ -8,6 +8,7 @@
 
 #include "../../bench/big_ledger.h"
 #include "common/codec.h"
+#include "common/textutil.h"
 #include "ledger/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
@@ -62,7 +63,12 @@ private Q_SLOTS:
   void copiedAndMovedSheetsWriteBlocksOfTheirOwn();
   void largeSheetRowsMoveAndCopy();
   void largeLedgerReadsEveryCell();
+  void cellsReadFromAFileAreWholeTextsOfTheirOwn();
+  void amountsReadShowAsTheGridShowsThem_data();
+  void amountsReadShowAsTheGridShowsThem();
   void encodedFileIsWhatASaveWrites();
+  void quotedAndWideCellsEncodeAsTheirLines_data();
+  void quotedAndWideCellsEncodeAsTheirLines();
   void unholdableCharacterGivesTheSavesMessage();
 };
 
@@ -171,6 +177,64 @@ void TestSheetStore::largeLedgerReadsEveryCell()
   }
 }
 
+// Text cells of a file just read: each ends where its field ends, changing one leaves the rest, and
+// a cell kept outlives the sheet (the sanitizer finds a text kept too long or freed too early).
+void TestSheetStore::cellsReadFromAFileAreWholeTextsOfTheirOwn()
+{
+  QStringList lines = BigLedger().mid(0, 5);
+  lines[2] = QStringLiteral("2,08.04.02,12,\"会費,年額\",,,,\"x\"\"y\",,,12000,,,,20260402,");
+  lines.append(BigLedger().last());
+  QString kept;
+  {
+    OpenBook b(lines);
+    const LedgerRow& row2 = b.lg.sheet.row(2);
+    QCOMPARE(row2[colKamoku], QStringLiteral("会費,年額"));
+    QCOMPARE(row2[colTekiyou], QStringLiteral("x\"y"));
+    for (int r = 0; r < b.lg.sheet.rowCount(); ++r) {
+      for (const QString& cell : b.lg.sheet.row(r)) {
+        if (cell.isEmpty()) continue;
+        QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(cell.utf16())), cell); // ended by its null, as any QString
+      }
+    }
+    const QString date3 = b.lg.cell(colDate, 3);
+    const QString sign2 = b.lg.cell(colSign, 2);
+    b.lg.cell(colDate, 2) += QStringLiteral("xyz");
+    b.lg.cell(colKcode, 2)[0] = u'9';
+    QCOMPARE(b.lg.cell(colDate, 2), QStringLiteral("08.04.02xyz"));
+    QCOMPARE(b.lg.cell(colKcode, 2), QStringLiteral("92"));
+    QCOMPARE(b.lg.cell(colDate, 3), date3);
+    QCOMPARE(b.lg.cell(colSign, 2), sign2);
+    QCOMPARE(b.lg.cell(colKamoku, 2), QStringLiteral("会費,年額"));
+    kept = b.lg.cell(colKamoku, 2);
+  }
+  kept += QStringLiteral("（訂正）"); // the last holder of the file's text
+  QCOMPARE(kept, QStringLiteral("会費,年額（訂正）"));
+}
+
+// An amount field of the file becomes the text the grid would show for it, whichever way it is read.
+void TestSheetStore::amountsReadShowAsTheGridShowsThem_data()
+{
+  QTest::addColumn<QString>("field");
+  for (const char* f : {"7", "100", "1000", "-1000", "1234567", "-999999", "12345678901234", "-12345678901234",
+                        "123456789012345", "007", "-0", "0", "10.5", "1,234", "+12", "1e3", "12a"})
+    QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+void TestSheetStore::amountsReadShowAsTheGridShowsThem()
+{
+  QFETCH(QString, field);
+  QStringList lines = BigLedger().mid(0, 8);
+  lines.append(BigLedger().last());
+  QStringList f = SplitLedgerLine(lines[5]);
+  f[colIncome] = field;
+  f[colExpense].clear();
+  lines[5] = JoinLedgerCsv(f);
+  OpenBook b(lines);
+  bool err = false;
+  const QString shown = b.lg.fmt.ShowNumGrid(colIncome, field, b.lg.fmt.col(colIncome).comma, &err);
+  QCOMPARE(b.lg.cell(colIncome, 5), err ? field : shown);
+}
+
 void TestSheetStore::encodedFileIsWhatASaveWrites()
 {
   OpenBook b(BigLedger(2));
@@ -186,6 +250,39 @@ void TestSheetStore::encodedFileIsWhatASaveWrites()
   QCOMPARE(bytes, expected);
   QCOMPARE(checks.noDateRow, 40);
   QCOMPARE(checks.noSignRow, lineChecks.noSignRow);
+}
+
+// Cells whose bytes are not a plain copy: quotes, commas, two-byte characters, a character the
+// encoder meets for the first time, amounts kept as they were read.
+void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines_data()
+{
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("comma in text") << int(colTekiyou) << QStringLiteral("a,b");
+  QTest::newRow("comma and quotes") << int(colTekiyou) << QStringLiteral("x\"y,\"z");
+  QTest::newRow("leading quote") << int(colKamoku) << QStringLiteral("\"ab");
+  QTest::newRow("quote inside") << int(colMemo) << QStringLiteral("ab\"c");
+  QTest::newRow("kanji and comma") << int(colTekiyou) << QStringLiteral("会議費,鬱金");
+  QTest::newRow("half-width kana") << int(colKamoku) << QStringLiteral("ｶﾞｽ代");
+  QTest::newRow("full-width comma") << int(colTekiyou) << QStringLiteral("一，二");
+  QTest::newRow("amount with blanks and commas") << int(colIncome) << QStringLiteral("  1,234,567");
+  QTest::newRow("amount with leading quote") << int(colExpense) << QStringLiteral("\"12,3\"4");
+  QTest::newRow("amount kept as text") << int(colIncome) << QStringLiteral("壱,000");
+  QTest::newRow("empty cell") << int(colTekiyou) << QString();
+}
+
+void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines()
+{
+  QFETCH(int, col);
+  QFETCH(QString, text);
+  OpenBook b(BigLedger(1));
+  b.lg.cell(col, 5) = text;
+  b.lg.cell(col, 6) = text + text;
+  QByteArray expected;
+  QVERIFY(EncodeTextLines(LedgerFileLines(b.lg, b.app, nullptr), &expected).ok);
+  QByteArray bytes;
+  QVERIFY(EncodeLedgerFile(b.lg, b.app, nullptr, &bytes).ok);
+  QCOMPARE(bytes, expected);
 }
 
 void TestSheetStore::unholdableCharacterGivesTheSavesMessage()
