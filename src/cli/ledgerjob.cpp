@@ -12,6 +12,7 @@
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_links.h"
+#include "ledger/recalc.h"
 #include "settings/comfile.h"
 #include "settings/datafolder.h"
 #include "settings/ledgertypes.h"
@@ -67,7 +68,7 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   if (lg.Sinki) return kExitReadError; // Open found nothing to read and made a new sheet
 
   // What a save does before it writes: recompute, collect the rows it warns about.
-  if (ReCalcSheet(lg, app)) return kExitReadError;
+  if (ReCalc(lg, app)) return kExitReadError;
   const bool recalc = job.command == QStringLiteral("recalc");
   SaveRowChecks checks;
   QByteArray bytes;

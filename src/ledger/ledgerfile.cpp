@@ -20,6 +20,7 @@
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile_links.h"
 #include "ledger/ledgerfile_messages.h"
+#include "ledger/recalc.h"
 #include "ledger/rowmark.h"
 #include "ledger/rowedit.h"
 #include "ledger/screen.h"
@@ -771,17 +772,17 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
 
     if (!date.isEmpty() && !badDate && lg.cell(colSign, r).isEmpty()) {
       const bool era = com.useWareki() == u'1';
-      if (r == 1 && era && EraBoxText(lg).isEmpty()) {
-        SetEraBoxText(lg, QStringLiteral("令和"));
+      if (r == 1 && era && lg.gengouBox.isEmpty()) {
+        lg.gengouBox = QStringLiteral("令和");
         if (Ask(app, M::HeiseiQuestionHead + lg.SaveName + M::HeiseiQuestionTail, mkConfirm, mbYesNo, mdOkYes) ==
             mrYes)
-          SetEraBoxText(lg, QStringLiteral("平成"));
+          lg.gengouBox = QStringLiteral("平成");
       }
       int year = fileDate.isValid() ? fileDate.date().year() : app.host.today().year();
-      if (era) year -= EraBoxText(lg) == QStringLiteral("平成") ? 1988 : CurrentEraBase(app.com);
+      if (era) year -= lg.gengouBox == QStringLiteral("平成") ? 1988 : CurrentEraBase(app.com);
       QString yearText = QString::number(year);
       if (yearText.size() == 1) yearText.prepend(u'0');
-      MakeSignForRow(lg, app, yearText, r);
+      MakeSeireki(lg, app, yearText, r);
       lg.SaveOn = true;
       if (date.size() == 5) info.signMadeForMd = true;
     }
@@ -823,11 +824,11 @@ void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
   // Row 1's mark is a rule of the sheet: a carry row read without its mark (older layouts have no
   // mark column) keeps its opening balance through the first recomputation.
   if (!joining) EnforceRow1Mark(lg, app.com);
-  ReCalcSheet(lg, app);
+  ReCalc(lg, app);
   KeepTitles(lg);
   KeepStartState(lg); // 初期画面に戻る reads it back as comma text
-  if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) CommitDateAgain(lg, app, info.lastDatedRow);
-  SetYearBoxAndTitle(lg, app);
+  if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, app, kKeySilent, info.lastDatedRow);
+  setYMDorTitle(lg, app, false);
 }
 
 void ShowReadWarnings(Ledger& lg, App& app, const LedgerReadInfo& info)
@@ -996,7 +997,7 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
   // The open sheet is given up only from here on.
   const bool wasSaveOn = lg.SaveOn;
   const bool wasSinki = lg.Sinki;
-  if (!deposit) SetEraBoxText(lg, QString());
+  if (!deposit) lg.gengouBox = QString();
   lg.useGoukei = false;
   lg.menus.Undo3 = true;
   lg.menus.Undo4 = true;
@@ -1132,8 +1133,8 @@ void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
 namespace {
 
 struct SaveGuard { // the automatic-backup timer stops while a save runs
-  explicit SaveGuard(App& a) : app(a) { SetBackupTimerRunning(app, false); }
-  ~SaveGuard() { SetBackupTimerRunning(app, true); }
+  explicit SaveGuard(App& a) : app(a) { app.screen.backupTimerOn = false; }
+  ~SaveGuard() { app.screen.backupTimerOn = true; }
   App& app;
 };
 
@@ -1147,7 +1148,7 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
   lg.SaveError = true;
   SaveGuard guard(app);
 
-  if (ReCalcSheet(lg, app)) {
+  if (ReCalc(lg, app)) {
     Tell(app, M::CalcError, mkError);
     return;
   }

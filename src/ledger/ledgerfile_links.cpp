@@ -8,7 +8,6 @@
 
 #include "deposit/bankaccounts.h"
 #include "ledger/dates.h"
-#include "ledger/recalc.h"
 #include "settings/ledgertypes.h"
 
 namespace {
@@ -74,12 +73,6 @@ void ReadBankAccountsIfPresent(App& app)
   if (QFileInfo::exists(KouzaFilePath(app))) ReadKouzaFile(app);
 }
 
-QString EraBoxText(const Ledger& lg) { return lg.gengouBox; }
-void SetEraBoxText(Ledger& lg, const QString& text) { lg.gengouBox = text; }
-void MakeSignForRow(Ledger& lg, App& app, const QString& yearText, int row) { MakeSeireki(lg, app, yearText, row); }
-void CommitDateAgain(Ledger& lg, App& app, int row) { YmdEnter(lg, app, kKeySilent, row); }
-void SetYearBoxAndTitle(Ledger& lg, App& app) { setYMDorTitle(lg, app, false); }
-
 void ClearYearBoxAndSet(Ledger& lg, App& app)
 {
   lg.yearBox.clear();
@@ -91,6 +84,3 @@ QString TodayDateText(const Ledger&, const App& app)
   const QString d = toDayInit(app, app.com.useWareki() == u'1', false);
   return app.com.mdOnly() == u'1' ? d.right(5) : d;
 }
-
-bool ReCalcSheet(Ledger& lg, App& app) { return ReCalc(lg, app); }
-void SetBackupTimerRunning(App& app, bool on) { app.screen.backupTimerOn = on; }

@@ -21,15 +21,7 @@ void SelectAccountNamedIn(App& app, Ledger& lg, const QString& fileName);
 // Writes the bank account list, with the open deposit book's closing balance as its account's.
 void WriteBankAccountList(App& app, const Ledger& lg);
 
-QString EraBoxText(const Ledger& lg);
-void SetEraBoxText(Ledger& lg, const QString& text);
-void MakeSignForRow(Ledger& lg, App& app, const QString& yearText, int row);
-void CommitDateAgain(Ledger& lg, App& app, int row);
-void SetYearBoxAndTitle(Ledger& lg, App& app);
 void ClearYearBoxAndSet(Ledger& lg, App& app);
 QString TodayDateText(const Ledger& lg, const App& app);
 
-// True when the recomputation stopped on an error.
-bool ReCalcSheet(Ledger& lg, App& app);
-void SetBackupTimerRunning(App& app, bool on);
 void ReadBankAccountsIfPresent(App& app);

@@ -13,6 +13,7 @@
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_links.h"
+#include "ledger/recalc.h"
 #include "scripted_host.h"
 #include "settings/ledgertypes.h"
 
@@ -240,7 +241,7 @@ void TestSheetStore::encodedFileIsWhatASaveWrites()
   OpenBook b(BigLedger(2));
   // A row the save warns about: an amount without a date.
   b.lg.cell(colDate, 40).clear();
-  QVERIFY(!ReCalcSheet(b.lg, b.app));
+  QVERIFY(!ReCalc(b.lg, b.app));
   SaveRowChecks lineChecks;
   QByteArray expected;
   QVERIFY(EncodeTextLines(LedgerFileLines(b.lg, b.app, &lineChecks), &expected).ok);
