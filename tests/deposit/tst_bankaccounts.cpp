@@ -128,14 +128,27 @@ void TestBankAccounts::roundTripWritesCurrentVersion()
   QCOMPARE(app_->kouza[0].yVersion, 246);
 }
 
-void TestBankAccounts::badFile_data()
+// A whole 50-account file of the current version, and the line that starts slot 6.
+static QByteArray FullFileBytes()
 {
   QStringList good;
   for (int i = 0; i < 50; ++i) good << Record(i, 246);
-  QByteArray goodBytes;
-  ToCp932(good.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), &goodBytes);
-  QByteArray marker;
-  ToCp932(QStringLiteral("口座5\r\n"), &marker);
+  QByteArray b;
+  ToCp932(good.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), &b);
+  return b;
+}
+
+static QByteArray Slot5Marker()
+{
+  QByteArray b;
+  ToCp932(QStringLiteral("口座5\r\n"), &b);
+  return b;
+}
+
+void TestBankAccounts::badFile_data()
+{
+  const QByteArray goodBytes = FullFileBytes();
+  const QByteArray marker = Slot5Marker();
 
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("detail");
@@ -166,12 +179,8 @@ void TestBankAccounts::badFile()
 
 void TestBankAccounts::fileEndingEarly_data()
 {
-  QStringList good;
-  for (int i = 0; i < 50; ++i) good << Record(i, 246);
-  QByteArray goodBytes;
-  ToCp932(good.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), &goodBytes);
-  QByteArray marker;
-  ToCp932(QStringLiteral("口座5\r\n"), &marker);
+  const QByteArray goodBytes = FullFileBytes();
+  const QByteArray marker = Slot5Marker();
 
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<int>("slotsRead");
