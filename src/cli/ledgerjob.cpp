@@ -72,9 +72,8 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   const bool recalc = job.command == QStringLiteral("recalc");
   SaveRowChecks checks;
   QByteArray bytes;
-  TextFileResult res;
-  if (recalc) res = EncodeLedgerFile(lg, app, &checks, &bytes); // the rows go straight into one buffer
-  else LedgerFileLines(lg, app, &checks);
+  // The rows go straight into one buffer; check only wants the rows it collects.
+  TextFileResult res = EncodeLedgerFile(lg, app, &checks, &bytes);
   ShowSaveWarnings(app, checks);
 
   if (recalc) {

@@ -241,9 +241,7 @@ GridEdit::TextNumber GridEdit::NumberFromText(const ColumnFormats& fmt, int col,
     if (c == u',' || c == QChar(0xFF0C)) continue;
     t.append(c);
   }
-  t = t.trimmed();
-  while (t.startsWith(QChar(0x3000))) t.remove(0, 1);
-  while (t.endsWith(QChar(0x3000))) t.chop(1);
+  t = t.trimmed(); // full-width blanks too
   stored->clear();
   if (t.isEmpty()) return TextNumber::Ok;
   // What keys could make: an optional minus, digits and at most one point, at least one digit.

@@ -5,6 +5,7 @@
 #include "common/host.h"
 #include "common/messages.h"
 #include "common/textutil.h"
+#include "grid/gridedit.h"
 #include "ledger/dates_messages.h"
 
 namespace {
@@ -218,13 +219,8 @@ QString PastedDateProblem(const Ledger& lg, const App& app, QString& date)
   const Com& com = app.com;
   const bool wareki = useWareki(app);
   QString t;
-  for (QChar c : date) {
-    const ushort u = c.unicode();
-    if (u >= 0xFF10 && u <= 0xFF19) t.append(QChar(u'0' + (u - 0xFF10)));
-    else if (u == 0xFF0E) t.append(u'.');
-    else t.append(c);
-  }
-  date = TrimZenSpace(t.trimmed());
+  for (QChar c : date) t.append(GridEdit::HalfWidthNumeric(c));
+  date = t.trimmed(); // trimmed() takes full-width blanks too
   if (date.isEmpty()) return {};
   if (!date.contains(u'.')) {
     // Digits as typed: the lengths Enter takes; the day itself is checked when it is normalised.

@@ -191,12 +191,7 @@ void FieldsForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* chec
     if (checks) {
       const bool hasAmount = !f[colIncome].isEmpty() || !f[colExpense].isEmpty();
       // Only entry rows: the rows the program makes (totals, subtotals, carries) have no date of their own.
-      auto made = [&] {
-        const QString& m = cells[colMark];
-        return m == Mark::NGK || m == Mark::SK || m == Mark::KSK || m == Mark::TGK || m == Mark::TRK ||
-               IsCarryMark(m);
-      };
-      if (hasAmount && f[colDate].isEmpty() && !made()) checks->noDateRow = row;
+      if (hasAmount && f[colDate].isEmpty() && !IsMadeRowMark(cells[colMark])) checks->noDateRow = row;
       if (!f[colDate].isEmpty() && f[colSign].isEmpty()) checks->noSignRow = row;
     }
   }
@@ -423,9 +418,9 @@ bool IsBackupName(const QString& path)
 QString LedgerNameOfBackup(const QString& path)
 {
   const QFileInfo fi(path);
+  // Only the extension: "a.older.old" is the backup of "a.older.csv".
   QString name = fi.fileName();
-  name.replace(QStringLiteral(".old"), QStringLiteral(".csv"), Qt::CaseInsensitive);
-  name.replace(QStringLiteral(".cs~"), QStringLiteral(".csv"), Qt::CaseInsensitive);
+  if (IsBackupName(path)) name = name.left(name.size() - 4) + QStringLiteral(".csv");
   return JoinPath(fi.absolutePath(), name);
 }
 
@@ -662,18 +657,13 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
       const QStringView v = fieldFor(c);
       cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
     }
-    if (r == 0 && (layout == LineLayout::Old8 || layout == LineLayout::Old7)) {
-      cells[colKcode] = QStringLiteral("Kｺｰﾄﾞ");
-      cells[colMemo] = QStringLiteral("内訳");
-      cells[colBcode] = QStringLiteral("Bｺｰﾄﾞ");
-      cells[colTcode] = QStringLiteral("Tｺｰﾄﾞ");
-      cells[colPrice] = QStringLiteral("定価");
-      cells[colQty] = QStringLiteral("数量");
-    }
     if (r == 0 && layout != LineLayout::Current) {
-      // An older header lacks some titles; it gets those the screen shows, so it is saved whole.
-      const std::array<std::pair<int, QString>, 6> shown{{{colMemo, QStringLiteral("内訳")},
+      // An older header lacks some titles (those below ten fields have no code, memo, price or
+      // quantity column at all): it gets the ones the screen shows, so it is saved whole.
+      const std::array<std::pair<int, QString>, 8> shown{{{colKcode, QStringLiteral("Kｺｰﾄﾞ")},
+                                                          {colMemo, QStringLiteral("内訳")},
                                                           {colBcode, QStringLiteral("Bｺｰﾄﾞ")},
+                                                          {colTcode, QStringLiteral("Tｺｰﾄﾞ")},
                                                           {colPrice, QStringLiteral("定価")},
                                                           {colQty, QStringLiteral("数量")},
                                                           {colMark, QStringLiteral("ﾏｰｸ")},
@@ -1224,10 +1214,11 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
   }
   SaveRowChecks checks;
   QByteArray bytes;
-  QString unholdable;
-  // Encoded before anything on disk changes: a refused save keeps the older ".cs~" as well.
-  if (!EncodeLedgerLines(LedgerFileLines(lg, app, timer ? nullptr : &checks), &bytes, &unholdable)) {
-    Tell(app, unholdable, mkError);
+  // Encoded before anything on disk changes: a refused save keeps the older ".cs~" as well. The
+  // same encoder as penmoor-cli, so both write the same bytes.
+  const TextFileResult encoded = EncodeLedgerFile(lg, app, timer ? nullptr : &checks, &bytes);
+  if (!encoded.ok) {
+    Tell(app, encoded.error, mkError);
     return;
   }
 

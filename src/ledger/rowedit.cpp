@@ -20,11 +20,12 @@ namespace {
 
 int ClampRow(const Ledger& lg, int r) { return std::clamp(r, 1, std::max(1, lg.maxl)); }
 
-// The mark and the fixed text make the grand total row what it is: block edits leave them alone,
-// or the next recomputation would take the old row for an entry row holding the totals.
+// The mark makes the grand total row what it is: erasing leaves it alone, or the next
+// recomputation would take the old row for an entry row holding the totals. Its label is written
+// again by the recomputation.
 bool IsGrandTotalIdentity(const Ledger& lg, int col, int row)
 {
-  return row == lg.maxl && (col == colTekiyou || col == colMark);
+  return row == lg.maxl && col == colMark;
 }
 
 QString& RememberedPath(Ledger& lg, App& app)
@@ -412,10 +413,9 @@ void DeleteColStringClick(Ledger& lg, App& app)
   const QString question = QStringLiteral("「") + lg.cell(col, 0).trimmed() + msg::kEraseColumnTail;
   if (app.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
   SaveUndo(lg, app, 1);
-  // Every row, the grand total row included; its mark stays, as that is what makes it the grand
-  // total row: without it the next recomputation would count the row as an entry and add another.
+  // Every row, the grand total row included, but for its mark.
   for (int r = 1; r < lg.sheet.rowCount(); ++r)
-    if (!(r == lg.maxl && col == colMark)) lg.cell(col, r).clear();
+    if (!IsGrandTotalIdentity(lg, col, r)) lg.cell(col, r).clear();
   lg.SaveOn = true;
 }
 

@@ -33,3 +33,8 @@ inline const QString GrandTotal = QStringLiteral("***** 合   計 *****");
 
 // A carry-forward mark has "KR" first at its second character: NKR, TKR, HKR and their X forms.
 inline bool IsCarryMark(const QString& m) { return m.indexOf(QStringLiteral("KR")) == 1; }
+// Rows the program makes (totals, subtotals, carries) rather than the user's entries.
+inline bool IsMadeRowMark(const QString& m)
+{
+  return m == Mark::NGK || m == Mark::SK || m == Mark::KSK || m == Mark::TGK || m == Mark::TRK || IsCarryMark(m);
+}

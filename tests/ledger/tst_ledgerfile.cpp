@@ -1004,21 +1004,28 @@ void TestLedgerFile::refusedSaveKeepsBackupAndNamesRow()
 // ".csv": 上書き保存 writes there, the backup and its date stay as they were.
 void TestLedgerFile::backupOpenKeepsLedgerPath_data()
 {
+  QTest::addColumn<QString>("ledger");
   QTest::addColumn<QString>("name");
   QTest::addColumn<int>("sender");
   QTest::addColumn<QStringList>("notices");
-  QTest::newRow(".old") << QStringLiteral("book.old") << int(FileOpen1Sender::BackupOpen) << QStringList{};
-  QTest::newRow(".cs~") << QStringLiteral("book.cs~") << int(FileOpen1Sender::BackupOpen)
+  const QString book = QStringLiteral("book.csv");
+  QTest::newRow(".old") << book << QStringLiteral("book.old") << int(FileOpen1Sender::BackupOpen) << QStringList{};
+  QTest::newRow(".cs~") << book << QStringLiteral("book.cs~") << int(FileOpen1Sender::BackupOpen)
                         << QStringList{M::BackupShown};
-  QTest::newRow(".OLD through 開く") << QStringLiteral("book.OLD") << int(FileOpen1Sender::FileOpen1) << QStringList{};
+  QTest::newRow(".OLD through 開く") << book << QStringLiteral("book.OLD") << int(FileOpen1Sender::FileOpen1)
+                                   << QStringList{};
+  // Only the extension turns back: ".old" inside the name stays.
+  QTest::newRow(".old in the name") << QStringLiteral("r6.old.csv") << QStringLiteral("r6.old.old")
+                                    << int(FileOpen1Sender::BackupOpen) << QStringList{};
 }
 
 void TestLedgerFile::backupOpenKeepsLedgerPath()
 {
+  QFETCH(QString, ledger);
   QFETCH(QString, name);
   QFETCH(int, sender);
   QFETCH(QStringList, notices);
-  Fixture fx;
+  Fixture fx(ledger);
   fx.write(SmallBook());
   QStringList older = SmallBook();
   older[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,古い文具,,,,2000,13000, ,20260410,");
@@ -1044,7 +1051,7 @@ void TestLedgerFile::backupOpenKeepsLedgerPath()
   QCOMPARE(fx.host.texts(), QStringList{M::ConfirmOverwrite});
   QCOMPARE(FileBytes(fx.path), FileOf(older));
   QCOMPARE(FileBytes(bak), FileOf(older));
-  QCOMPARE(fx.lg.SaveName, QStringLiteral("book.csv"));
+  QCOMPARE(fx.lg.SaveName, ledger);
 }
 
 // Ledgers not in the form the program writes are read as they stand, with a word naming the row.
