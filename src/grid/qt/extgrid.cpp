@@ -46,6 +46,9 @@ TExtGrid::TExtGrid(QWidget* parent)
 {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled, true);
+  lateCommitTimer_.setSingleShot(true);
+  lateCommitTimer_.setInterval(1000);
+  connect(&lateCommitTimer_, &QTimer::timeout, this, [this] { lateCommit_.clear(); });
   viewport()->setMouseTracking(true);
   viewport()->setAutoFillBackground(false);
   edit_.setEvents(events_.get());
@@ -273,23 +276,15 @@ void TExtGrid::commitComposition()
 {
   if (preedit_.isEmpty()) return;
   const QString shown = preedit_;
-  committing_ = true;
-  committedNow_.clear();
   QGuiApplication::inputMethod()->commit(); // the input method sends its text now
   // fcitx5 answers commit() later but sends the text when reset: its copy then arrives here, while
   // the composition's own cell is still the current one.
   if (!preedit_.isEmpty()) QGuiApplication::inputMethod()->reset();
-  committing_ = false;
-  if (preedit_.isEmpty()) {
-    // Some send it once more afterwards (mozc through fcitx5): that copy is dropped.
-    lateCommit_ = committedNow_;
-    QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
-    return;
-  }
+  if (preedit_.isEmpty()) return;
   // The input method has sent nothing, or there is none: what the person sees goes into this cell
-  // now, and a late copy from the input method is dropped.
+  // now, and a copy the input method sends later is dropped.
   lateCommit_ = shown;
-  QTimer::singleShot(1000, this, [this] { lateCommit_.clear(); });
+  lateCommitTimer_.start();
   preedit_.clear();
   preeditFormats_.clear();
   edit_.setComposing(false);
@@ -556,7 +551,6 @@ void TExtGrid::inputMethodEvent(QInputMethodEvent* e)
     if (commit == lateCommit_) commit.clear();
     lateCommit_.clear();
   }
-  if (committing_) committedNow_ += commit;
   // Composing over a selection takes the selected text away at once, as typing would.
   if (preedit_.isEmpty() && !e->preeditString().isEmpty()) edit_.startComposing();
   if (!commit.isEmpty()) {

@@ -29,6 +29,7 @@
 #include <QColor>
 #include <QInputMethodEvent>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 #include "common/qt/fonttextmetrics.h"
@@ -201,9 +202,8 @@ private:
   QString preedit_;
   int preeditCursor_ = 0;
   bool preeditCursorShown_ = true;
-  bool committing_ = false;
-  QString committedNow_; // what the input method committed while asked to
   QString lateCommit_; // a composition committed by the grid, until the input method sends it too
+  QTimer lateCommitTimer_; // forgets lateCommit_ when no copy came
   QList<QInputMethodEvent::Attribute> preeditFormats_; // TextFormat attributes of the composition
   QPointer<QLineEdit> editor_;
   bool caretHidden_ = false;
