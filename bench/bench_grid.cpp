@@ -9,6 +9,7 @@
 #include "widget_bench_main.h"
 #include "grid/qt/extgrid.h"
 #include "ledger/ledger.h"
+#include "ledger/sheetcells.h"
 
 namespace {
 

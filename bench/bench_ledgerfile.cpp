@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/codec.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/recalc.h"

@@ -2,6 +2,7 @@
 // rows, and an amount edit (AmountEnter), which runs the same whole recomputation.
 #include <benchmark/benchmark.h>
 
+#include "app/app.h"
 #include "ledger/recalc.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen.h"

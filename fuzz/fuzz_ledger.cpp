@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "common/codec.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/recalc_messages.h"

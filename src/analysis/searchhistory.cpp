@@ -5,21 +5,21 @@
 #include "analysis/searchhistory_messages.h"
 #include "common/codec.h"
 #include "common/host.h"
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 
-QString HistoryPath(const App& app, HistoryKind kind)
+QString HistoryPath(const SystemFiles& sys, HistoryKind kind)
 {
-  return app.dataFolder + (kind == HistoryKind::Search ? QStringLiteral("/TSerch.dat") : QStringLiteral("/TReplace.dat"));
+  return sys.dataFolder + (kind == HistoryKind::Search ? QStringLiteral("/TSerch.dat") : QStringLiteral("/TReplace.dat"));
 }
 
-QStringList LoadHistory(App& app, HistoryKind kind)
+QStringList LoadHistory(SystemFiles& sys, HistoryKind kind)
 {
-  const QString path = HistoryPath(app, kind);
+  const QString path = HistoryPath(sys, kind);
   if (!QFile::exists(path)) return {};
   QStringList lines;
   const TextFileResult r = ReadTextLines(path, &lines);
   if (!r.ok) {
-    app.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
+    sys.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
                      mkWarning, mbOK, mdOk);
   }
   QStringList history;
@@ -37,11 +37,11 @@ void AddToHistory(QStringList& history, const QString& text)
   while (history.size() > kHistoryMax) history.removeLast();
 }
 
-bool SaveHistory(App& app, HistoryKind kind, const QStringList& history)
+bool SaveHistory(SystemFiles& sys, HistoryKind kind, const QStringList& history)
 {
-  const TextFileResult r = WriteTextLines(HistoryPath(app, kind), history);
+  const TextFileResult r = WriteTextLines(HistoryPath(sys, kind), history);
   if (!r.ok) {
-    app.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
+    sys.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
                      mkError, mbOK, mdOk);
   }
   return r.ok;

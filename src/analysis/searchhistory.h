@@ -4,20 +4,20 @@
 #include <QString>
 #include <QStringList>
 
-struct App;
+struct SystemFiles;
 
 enum class HistoryKind { Search, Replace };
 inline constexpr int kHistoryMax = 30;
 
-QString HistoryPath(const App& app, HistoryKind kind);
+QString HistoryPath(const SystemFiles& sys, HistoryKind kind);
 
 // The entries of the file; none when it does not exist. A file that cannot be read whole shows its
 // message and gives the entries before the fault.
-QStringList LoadHistory(App& app, HistoryKind kind);
+QStringList LoadHistory(SystemFiles& sys, HistoryKind kind);
 
 // `text` becomes the first entry (an entry equal to it without regard to case goes); the list is
 // cut to 30. An empty text changes nothing.
 void AddToHistory(QStringList& history, const QString& text);
 
 // Writes the whole list. False (with a message) when it could not be written.
-bool SaveHistory(App& app, HistoryKind kind, const QStringList& history);
+bool SaveHistory(SystemFiles& sys, HistoryKind kind, const QStringList& history);

@@ -11,7 +11,7 @@
 
 #include "common/qt/qthost.h"
 #include "common/qt/qttranslations.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
 #include "settings/datafolder.h"

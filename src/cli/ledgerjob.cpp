@@ -8,7 +8,7 @@
 #include "cli/cli_messages.h"
 #include "common/codec.h"
 #include "common/host.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_links.h"

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <vector>
 
-class Sheet;
-
 class CellSource {
 public:
   virtual ~CellSource() = default;
@@ -13,19 +11,6 @@ public:
   virtual int colCount() const = 0;
   virtual QString text(int col, int row) const = 0;
   virtual void setText(int col, int row, const QString& s) = 0;
-};
-
-// The ledger sheet as the grid's table (15 columns).
-class SheetCells : public CellSource {
-public:
-  explicit SheetCells(Sheet& sheet) : sheet_(sheet) {}
-  int rowCount() const override;
-  int colCount() const override;
-  QString text(int col, int row) const override;
-  void setText(int col, int row, const QString& s) override;
-
-private:
-  Sheet& sheet_;
 };
 
 // A table owned by the grid's owner, for the small grids of the dialogs.

@@ -10,9 +10,9 @@
 
 namespace {
 
-bool useWareki(const App& app) { return app.com.useWareki() == u'1'; }
+bool useWareki(const SystemFiles& sys) { return sys.com.useWareki() == u'1'; }
 
-void inform(App& app, const QString& text) { app.host.ShowMsg(text, mkInfo, mbOK, mdOk); }
+void inform(SystemFiles& sys, const QString& text) { sys.host.ShowMsg(text, mkInfo, mbOK, mdOk); }
 
 // A sign (yyyymmdd) before the first day of the current era. Empty or unreadable signs are not.
 bool beforeEraStart(const QString& sign, const Com& com)
@@ -52,9 +52,9 @@ QString dateForms(const QDate& d, const Com& com, bool era, bool cut2)
 }
 
 // Year and era box from row 1 and the signs, for the calendar now set.
-void setYearAndEraBoxes(Ledger& lg, App& app)
+void setYearAndEraBoxes(Ledger& lg, SystemFiles& sys)
 {
-  const Com& com = app.com;
+  const Com& com = sys.com;
   const int base = CurrentEraBase(com);
   const bool hasRow1 = lg.sheet.rowCount() > 1;
   const bool row1Dated = hasRow1 && !lg.cell(colDate, 1).isEmpty();
@@ -62,14 +62,14 @@ void setYearAndEraBoxes(Ledger& lg, App& app)
   bool yearOk = false;
   const int year = lg.yearBox.toInt(&yearOk);
 
-  if (!useWareki(app)) {
+  if (!useWareki(sys)) {
     lg.yearBoxMaxLength = 4;
     lg.gengouBoxVisible = false;
     if (row1Dated) {
       if (lg.yearBox.isEmpty()) setYearBox(lg, row1Sign.left(4));
       else if (year < 1900) setYearBox(lg, QString::number(year + (lg.gengouBox == EraName::Heisei ? 1988 : base)));
     } else {
-      setYearBox(lg, QString::number(app.host.today().year()));
+      setYearBox(lg, QString::number(sys.host.today().year()));
     }
     return;
   }
@@ -88,23 +88,23 @@ void setYearAndEraBoxes(Ledger& lg, App& app)
       setYearBox(lg, QString::number(year - (year < base + 1 ? 1988 : base)));
     }
   } else {
-    setYearBox(lg, toDayInit(app, true, false).left(2));
+    setYearBox(lg, toDayInit(sys, true, false).left(2));
   }
   // A sheet without any sign says nothing about the era: the box keeps the current one.
   if (latestBefore) lg.gengouBox = EraName::Heisei;
 }
 
-void convertAllDates(Ledger& lg, const App& app)
+void convertAllDates(Ledger& lg, const SystemFiles& sys)
 {
-  const Com& com = app.com;
+  const Com& com = sys.com;
   const bool mdOnly = com.mdOnly() == u'1';
   const int last = lg.sheet.rowCount() - 2;
-  for (int r = useWareki(app) ? 0 : 1; r <= last; ++r) {
+  for (int r = useWareki(sys) ? 0 : 1; r <= last; ++r) {
     const QString& sign = lg.cell(colSign, r);
     QString& date = lg.cell(colDate, r);
     if (sign.isEmpty() || date.isEmpty()) continue;
     const QString md = date.right(5);
-    if (!useWareki(app)) {
+    if (!useWareki(sys)) {
       date = mdOnly ? md : sign.left(4) + u'.' + md;
       continue;
     }
@@ -115,15 +115,15 @@ void convertAllDates(Ledger& lg, const App& app)
   }
 }
 
-void setPrintTitle(Ledger& lg, const App& app)
+void setPrintTitle(Ledger& lg, const SystemFiles& sys)
 {
   const bool deposit = lg.isDeposit();
   const int t = lg.ledgerType >= 0 && lg.ledgerType < kNoteCount ? lg.ledgerType : 0;
-  const QString name = deposit ? QStringLiteral("預金出納帳") : app.notes[static_cast<size_t>(t)].TitleName;
+  const QString name = deposit ? QStringLiteral("預金出納帳") : sys.notes[static_cast<size_t>(t)].TitleName;
   QString title = name;
-  if (app.com.prtTitleMode() == u'0') {
+  if (sys.com.prtTitleMode() == u'0') {
     QString yy;
-    if (useWareki(app)) yy = lg.yearBox.left(2);
+    if (useWareki(sys)) yy = lg.yearBox.left(2);
     else if (!lg.yearBox.isEmpty()) yy = lg.yearBox.mid(2, 2);
     else if (lg.sheet.rowCount() > 1) yy = lg.cell(colDate, 1).mid(2, 2);
     title = yy + QStringLiteral("年度") + name;
@@ -145,13 +145,13 @@ void setYearBox(Ledger& lg, const QString& text)
   lg.yearBox = text.size() == 1 ? u'0' + text : text;
 }
 
-PiriodResult CutPiriod(Ledger& lg, App& app, int Key, int mRow)
+PiriodResult CutPiriod(Ledger& lg, SystemFiles& sys, int Key, int mRow)
 {
-  const Com& com = app.com;
-  const bool wareki = useWareki(app);
+  const Com& com = sys.com;
+  const bool wareki = useWareki(sys);
   const PiriodResult refused{QString(), QStringLiteral("0")};
   auto refuse = [&](const QString& text, bool show) {
-    if (show) inform(app, text);
+    if (show) inform(sys, text);
     return refused;
   };
 
@@ -196,7 +196,7 @@ PiriodResult CutPiriod(Ledger& lg, App& app, int Key, int mRow)
     setYearBox(lg, year);
   } else {
     // Day only: year and month from the calendar.
-    QString cal = CalendarDate(app, wareki, false);
+    QString cal = CalendarDate(lg, sys, wareki, false);
     cal.remove(u'.');
     digits = cal.left(cal.size() - 2) + (n == 1 ? u'0' + digits : digits);
   }
@@ -214,10 +214,10 @@ PiriodResult CutPiriod(Ledger& lg, App& app, int Key, int mRow)
   return {y + u'.' + m + u'.' + d, year};
 }
 
-QString PastedDateProblem(const Ledger& lg, const App& app, QString& date)
+QString PastedDateProblem(const Ledger& lg, const SystemFiles& sys, QString& date)
 {
-  const Com& com = app.com;
-  const bool wareki = useWareki(app);
+  const Com& com = sys.com;
+  const bool wareki = useWareki(sys);
   QString t;
   for (QChar c : date) t.append(GridEdit::HalfWidthNumeric(c));
   date = t.trimmed(); // trimmed() takes full-width blanks too
@@ -242,66 +242,66 @@ QString PastedDateProblem(const Ledger& lg, const App& app, QString& date)
   return {};
 }
 
-void MakeSeireki(Ledger& lg, App& app, const QString& year, int row)
+void MakeSeireki(Ledger& lg, SystemFiles& sys, const QString& year, int row)
 {
   QString date = lg.cell(colDate, row);
   if (date.size() <= 4) return;
   if (date.size() == 5) date = year + u'.' + date;
-  if (useWareki(app)) date = EraToWestern(date, eraBoxBase(lg, app.com));
+  if (useWareki(sys)) date = EraToWestern(date, eraBoxBase(lg, sys.com));
   date.remove(u'.');
   lg.cell(colSign, row) = date;
 }
 
-void YmdEnter(Ledger& lg, App& app, int Key, int row)
+void YmdEnter(Ledger& lg, SystemFiles& sys, int Key, int row)
 {
-  const PiriodResult r = CutPiriod(lg, app, Key, row);
+  const PiriodResult r = CutPiriod(lg, sys, Key, row);
   lg.cell(colDate, row) = r.date;
   if (r.year == QStringLiteral("0")) {
     lg.gengouBox = EraName::Reiwa;
     return;
   }
-  MakeSeireki(lg, app, r.year, row);
-  lg.gengouBox = beforeEraStart(lg.cell(colSign, row), app.com) ? EraName::Heisei : EraName::Reiwa;
+  MakeSeireki(lg, sys, r.year, row);
+  lg.gengouBox = beforeEraStart(lg.cell(colSign, row), sys.com) ? EraName::Heisei : EraName::Reiwa;
 }
 
-void CalendarPicked(Ledger& lg, App& app, int row)
+void CalendarPicked(Ledger& lg, SystemFiles& sys, int row)
 {
-  const PiriodResult r = CutPiriod(lg, app, 0, row);
+  const PiriodResult r = CutPiriod(lg, sys, 0, row);
   // A refused pick must not stand in for the next date typed.
   lg.Calymd.clear();
   if (r.year == QStringLiteral("0")) return;
   lg.cell(colDate, row) = r.date;
   lg.cell(colSign, row) = lg.CalSeireki;
-  if (!beforeEraStart(lg.CalSeireki, app.com)) lg.gengouBox = EraName::Reiwa;
-  YmdEnter(lg, app, kKeySilent, row);
+  if (!beforeEraStart(lg.CalSeireki, sys.com)) lg.gengouBox = EraName::Reiwa;
+  YmdEnter(lg, sys, kKeySilent, row);
 }
 
-void setYMDorTitle(Ledger& lg, App& app, bool ymdchg)
+void setYMDorTitle(Ledger& lg, SystemFiles& sys, bool ymdchg)
 {
-  setYearAndEraBoxes(lg, app);
+  setYearAndEraBoxes(lg, sys);
   if (ymdchg) {
-    convertAllDates(lg, app);
-    if (app.com.mdOnly() == u'1') setYearAndEraBoxes(lg, app);
+    convertAllDates(lg, sys);
+    if (sys.com.mdOnly() == u'1') setYearAndEraBoxes(lg, sys);
     lg.SaveOn = true;
   }
-  setPrintTitle(lg, app);
+  setPrintTitle(lg, sys);
 }
 
-QString toDayInit(const App& app, bool nengou, bool cut2)
+QString toDayInit(const SystemFiles& sys, bool nengou, bool cut2)
 {
-  return dateForms(app.host.today(), app.com, nengou, cut2);
+  return dateForms(sys.host.today(), sys.com, nengou, cut2);
 }
 
-QString CalendarDate(const App& app, bool era, bool cut2)
+QString CalendarDate(const Ledger& lg, const SystemFiles& sys, bool era, bool cut2)
 {
-  const QDate d = app.calendarDate.isValid() ? app.calendarDate : app.host.today();
-  return dateForms(d, app.com, era, cut2);
+  const QDate d = lg.calendarDate.isValid() ? lg.calendarDate : sys.host.today();
+  return dateForms(d, sys.com, era, cut2);
 }
 
-bool reMakeSeirekiClick(Ledger& lg, App& app, int selTop, int selBottom)
+bool reMakeSeirekiClick(Ledger& lg, SystemFiles& sys, int selTop, int selBottom)
 {
-  const Com& com = app.com;
-  const bool wareki = useWareki(app);
+  const Com& com = sys.com;
+  const bool wareki = useWareki(sys);
   const int lastRow = lg.sheet.rowCount() - 1;
   int first = selBottom > selTop ? selTop : lg.lno;
   int last = selBottom > selTop ? selBottom : lastRow;
@@ -314,7 +314,7 @@ bool reMakeSeirekiClick(Ledger& lg, App& app, int selTop, int selBottom)
   if (lg.cell(colDate, 1).size() > 5) question = range;
   else if (wareki) question = lg.gengouBox + lg.yearBox + DateMsg::RebuildYear + range + DateMsg::RebuildEraHint;
   else question = lg.yearBox + DateMsg::RebuildYear + range;
-  if (app.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  if (sys.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
 
   long long Y = lg.yearBox.toLongLong();
   if (wareki) Y += lg.gengouBox == EraName::Heisei ? 1988 : CurrentEraBase(com);
@@ -355,16 +355,16 @@ bool yearBoxKeyDown(Ledger& lg, int key)
   return true;
 }
 
-void CheckEraName(App& app)
+void CheckEraName(SystemFiles& sys)
 {
-  const QDate t = app.host.today();
+  const QDate t = sys.host.today();
   const int today = t.year() * 10000 + t.month() * 100 + t.day();
-  if (app.com.jpNengou == EraName::Heisei && today >= app.com.jpToday) inform(app, DateMsg::NewEra);
+  if (sys.com.jpNengou == EraName::Heisei && today >= sys.com.jpToday) inform(sys, DateMsg::NewEra);
 }
 
-void CheckYearBox(Ledger& lg, App& app)
+void CheckYearBox(Ledger& lg, SystemFiles& sys)
 {
   if (!lg.yearBox.isEmpty()) return;
-  inform(app, msg::kYearBoxInvalid);
-  setYearBox(lg, useWareki(app) ? QStringLiteral("29") : QStringLiteral("2017"));
+  inform(sys, msg::kYearBoxInvalid);
+  setYearBox(lg, useWareki(sys) ? QStringLiteral("29") : QStringLiteral("2017"));
 }

@@ -3,7 +3,7 @@
 // and era boxes of the tool bar, and the conversion of all dates between era and Western years.
 #include <QString>
 
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 #include "ledger/ledger.h"
 
 // Keys CutPiriod cares about: Enter, a silent check by the program (no length or dot messages),
@@ -24,33 +24,33 @@ struct PiriodResult {
 
 // Normalises the date typed into row `mRow` (or the calendar pick in Calymd). May set the year box
 // and the era box; refusals are reported through the host unless `Key` says otherwise.
-PiriodResult CutPiriod(Ledger& lg, App& app, int Key, int mRow);
+PiriodResult CutPiriod(Ledger& lg, SystemFiles& sys, int Key, int mRow);
 // A date put into the date column from outside (the clipboard): `date` is made half-width and
 // trimmed. A date in the sheet's form (yyyy.mm.dd, or yy.mm.dd on an era sheet, or mm.dd) must
 // be a real day; other input must be digits that Enter could take. Returns the message typing
 // would give for it, empty when it may go into the sheet.
-QString PastedDateProblem(const Ledger& lg, const App& app, QString& date);
+QString PastedDateProblem(const Ledger& lg, const SystemFiles& sys, QString& date);
 // Enter in the date cell: normalise, write, rebuild the sign, set the era box.
-void YmdEnter(Ledger& lg, App& app, int Key, int row);
+void YmdEnter(Ledger& lg, SystemFiles& sys, int Key, int row);
 // Column 14 of `row` from its date; `year` completes a month-and-day date.
-void MakeSeireki(Ledger& lg, App& app, const QString& year, int row);
+void MakeSeireki(Ledger& lg, SystemFiles& sys, const QString& year, int row);
 // The calendar dialog was closed with a date (Calymd, CalSeireki) for `row`.
-void CalendarPicked(Ledger& lg, App& app, int row);
+void CalendarPicked(Ledger& lg, SystemFiles& sys, int row);
 
 // Year box, era box and print title for the calendar now set; with `ymdchg` every date of the
 // sheet is converted to that calendar as well.
-void setYMDorTitle(Ledger& lg, App& app, bool ymdchg);
+void setYMDorTitle(Ledger& lg, SystemFiles& sys, bool ymdchg);
 // The year box's text; a single character gets a leading "0".
 void setYearBox(Ledger& lg, const QString& text);
 
 // Today as "yyyy.mm.dd"; `nengou`: "yy.mm.dd" in the current era; `cut2`: "yy.mm.dd" Western.
-QString toDayInit(const App& app, bool nengou, bool cut2);
+QString toDayInit(const SystemFiles& sys, bool nengou, bool cut2);
 // The same forms for the calendar dialog's current date (today when it has none).
-QString CalendarDate(const App& app, bool era, bool cut2);
+QString CalendarDate(const Ledger& lg, const SystemFiles& sys, bool era, bool cut2);
 
 // 西暦符号を作り直す over the selected rows (when more than one) or from the current row to the
 // last row. False when the person cancelled.
-bool reMakeSeirekiClick(Ledger& lg, App& app, int selTop, int selBottom);
+bool reMakeSeirekiClick(Ledger& lg, SystemFiles& sys, int selTop, int selBottom);
 
 // Year box: leaving it pads a single character; Enter also marks the sheet changed and returns
 // true (the window then moves the focus to the grid).
@@ -58,6 +58,6 @@ void yearBoxExit(Ledger& lg);
 bool yearBoxKeyDown(Ledger& lg, int key);
 
 // Start-up: the era setting still names 平成 although the next era has begun.
-void CheckEraName(App& app);
+void CheckEraName(SystemFiles& sys);
 // First activation: an empty year box is reported and given a default year.
-void CheckYearBox(Ledger& lg, App& app);
+void CheckYearBox(Ledger& lg, SystemFiles& sys);

@@ -1,5 +1,6 @@
 #pragma once
 // The open sheet and the state that belongs to it. The sheet is the only store of a ledger.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -180,6 +181,13 @@ struct Ledger {
   // Left by the calendar dialog after a pick: the date's digits and its yyyymmdd.
   QString Calymd;
   QString CalSeireki;
+  QDate calendarDate; // the calendar dialog's current date; invalid means today
+
+  // The screen's state that the settings keep: the grid's top row and the two deposit boxes.
+  int topRow = 1;
+  QString kouzaBoxText;   // account box
+  QString depositBoxText; // deposit-kind box
+  bool backupTimerOn = false; // the one-second timer of the automatic backup; off while a save runs
 
   // Set by the grid.
   GridSelection selection;

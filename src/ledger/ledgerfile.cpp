@@ -15,7 +15,7 @@
 #include "common/codec.h"
 #include "common/host.h"
 #include "common/textutil.h"
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile_links.h"
@@ -24,7 +24,7 @@
 #include "ledger/rowmark.h"
 #include "ledger/rowedit.h"
 #include "ledger/screen.h"
-#include "ledger/startup.h"
+#include "ledger/screensettings.h"
 
 namespace M = LedgerFileMsg;
 
@@ -33,14 +33,14 @@ namespace {
 const QString kSampleYear = QStringLiteral("令和１(年締用).csv");
 const QString kSampleMonth = QStringLiteral("令和１(月締用).csv");
 
-int Ask(App& app, const QString& text, int kind, int buttons, int def)
+int Ask(SystemFiles& sys, const QString& text, int kind, int buttons, int def)
 {
-  return app.host.ShowMsg(text, kind, buttons, def);
+  return sys.host.ShowMsg(text, kind, buttons, def);
 }
 
-void Tell(App& app, const QString& text, int kind = mkInfo)
+void Tell(SystemFiles& sys, const QString& text, int kind = mkInfo)
 {
-  app.host.ShowMsg(text, kind, mbOK, mdOk);
+  sys.host.ShowMsg(text, kind, mbOK, mdOk);
 }
 
 // Folder of a path, as the settings keep it.
@@ -52,23 +52,23 @@ QString JoinPath(const QString& dir, const QString& name)
   return dir + u'/' + name;
 }
 
-bool OnRemovableDrive(const App& app, const QString& path)
+bool OnRemovableDrive(const SystemFiles& sys, const QString& path)
 {
   const QString abs = QFileInfo(path).absoluteFilePath();
-  for (const QString& d : app.host.removableDrives()) {
+  for (const QString& d : sys.host.removableDrives()) {
     if (!d.isEmpty() && abs.startsWith(d)) return true;
   }
   return false;
 }
 
 // The remembered path and folder of the open book.
-QString& BookPath(Ledger& lg, App& app) { return lg.isDeposit() ? app.com.BankPathName : app.com.PathName; }
-QString& BookDir(Ledger& lg, App& app) { return lg.isDeposit() ? app.com.BankDir : app.com.DataDir; }
+QString& BookPath(Ledger& lg, SystemFiles& sys) { return lg.isDeposit() ? sys.com.BankPathName : sys.com.PathName; }
+QString& BookDir(Ledger& lg, SystemFiles& sys) { return lg.isDeposit() ? sys.com.BankDir : sys.com.DataDir; }
 
 // The ledger type's title as used in file dialogs.
-QString DialogTitle(const Ledger& lg, const App& app)
+QString DialogTitle(const Ledger& lg, const SystemFiles& sys)
 {
-  return lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType);
+  return lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(sys, lg.ledgerType);
 }
 
 bool IsNumberText(const QString& t, double* v)
@@ -166,7 +166,7 @@ struct RowFields {
   QString no, kcode, kamoku; // the grand total row's own cells
 };
 
-void FieldsForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks, RowFields& rf)
+void FieldsForRow(const Ledger& lg, const SystemFiles& sys, int row, SaveRowChecks* checks, RowFields& rf)
 {
   // Written straight from the cells; only the grand total row's own cells are made as texts.
   const LedgerRow& cells = lg.sheet.row(row);
@@ -174,13 +174,13 @@ void FieldsForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* chec
   for (size_t c = 0; c < f.size(); ++c) f[c] = FileField{cells[c]};
   const int last = lg.sheet.rowCount() - 1;
   if (row == 0) {
-    f[colNo].text = app.com.useWareki() == u'1' ? QStringView(u"1") : QStringView(u"0");
+    f[colNo].text = sys.com.useWareki() == u'1' ? QStringView(u"1") : QStringView(u"0");
   } else {
     // Only a grand total row gives up these cells; a last row of data keeps them.
     if (row == last && cells[colMark] == Mark::NGK) {
       rf.no = QString::fromLatin1(kVersionString).left(4);
-      rf.kcode = QString::number(app.host.pixelsPerInch());
-      rf.kamoku = LedgerTypeTitle(app, lg.ledgerType);
+      rf.kcode = QString::number(sys.host.pixelsPerInch());
+      rf.kamoku = LedgerTypeTitle(sys, lg.ledgerType);
       f[colNo].text = rf.no;
       f[colKcode].text = rf.kcode;
       f[colKamoku].text = rf.kamoku;
@@ -298,22 +298,22 @@ qsizetype LineBound(const RowFields& rf)
 
 } // namespace
 
-QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks)
+QString LedgerLineForRow(const Ledger& lg, const SystemFiles& sys, int row, SaveRowChecks* checks)
 {
   RowFields rf;
-  FieldsForRow(lg, app, row, checks, rf);
+  FieldsForRow(lg, sys, row, checks, rf);
   return LineOf(rf);
 }
 
-QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks)
+QStringList LedgerFileLines(const Ledger& lg, const SystemFiles& sys, SaveRowChecks* checks)
 {
   QStringList lines;
   lines.reserve(lg.sheet.rowCount());
-  for (int r = 0; r < lg.sheet.rowCount(); ++r) lines.append(LedgerLineForRow(lg, app, r, checks));
+  for (int r = 0; r < lg.sheet.rowCount(); ++r) lines.append(LedgerLineForRow(lg, sys, r, checks));
   return lines;
 }
 
-TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks* checks, QByteArray* out)
+TextFileResult EncodeLedgerFile(const Ledger& lg, const SystemFiles& sys, SaveRowChecks* checks, QByteArray* out)
 {
   out->clear();
   SaveRowChecks rowChecks;
@@ -323,7 +323,7 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks*
   RowFields rf;
   const Cp932EncodeEntry* const table = Cp932EncodeTable();
   for (int r = 0; r < lg.sheet.rowCount(); ++r) {
-    FieldsForRow(lg, app, r, &rowChecks, rf);
+    FieldsForRow(lg, sys, r, &rowChecks, rf);
     // Each row is encoded straight from its cells into the buffer, grown by doubling.
     const qsizetype room = LineBound(rf);
     if (used + room > out->size()) out->resize(std::max(used + room, out->size() * 2 + 4096));
@@ -338,7 +338,7 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks*
       TextFileResult res;
       res.ok = false;
       res.unencodable = true;
-      EncodeLedgerLines(LedgerFileLines(lg, app, checks), out, &res.error);
+      EncodeLedgerLines(LedgerFileLines(lg, sys, checks), out, &res.error);
       return res;
     }
     used = out->size();
@@ -393,10 +393,10 @@ bool IsPossibleLedgerDate(const QString& date, int eraBase)
   }
 }
 
-void ShowSaveWarnings(App& app, const SaveRowChecks& checks)
+void ShowSaveWarnings(SystemFiles& sys, const SaveRowChecks& checks)
 {
-  if (checks.noDateRow > 0) Tell(app, QString::number(checks.noDateRow) + M::NoDateTail, mkWarning);
-  if (checks.noSignRow > 0) Tell(app, QString::number(checks.noSignRow) + M::NoSignTail, mkWarning);
+  if (checks.noDateRow > 0) Tell(sys, QString::number(checks.noDateRow) + M::NoDateTail, mkWarning);
+  if (checks.noSignRow > 0) Tell(sys, QString::number(checks.noSignRow) + M::NoSignTail, mkWarning);
 }
 
 // ---- Backups ---------------------------------------------------------------------------------
@@ -444,9 +444,9 @@ bool CopyFileAtomic(const QString& from, const QString& to)
 
 } // namespace
 
-void MakeOldBackup(Ledger& lg, App& app)
+void MakeOldBackup(Ledger& lg, SystemFiles& sys)
 {
-  const QString path = BookPath(lg, app);
+  const QString path = BookPath(lg, sys);
   if (path.isEmpty()) return;
   const QFileInfo src(path);
   if (!src.exists()) return;
@@ -457,9 +457,9 @@ void MakeOldBackup(Ledger& lg, App& app)
   if (stale) CopyFileAtomic(path, old);
 }
 
-QString AutoBackupPath(const Ledger& lg, const App& app)
+QString AutoBackupPath(const Ledger& lg, const SystemFiles& sys)
 {
-  const QString dir = lg.isDeposit() ? app.com.BankDir : app.com.DataDir;
+  const QString dir = lg.isDeposit() ? sys.com.BankDir : sys.com.DataDir;
   return JoinPath(JoinPath(dir, QStringLiteral("AutoBak")), BackupName(lg.SaveName, QStringLiteral(".cs~")));
 }
 
@@ -477,20 +477,20 @@ void KeepTitles(Ledger& lg)
   }
 }
 
-QString WindowCaption(const Ledger& lg, const App& app, const QString& path)
+QString WindowCaption(const Ledger& lg, const SystemFiles& sys, const QString& path)
 {
-  const QString title = lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType);
+  const QString title = lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(sys, lg.ledgerType);
   return title + QStringLiteral("（") + path + QStringLiteral("）");
 }
 
-void SetTitleCaption(Ledger& lg, App& app)
+void SetTitleCaption(Ledger& lg, SystemFiles& sys)
 {
   if (!lg.isDeposit()) {
     const bool total = lg.maxl > 0 && lg.maxl < lg.sheet.rowCount() && lg.cell(colMark, lg.maxl) == Mark::NGK;
     const QString name = total ? lg.cell(colKamoku, lg.maxl) : QString();
-    lg.ledgerType = FindLedgerType(app, name);
+    lg.ledgerType = FindLedgerType(sys, name);
   }
-  lg.caption = WindowCaption(lg, app, lg.tempPathName);
+  lg.caption = WindowCaption(lg, sys, lg.tempPathName);
 }
 
 // ---- Reading ---------------------------------------------------------------------------------
@@ -589,12 +589,12 @@ private:
   int refsLeft_ = 0;
 };
 
-LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QStringView>& lines, int startRow,
+LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList<QStringView>& lines, int startRow,
                         bool joining, const QDateTime& fileDate)
 {
   TextCells textCells(text);
   LedgerReadInfo info;
-  Com& com = app.com;
+  Com& com = sys.com;
   const bool sample = com.useWareki() == u'0' && (lg.SaveName == kSampleYear || lg.SaveName == kSampleMonth);
   LineLayout carried = LineLayout::Current; // 12- and 10-field mapping decided by the first line
   bool first = true;
@@ -677,7 +677,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
       info.noHeaderLine = !joining && LooksLikeDataRow(cells);
       if (!lg.isDeposit()) {
         Com::setFlagAt(com.ComList, Com::kUseWareki, cells[colNo] == QStringLiteral("1") ? u'1' : u'0');
-        lg.cell(colNo, 0) = LedgerTypeNoTitle(app, lg.ledgerType);
+        lg.cell(colNo, 0) = LedgerTypeNoTitle(sys, lg.ledgerType);
       }
       ++r;
       continue;
@@ -764,15 +764,15 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
       const bool era = com.useWareki() == u'1';
       if (r == 1 && era && lg.gengouBox.isEmpty()) {
         lg.gengouBox = QStringLiteral("令和");
-        if (Ask(app, M::HeiseiQuestionHead + lg.SaveName + M::HeiseiQuestionTail, mkConfirm, mbYesNo, mdOkYes) ==
+        if (Ask(sys, M::HeiseiQuestionHead + lg.SaveName + M::HeiseiQuestionTail, mkConfirm, mbYesNo, mdOkYes) ==
             mrYes)
           lg.gengouBox = QStringLiteral("平成");
       }
-      int year = fileDate.isValid() ? fileDate.date().year() : app.host.today().year();
-      if (era) year -= lg.gengouBox == QStringLiteral("平成") ? 1988 : CurrentEraBase(app.com);
+      int year = fileDate.isValid() ? fileDate.date().year() : sys.host.today().year();
+      if (era) year -= lg.gengouBox == QStringLiteral("平成") ? 1988 : CurrentEraBase(sys.com);
       QString yearText = QString::number(year);
       if (yearText.size() == 1) yearText.prepend(u'0');
-      MakeSeireki(lg, app, yearText, r);
+      MakeSeireki(lg, sys, yearText, r);
       lg.SaveOn = true;
       if (date.size() == 5) info.signMadeForMd = true;
     }
@@ -784,7 +784,7 @@ LedgerReadInfo ReadRows(Ledger& lg, App& app, QString& text, const QList<QString
 }
 
 // After the rows: pixels per inch, ledger type, recomputation and the state kept from loading.
-void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
+void FinishRead(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, bool joining)
 {
   const int last = lg.sheet.rowCount() - 1;
   // The grand total line carries the version, pixels per inch and type name in place of row data.
@@ -797,7 +797,7 @@ void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
     lg.cell(colKcode, last).clear();
   }
   lg.maxl = last < 0 ? 0 : last;
-  if (!joining) SetTitleCaption(lg, app);
+  if (!joining) SetTitleCaption(lg, sys);
   if (totalLine) {
     lg.cell(colNo, last).clear();
     lg.cell(colKamoku, last).clear();
@@ -813,23 +813,23 @@ void FinishRead(Ledger& lg, App& app, const LedgerReadInfo& info, bool joining)
   }
   // Row 1's mark is a rule of the sheet: a carry row read without its mark (older layouts have no
   // mark column) keeps its opening balance through the first recomputation.
-  if (!joining) EnforceRow1Mark(lg, app.com);
-  ReCalc(lg, app);
+  if (!joining) EnforceRow1Mark(lg, sys.com);
+  ReCalc(lg, sys);
   KeepTitles(lg);
   KeepStartState(lg); // 初期画面に戻る reads it back as comma text
-  if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, app, kKeySilent, info.lastDatedRow);
-  setYMDorTitle(lg, app, false);
+  if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, sys, kKeySilent, info.lastDatedRow);
+  setYMDorTitle(lg, sys, false);
 }
 
-void ShowReadWarnings(Ledger& lg, App& app, const LedgerReadInfo& info)
+void ShowReadWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info)
 {
-  if (info.signMadeForMd) Tell(app, M::SignRebuildHint);
+  if (info.signMadeForMd) Tell(sys, M::SignRebuildHint);
   if (lg.isDeposit()) return;
-  Com& com = app.com;
+  Com& com = sys.com;
   if (lg.sheet.rowCount() < 2) return;
   const QString d1 = lg.cell(colDate, 1);
   if (d1.isEmpty()) {
-    Tell(app, M::Row1NoDate, mkWarning);
+    Tell(sys, M::Row1NoDate, mkWarning);
     return;
   }
   if (com.mdOnly() != u'0') return;
@@ -838,7 +838,7 @@ void ShowReadWarnings(Ledger& lg, App& app, const LedgerReadInfo& info)
   const bool western = ok && y > 1900;
   const QChar fileFlag = western ? u'0' : u'1';
   if (com.useWareki() != fileFlag) {
-    Tell(app, western ? M::WesternFile : M::EraFile);
+    Tell(sys, western ? M::WesternFile : M::EraFile);
     Com::setFlagAt(com.ComList, Com::kUseWareki, fileFlag);
   }
 }
@@ -879,24 +879,24 @@ QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const Ledger
 }
 
 // Rows not in the form the program writes: the sheet keeps them as read, the person is told.
-void ShowMalformedWarnings(Ledger& lg, App& app, const LedgerReadInfo& info, int firstRow)
+void ShowMalformedWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, int firstRow)
 {
-  if (info.noHeaderLine) Tell(app, M::NoHeaderLine, mkWarning);
-  if (!info.quoteFaultRows.isEmpty()) Tell(app, RowNames(info.quoteFaultRows) + M::QuoteFaultTail, mkWarning);
+  if (info.noHeaderLine) Tell(sys, M::NoHeaderLine, mkWarning);
+  if (!info.quoteFaultRows.isEmpty()) Tell(sys, RowNames(info.quoteFaultRows) + M::QuoteFaultTail, mkWarning);
   // The recomputation stops at the first grand total row: rows after it would not count.
   const int last = lg.sheet.rowCount() - 1;
   for (int r = std::max(firstRow, 1); r < last; ++r) {
     if (lg.cell(colMark, r) == Mark::NGK) {
-      Tell(app, QString::number(r) + M::RowsAfterTotalTail, mkWarning);
+      Tell(sys, QString::number(r) + M::RowsAfterTotalTail, mkWarning);
       break;
     }
   }
-  if (!info.badDateRows.isEmpty()) Tell(app, RowNames(info.badDateRows) + M::BadDateTail, mkWarning);
+  if (!info.badDateRows.isEmpty()) Tell(sys, RowNames(info.badDateRows) + M::BadDateTail, mkWarning);
 }
 
 // Reads `path` into the sheet (from row 0, or over the grand total row when joining). Reports a
 // file that cannot be read at all with the message of a damaged file and changes nothing.
-bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, LedgerReadInfo* out)
+bool ReadLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path, bool joining, LedgerReadInfo* out)
 {
   QString text;
   QList<QStringView> lines; // views into `text`
@@ -911,20 +911,20 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
   if (!anyLine) { // nothing a sheet could be made of
     LedgerReadInfo none; // the fault, if any, is in the first line
     none.rowsRead = joining ? lg.maxl : 0;
-    Tell(app, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail + ReadFaultCause(lg, res, &none),
+    Tell(sys, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail + ReadFaultCause(lg, res, &none),
          mkError);
     lg.readError = true;
     return false;
   }
   const QDateTime fileDate = QFileInfo(path).lastModified();
   const int firstRow = joining ? lg.maxl : 0;
-  LedgerReadInfo info = ReadRows(lg, app, text, lines, firstRow, joining, fileDate);
+  LedgerReadInfo info = ReadRows(lg, sys, text, lines, firstRow, joining, fileDate);
   if (!res.ok) info.readError = true;
   if (info.tooManyFieldsRow >= 0)
-    Tell(app, QString::number(info.tooManyFieldsRow) + M::TooManyFieldsTail, mkWarning);
-  if (info.truncated) Tell(app, M::TooManyRows, mkWarning);
-  if (info.readError) Tell(app, M::ReadError + ReadFaultCause(lg, res, &info), mkError);
-  ShowMalformedWarnings(lg, app, info, firstRow);
+    Tell(sys, QString::number(info.tooManyFieldsRow) + M::TooManyFieldsTail, mkWarning);
+  if (info.truncated) Tell(sys, M::TooManyRows, mkWarning);
+  if (info.readError) Tell(sys, M::ReadError + ReadFaultCause(lg, res, &info), mkError);
+  ShowMalformedWarnings(lg, sys, info, firstRow);
   lg.partialRead = !res.ok || info.truncated || info.tooManyFieldsRow >= 0;
   lg.readError = info.readError;
   *out = info;
@@ -935,50 +935,50 @@ bool ReadLedgerFile(Ledger& lg, App& app, const QString& path, bool joining, Led
 
 // ---- Open ------------------------------------------------------------------------------------
 
-void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
+void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
 {
-  Com& com = app.com;
+  Com& com = sys.com;
   const bool deposit = lg.isDeposit();
   const bool atStart = sender == FileOpen1Sender::Form1;
 
-  if (!QFileInfo(com.DataDir).isDir()) com.DataDir = JoinPath(app.dataFolder, QStringLiteral("ViraDad"));
+  if (!QFileInfo(com.DataDir).isDir()) com.DataDir = JoinPath(sys.dataFolder, QStringLiteral("ViraDad"));
   const QString lookIn = !lg.tempDir.isEmpty() ? lg.tempDir : (deposit ? com.BankDir : com.DataDir);
   if (!QFileInfo(lookIn).isDir()) {
-    Tell(app, M::FolderMissingHead + lookIn + M::FolderMissingTail, mkWarning);
-    FileNew1Execute(lg, app, FileNew1Sender::Form1);
+    Tell(sys, M::FolderMissingHead + lookIn + M::FolderMissingTail, mkWarning);
+    FileNew1Execute(lg, sys, FileNew1Sender::Form1);
     return;
   }
 
   QString path = deposit ? com.BankPathName : com.PathName;
   if (!atStart) {
-    const QString title = DialogTitle(lg, app);
+    const QString title = DialogTitle(lg, sys);
     const QString filter = title + (sender == FileOpen1Sender::BackupOpen ? M::BackupFilter : M::AllFilesFilter);
-    const QString chosen = app.host.openFileName(title, lookIn, filter);
+    const QString chosen = sys.host.openFileName(title, lookIn, filter);
     if (chosen.isEmpty()) return; // cancelled: the open sheet stays as it is, unsaved flag included
-    if (AskSave(lg, app)) return;
+    if (AskSave(lg, sys)) return;
     const QString lower = chosen.toLower();
     if (!lower.contains(QStringLiteral(".csv")) && !lower.contains(QStringLiteral(".cs~")) &&
         !lower.contains(QStringLiteral(".old"))) {
-      Tell(app, title + M::WrongKindTail, mkWarning);
+      Tell(sys, title + M::WrongKindTail, mkWarning);
       return;
     }
     if (deposit) {
       bool found = false;
-      for (const QString& n : BankAccountNames(app)) {
+      for (const QString& n : BankAccountNames(sys)) {
         if (!n.isEmpty() && QFileInfo(chosen).fileName().contains(n)) { found = true; break; }
       }
       if (!found) {
-        Tell(app, chosen + M::NotDepositTail, mkWarning);
+        Tell(sys, chosen + M::NotDepositTail, mkWarning);
         return;
       }
     }
-    if (!OnRemovableDrive(app, chosen) && !chosen.contains(QStringLiteral("AutoBak"))) {
+    if (!OnRemovableDrive(sys, chosen) && !chosen.contains(QStringLiteral("AutoBak"))) {
       // A backup is read, but the book stays its ledger: 上書き保存 writes the ".csv", and the
       // ".old" about to be read is not refreshed from it.
       const bool backup = IsBackupName(chosen);
-      BookPath(lg, app) = backup ? LedgerNameOfBackup(chosen) : chosen;
-      BookDir(lg, app) = FolderOf(chosen);
-      if (!backup) MakeOldBackup(lg, app);
+      BookPath(lg, sys) = backup ? LedgerNameOfBackup(chosen) : chosen;
+      BookDir(lg, sys) = FolderOf(chosen);
+      if (!backup) MakeOldBackup(lg, sys);
     }
     lg.tempDir = FolderOf(chosen);
     path = chosen;
@@ -1001,60 +1001,60 @@ void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender)
 
   lg.SaveName = QFileInfo(lg.tempPathName).fileName();
   if (lg.SaveName.isEmpty()) {
-    SetTitleCaption(lg, app);
-    Tell(app, M::CreateNew);
-    FileNew1Execute(lg, app, FileNew1Sender::Form1);
+    SetTitleCaption(lg, sys);
+    Tell(sys, M::CreateNew);
+    FileNew1Execute(lg, sys, FileNew1Sender::Form1);
     KeepTitles(lg);
     // On with the path New has set: a 新規１ already there is read.
     lg.SaveName = QFileInfo(lg.tempPathName).fileName();
   }
   if (!QFileInfo(lg.tempPathName).isFile()) {
-    Tell(app, M::FileMissingHead + lg.SaveName + M::FileMissingTail, mkWarning);
-    FileNew1Execute(lg, app, FileNew1Sender::Form1);
+    Tell(sys, M::FileMissingHead + lg.SaveName + M::FileMissingTail, mkWarning);
+    FileNew1Execute(lg, sys, FileNew1Sender::Form1);
     return;
   }
   if (lg.tempPathName.contains(QStringLiteral("cs~")))
-    Tell(app, lg.tempPathName.contains(QStringLiteral("AutoBak")) ? M::AutoBackupShown : M::BackupShown);
+    Tell(sys, lg.tempPathName.contains(QStringLiteral("AutoBak")) ? M::AutoBackupShown : M::BackupShown);
 
-  SetDecimals(lg.fmt, app.com); // amounts are shown with the decimals the settings ask for
+  SetDecimals(lg.fmt, sys.com); // amounts are shown with the decimals the settings ask for
   LedgerReadInfo info;
-  if (!ReadLedgerFile(lg, app, lg.tempPathName, false, &info)) {
+  if (!ReadLedgerFile(lg, sys, lg.tempPathName, false, &info)) {
     // Nothing was read: the sheet on screen is still the previous one, with its unsaved changes.
     lg.SaveOn = wasSaveOn;
     lg.Sinki = wasSinki;
     if (lg.maxl == 0) { // at start-up there is no previous sheet to keep
       const bool err = lg.readError;
-      FileNew1Execute(lg, app, FileNew1Sender::Form1);
+      FileNew1Execute(lg, sys, FileNew1Sender::Form1);
       lg.readError = err;
     }
     return;
   }
   lg.Sinki = false; // read from a file, even when New named it first
-  if (deposit && sender == FileOpen1Sender::FileOpen1) SelectAccountNamedIn(app, lg, lg.SaveName);
+  if (deposit && sender == FileOpen1Sender::FileOpen1) SelectAccountNamedIn(sys, lg, lg.SaveName);
   // The history opens what it holds as the book: for a backup that is the book's own file.
   if (!deposit)
-    AddFileHistory(lg, app, AddFileHistorySender::FileOpen1,
+    AddFileHistory(lg, sys.com, AddFileHistorySender::FileOpen1,
                    IsBackupName(lg.tempPathName) ? com.PathName : lg.tempPathName);
-  FinishRead(lg, app, info, false);
-  ShowReadWarnings(lg, app, info);
+  FinishRead(lg, sys, info, false);
+  ShowReadWarnings(lg, sys, info);
 }
 
-bool JoinLedgerFile(Ledger& lg, App& app, const QString& path)
+bool JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path)
 {
   if (lg.maxl < 1 || lg.maxl >= lg.sheet.rowCount()) return false;
   LedgerReadInfo info;
-  if (!ReadLedgerFile(lg, app, path, true, &info)) return false;
-  FinishRead(lg, app, info, true);
+  if (!ReadLedgerFile(lg, sys, path, true, &info)) return false;
+  FinishRead(lg, sys, info, true);
   return true;
 }
 
 // ---- AskSave and New -------------------------------------------------------------------------
 
-bool AskSave(Ledger& lg, App& app)
+bool AskSave(Ledger& lg, SystemFiles& sys)
 {
   if (!lg.SaveOn) return false;
-  if (Ask(app, M::AskSaveChanges, mkConfirm, mbYesNo, mdNo) != mrYes) return false;
-  FileSave1Execute(lg, app, FileSave1Sender::FileSaveAs1);
+  if (Ask(sys, M::AskSaveChanges, mkConfirm, mbYesNo, mdNo) != mrYes) return false;
+  FileSave1Execute(lg, sys, FileSave1Sender::FileSaveAs1);
   if (lg.SaveError) {
     lg.SaveError = false;
     return true;
@@ -1062,33 +1062,33 @@ bool AskSave(Ledger& lg, App& app)
   return false;
 }
 
-void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
+void FileNew1Execute(Ledger& lg, SystemFiles& sys, FileNew1Sender sender)
 {
-  Com& com = app.com;
+  Com& com = sys.com;
   if (lg.isDeposit() && sender == FileNew1Sender::FileNew1) {
-    Tell(app, M::DepositNew);
+    Tell(sys, M::DepositNew);
     return;
   }
-  if (AskSave(lg, app)) return;
+  if (AskSave(lg, sys)) return;
 
   const int last = lg.sheet.rowCount() - 1;
   const QString carry = last >= 1 ? lg.cell(colBalance, last) : QString();
   lg.SaveOn = false;
 
   if (!lg.isDeposit()) {
-    lg.tempPathName = JoinPath(app.dataFolder, QStringLiteral("ViraDad/新規１.csv"));
+    lg.tempPathName = JoinPath(sys.dataFolder, QStringLiteral("ViraDad/新規１.csv"));
     com.PathName = lg.tempPathName;
   } else {
-    lg.tempPathName = JoinPath(com.BankDir, SelectedAccountName(lg, app) + QStringLiteral(".csv"));
+    lg.tempPathName = JoinPath(com.BankDir, SelectedAccountName(lg, sys) + QStringLiteral(".csv"));
     com.BankPathName = lg.tempPathName;
   }
   lg.SaveName = QFileInfo(lg.tempPathName).fileName();
 
   lg.sheet.setRowCount(15);
   for (int r = 1; r < 15; ++r) ClearLine(lg, r);
-  const QStringList titles = HeaderTitles(lg, app);
+  const QStringList titles = HeaderTitles(lg, sys);
   lg.sheet.setRowList(0, titles);
-  lg.caption = WindowCaption(lg, app, lg.tempPathName);
+  lg.caption = WindowCaption(lg, sys, lg.tempPathName);
   lg.lno = 1;
   lg.kno = 1;
   lg.maxl = 14;
@@ -1096,16 +1096,16 @@ void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
   lg.partialRead = false;
   lg.useGoukei = false;
   lg.sortData = false;
-  com.TekiyouName = LedgerTypeTekiyouList(app, lg.ledgerType);
+  com.TekiyouName = LedgerTypeTekiyouList(sys, lg.ledgerType);
 
-  lg.cell(colDate, 1) = TodayDateText(lg, app);
+  lg.cell(colDate, 1) = TodayDateText(lg, sys);
   const QChar mode = com.closingMode();
   lg.cell(colTekiyou, 1) = mode == u'0' ? FixedText::PrevYear : mode == u'1' ? FixedText::PrevMonth : FixedText::PrevDay;
   lg.cell(colMark, 1) = mode == u'0' ? Mark::NKR : mode == u'1' ? Mark::TKR : Mark::HKR;
   lg.cell(colBalance, 1) = carry;
-  lg.cell(colSign, 1) = app.host.today().toString(QStringLiteral("yyyyMMdd"));
+  lg.cell(colSign, 1) = sys.host.today().toString(QStringLiteral("yyyyMMdd"));
   lg.kno = colIncome;
-  ClearYearBoxAndSet(lg, app);
+  ClearYearBoxAndSet(lg, sys);
   KeepTitles(lg);
   lg.totals = {QString(), QString(), carry};
   lg.UndoListStart.clear();
@@ -1114,7 +1114,7 @@ void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
 
   if (lg.isDeposit()) {
     lg.Sinki = false;
-    FileSave1Execute(lg, app, FileSave1Sender::Form1);
+    FileSave1Execute(lg, sys, FileSave1Sender::Form1);
   }
 }
 
@@ -1123,23 +1123,23 @@ void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender)
 namespace {
 
 struct SaveGuard { // the automatic-backup timer stops while a save runs
-  explicit SaveGuard(App& a) : app(a) { app.screen.backupTimerOn = false; }
-  ~SaveGuard() { app.screen.backupTimerOn = true; }
-  App& app;
+  explicit SaveGuard(Ledger& l) : lg(l) { lg.backupTimerOn = false; }
+  ~SaveGuard() { lg.backupTimerOn = true; }
+  Ledger& lg;
 };
 
 } // namespace
 
-void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
+void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
 {
-  Com& com = app.com;
+  Com& com = sys.com;
   const bool timer = sender == FileSave1Sender::Timer1;
   if (timer && (com.autoBackup() != u'1' || lg.Sinki || lg.SaveName.isEmpty())) return;
   lg.SaveError = true;
-  SaveGuard guard(app);
+  SaveGuard guard(lg);
 
-  if (ReCalc(lg, app)) {
-    Tell(app, M::CalcError, mkError);
+  if (ReCalc(lg, sys)) {
+    Tell(sys, M::CalcError, mkError);
     return;
   }
   const bool overwrite = sender == FileSave1Sender::FileSave1 || sender == FileSave1Sender::SaveAsButton ||
@@ -1147,55 +1147,55 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
   bool saveAs = sender == FileSave1Sender::FileSaveAs1;
   if (overwrite) {
     if (lg.menus.KamokuSort) {
-      Tell(app, M::SortedNoOverwrite, mkWarning);
+      Tell(sys, M::SortedNoOverwrite, mkWarning);
       return;
     }
     if (!lg.menus.Undo4) {
-      Tell(app, M::AggregatedNoOverwrite, mkWarning);
+      Tell(sys, M::AggregatedNoOverwrite, mkWarning);
       return;
     }
     if (lg.partialRead && !lg.Sinki) {
-      Tell(app, M::PartialNoOverwrite, mkWarning);
+      Tell(sys, M::PartialNoOverwrite, mkWarning);
       return;
     }
     if (!lg.Sinki && sender != FileSave1Sender::Form1) {
-      if (Ask(app, M::ConfirmOverwrite, mkConfirm, mbOKCancel, mdOk) != mrOk) {
+      if (Ask(sys, M::ConfirmOverwrite, mkConfirm, mbOKCancel, mdOk) != mrOk) {
         lg.SaveError = false;
         return;
       }
-      lg.tempPathName = BookPath(lg, app);
+      lg.tempPathName = BookPath(lg, sys);
       if (!QFileInfo(lg.tempPathName).isFile()) {
-        Tell(app, M::OverwriteMissingHead + lg.tempPathName + M::OverwriteMissingTail, mkWarning);
+        Tell(sys, M::OverwriteMissingHead + lg.tempPathName + M::OverwriteMissingTail, mkWarning);
         return;
       }
     }
   }
   if (!timer) {
-    lg.tempPathName = BookPath(lg, app);
+    lg.tempPathName = BookPath(lg, sys);
     if (lg.tempPathName.isEmpty()) saveAs = true;
   }
 
   if (!timer && (saveAs || lg.Sinki)) {
     QString dir = lg.isDeposit() ? com.BankDir : com.DataDir;
     if (!QFileInfo(dir).isDir())
-      dir = JoinPath(app.dataFolder, lg.isDeposit() ? QStringLiteral("BankBox") : QStringLiteral("ViraDad"));
-    const QString title = DialogTitle(lg, app);
+      dir = JoinPath(sys.dataFolder, lg.isDeposit() ? QStringLiteral("BankBox") : QStringLiteral("ViraDad"));
+    const QString title = DialogTitle(lg, sys);
     const QString chosen =
-        app.host.saveFileName(title, dir, QFileInfo(BookPath(lg, app)).fileName(), title + M::AllFilesFilter);
+        sys.host.saveFileName(title, dir, QFileInfo(BookPath(lg, sys)).fileName(), title + M::AllFilesFilter);
     if (chosen.isEmpty()) return;
     const bool sameName =
-        QFileInfo(chosen).fileName().compare(QFileInfo(BookPath(lg, app)).fileName(), Qt::CaseInsensitive) == 0;
+        QFileInfo(chosen).fileName().compare(QFileInfo(BookPath(lg, sys)).fileName(), Qt::CaseInsensitive) == 0;
     if (!lg.menus.Undo4 && sameName) {
-      Tell(app, M::AggregatedSameName, mkWarning);
+      Tell(sys, M::AggregatedSameName, mkWarning);
       return;
     }
     if (lg.menus.KamokuSort && sameName) {
-      Tell(app, M::SortedSameName, mkWarning);
+      Tell(sys, M::SortedSameName, mkWarning);
       return;
     }
-    if (!OnRemovableDrive(app, chosen)) {
-      BookPath(lg, app) = chosen;
-      BookDir(lg, app) = FolderOf(chosen);
+    if (!OnRemovableDrive(sys, chosen)) {
+      BookPath(lg, sys) = chosen;
+      BookDir(lg, sys) = FolderOf(chosen);
     }
     lg.tempDir = FolderOf(chosen);
     lg.tempPathName = chosen;
@@ -1204,7 +1204,7 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
 
   QString target = lg.tempPathName;
   if (timer) {
-    target = AutoBackupPath(lg, app);
+    target = AutoBackupPath(lg, sys);
     QDir().mkpath(FolderOf(target));
   }
 
@@ -1216,9 +1216,9 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
   QByteArray bytes;
   // Encoded before anything on disk changes: a refused save keeps the older ".cs~" as well. The
   // same encoder as penmoor-cli, so both write the same bytes.
-  const TextFileResult encoded = EncodeLedgerFile(lg, app, timer ? nullptr : &checks, &bytes);
+  const TextFileResult encoded = EncodeLedgerFile(lg, sys, timer ? nullptr : &checks, &bytes);
   if (!encoded.ok) {
-    Tell(app, encoded.error, mkError);
+    Tell(sys, encoded.error, mkError);
     return;
   }
 
@@ -1227,13 +1227,13 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
   if (com.saveBackup() == u'1' && overwrite && QFileInfo(target).isFile()) {
     const QString bak = BackupName(target, QStringLiteral(".cs~"));
     if (bak != target && !CopyFileAtomic(target, bak)) {
-      Tell(app, bak + M::BackupFailedTail, mkError);
+      Tell(sys, bak + M::BackupFailedTail, mkError);
       return;
     }
   }
   const TextFileResult written = WriteBytesAtomic(target, bytes);
   if (!written.ok) {
-    Tell(app, written.error, mkError);
+    Tell(sys, written.error, mkError);
     return;
   }
   if (!timer) {
@@ -1242,14 +1242,14 @@ void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender)
     lg.SaveName = QFileInfo(target).fileName(); // a sheet read from a backup now is the book again
   }
 
-  WriteBankAccountList(app, lg);
-  SaveComWithWindow(app);
+  WriteBankAccountList(sys, lg);
+  SaveComWithWindow(lg, sys);
   if (!timer) {
-    lg.caption = WindowCaption(lg, app, lg.tempPathName);
+    lg.caption = WindowCaption(lg, sys, lg.tempPathName);
     if (!lg.isDeposit())
-      AddFileHistory(lg, app, saveAs ? AddFileHistorySender::FileSaveAs1 : AddFileHistorySender::FileSave1,
+      AddFileHistory(lg, sys.com, saveAs ? AddFileHistorySender::FileSaveAs1 : AddFileHistorySender::FileSave1,
                      lg.tempPathName);
-    ShowSaveWarnings(app, checks);
+    ShowSaveWarnings(sys, checks);
   }
   lg.SaveError = false;
 }

@@ -7,7 +7,7 @@
 #include "common/codec.h"
 
 struct Ledger;
-struct App;
+struct SystemFiles;
 
 enum class FileOpen1Sender {
   FileOpen1,   // 開く and its tool button
@@ -45,15 +45,15 @@ struct SaveRowChecks {
   int noDateRow = 0; // last row with an amount, no date, not the grand total row
   int noSignRow = 0; // last row with a date but no sign
 };
-QString LedgerLineForRow(const Ledger& lg, const App& app, int row, SaveRowChecks* checks);
+QString LedgerLineForRow(const Ledger& lg, const SystemFiles& sys, int row, SaveRowChecks* checks);
 // Every line of the file, header first.
-QStringList LedgerFileLines(const Ledger& lg, const App& app, SaveRowChecks* checks);
+QStringList LedgerFileLines(const Ledger& lg, const SystemFiles& sys, SaveRowChecks* checks);
 // The same lines as the file's bytes, encoded row by row into one buffer `out`. When a character
 // has no CP932 form, the result is EncodeTextLines' of LedgerFileLines (message, empty `out`, and
 // `checks` covering every row).
-TextFileResult EncodeLedgerFile(const Ledger& lg, const App& app, SaveRowChecks* checks, QByteArray* out);
+TextFileResult EncodeLedgerFile(const Ledger& lg, const SystemFiles& sys, SaveRowChecks* checks, QByteArray* out);
 // The messages a save shows for the rows it collected.
-void ShowSaveWarnings(App& app, const SaveRowChecks& checks);
+void ShowSaveWarnings(SystemFiles& sys, const SaveRowChecks& checks);
 // The bytes of the file, or false with the message naming the sheet row (the header line is row
 // 0) of a character Shift-JIS cannot hold.
 bool EncodeLedgerLines(const QStringList& lines, QByteArray* out, QString* error);
@@ -89,23 +89,23 @@ bool IsBackupName(const QString& path);
 // The ledger a backup belongs to: ".old" and ".cs~" in the file name turned back into ".csv".
 QString LedgerNameOfBackup(const QString& path);
 // Refreshes the ".old" copy of the open book's file when it is three or more days older.
-void MakeOldBackup(Ledger& lg, App& app);
+void MakeOldBackup(Ledger& lg, SystemFiles& sys);
 // The path of the automatic backup of the open book.
-QString AutoBackupPath(const Ledger& lg, const App& app);
+QString AutoBackupPath(const Ledger& lg, const SystemFiles& sys);
 
 // ---- Commands --------------------------------------------------------------------------------
 
-void FileOpen1Execute(Ledger& lg, App& app, FileOpen1Sender sender);
+void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender);
 // The joining mode of the linked sort: the file's rows replace the grand total row, its header
 // is skipped, no layout mapping. False when the file could not be read.
-bool JoinLedgerFile(Ledger& lg, App& app, const QString& path);
-void FileSave1Execute(Ledger& lg, App& app, FileSave1Sender sender);
-void FileNew1Execute(Ledger& lg, App& app, FileNew1Sender sender);
+bool JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path);
+void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender);
+void FileNew1Execute(Ledger& lg, SystemFiles& sys, FileNew1Sender sender);
 // True only when the person chose to save and the save did not complete.
-bool AskSave(Ledger& lg, App& app);
+bool AskSave(Ledger& lg, SystemFiles& sys);
 // Keeps the header cells, left-trimmed, as the current column titles.
 void KeepTitles(Ledger& lg);
 // Finds the ledger type from the grand total row and sets the window caption.
-void SetTitleCaption(Ledger& lg, App& app);
+void SetTitleCaption(Ledger& lg, SystemFiles& sys);
 // The window caption: the ledger type's title (預金出納帳 for a deposit book), then the path in "（…）".
-QString WindowCaption(const Ledger& lg, const App& app, const QString& path);
+QString WindowCaption(const Ledger& lg, const SystemFiles& sys, const QString& path);

@@ -5,23 +5,23 @@
 #include <QStringList>
 
 struct Ledger;
-struct App;
+struct SystemFiles;
 
-QString LedgerTypeTitle(const App& app, int type);
+QString LedgerTypeTitle(const SystemFiles& sys, int type);
 // The type whose title is `name`; the type with useNameFlg 1 for an empty name; else 0.
-int FindLedgerType(const App& app, const QString& name);
-QString LedgerTypeNoTitle(const App& app, int type);
-QString LedgerTypeTekiyouList(const App& app, int type);
+int FindLedgerType(const SystemFiles& sys, const QString& name);
+QString LedgerTypeNoTitle(const SystemFiles& sys, int type);
+QString LedgerTypeTekiyouList(const SystemFiles& sys, int type);
 // The 15 header titles of a new sheet of the open book.
-QStringList HeaderTitles(const Ledger& lg, const App& app);
+QStringList HeaderTitles(const Ledger& lg, const SystemFiles& sys);
 
-QStringList BankAccountNames(const App& app);
-QString SelectedAccountName(const Ledger& lg, const App& app);
-void SelectAccountNamedIn(App& app, Ledger& lg, const QString& fileName);
+QStringList BankAccountNames(const SystemFiles& sys);
+QString SelectedAccountName(const Ledger& lg, const SystemFiles& sys);
+void SelectAccountNamedIn(SystemFiles& sys, Ledger& lg, const QString& fileName);
 // Writes the bank account list, with the open deposit book's closing balance as its account's.
-void WriteBankAccountList(App& app, const Ledger& lg);
+void WriteBankAccountList(SystemFiles& sys, const Ledger& lg);
 
-void ClearYearBoxAndSet(Ledger& lg, App& app);
-QString TodayDateText(const Ledger& lg, const App& app);
+void ClearYearBoxAndSet(Ledger& lg, SystemFiles& sys);
+QString TodayDateText(const Ledger& lg, const SystemFiles& sys);
 
-void ReadBankAccountsIfPresent(App& app);
+void ReadBankAccountsIfPresent(SystemFiles& sys);

@@ -12,24 +12,24 @@
 
 namespace {
 
-bool IsEra(const App& app) { return app.com.useWareki() == u'1'; }
-bool IsMdOnly(const App& app) { return app.com.mdOnly() == u'1'; }
+bool IsEra(const SystemFiles& sys) { return sys.com.useWareki() == u'1'; }
+bool IsMdOnly(const SystemFiles& sys) { return sys.com.mdOnly() == u'1'; }
 
 // Row 1 needs its opening balance as income too, or the carried and cumulative sums miss it.
-void MakeRow1Income(Ledger& lg, App& app, const QString& reason)
+void MakeRow1Income(Ledger& lg, SystemFiles& sys, const QString& reason)
 {
   if (lg.maxl < 2 || !lg.cell(colIncome, 1).isEmpty() || lg.cell(colBalance, 1).isEmpty()) return;
   lg.cell(colIncome, 1) = lg.cell(colBalance, 1);
-  app.host.ShowMsg(msg::kAutoIncomeHead + lg.cell(colIncome, 0) + msg::kAutoIncomeMade + u'\r' + reason, mkInfo,
+  sys.host.ShowMsg(msg::kAutoIncomeHead + lg.cell(colIncome, 0) + msg::kAutoIncomeMade + u'\r' + reason, mkInfo,
                    mbOK, mdOk);
 }
 
 // The month of any of the three date forms: the first two of its last five characters.
 QString MonthOfDate(const QString& date) { return date.trimmed().right(5).left(2); }
 
-bool InsertCarryRow(Ledger& lg, App& app, nKurikosiSender sender, bool snapshot)
+bool InsertCarryRow(Ledger& lg, SystemFiles& sys, nKurikosiSender sender, bool snapshot)
 {
-  if (lg.maxl <= 0 || RowLimitRefuses(lg, app.host, 1)) return false;
+  if (lg.maxl <= 0 || RowLimitRefuses(lg, sys.host, 1)) return false;
   lg.lno = std::clamp(lg.lno, 1, lg.maxl);
   int next = 0;
   for (int r = lg.lno; r <= lg.maxl; ++r) {
@@ -38,7 +38,7 @@ bool InsertCarryRow(Ledger& lg, App& app, nKurikosiSender sender, bool snapshot)
       break;
     }
   }
-  if (snapshot) SaveUndo(lg, app, 1);
+  if (snapshot) SaveUndo(lg, sys, 1);
   InsertBlankRow(lg, lg.lno);
   const int row = lg.lno;
   const QString nextDate = next > 0 ? lg.cell(colDate, next) : QString();
@@ -56,39 +56,39 @@ bool InsertCarryRow(Ledger& lg, App& app, nKurikosiSender sender, bool snapshot)
 
   QString yearText = lg.yearBox;
   QString date;
-  const bool era = IsEra(app);
+  const bool era = IsEra(sys);
   if (next == 0) {
-    const QString today = toDayInit(app, era, false); // yyyy.mm.dd or yy.mm.dd
+    const QString today = toDayInit(sys, era, false); // yyyy.mm.dd or yy.mm.dd
     yearText = today.left(era ? 2 : 4);
-    date = IsMdOnly(app) ? MonthOfDate(today) + QStringLiteral(".01") : today.left(era ? 6 : 8) + QStringLiteral("01");
+    date = IsMdOnly(sys) ? MonthOfDate(today) + QStringLiteral(".01") : today.left(era ? 6 : 8) + QStringLiteral("01");
   } else {
-    date = IsMdOnly(app) ? MonthOfDate(nextDate) + QStringLiteral(".01")
+    date = IsMdOnly(sys) ? MonthOfDate(nextDate) + QStringLiteral(".01")
                          : nextDate.left(era ? 6 : 8) + QStringLiteral("01");
   }
   lg.cell(colDate, row) = date;
-  MakeSeireki(lg, app, yearText, row);
+  MakeSeireki(lg, sys, yearText, row);
   lg.setAmountAt(colBalance, row, Amount::fromYen(10000));
   lg.cell(colMark, row) = mark;
 
-  MakeRow1Income(lg, app, msg::kAutoIncomeForCarry);
-  ReCalc(lg, app);
+  MakeRow1Income(lg, sys, msg::kAutoIncomeForCarry);
+  ReCalc(lg, sys);
   lg.kno = colIncome;
   lg.SaveOn = true;
   return true;
 }
 
-bool InsertPeriodTotals(Ledger& lg, App& app, bool days, bool snapshot)
+bool InsertPeriodTotals(Ledger& lg, SystemFiles& sys, bool days, bool snapshot)
 {
   if (lg.maxl <= 0) return false;
   lg.lno = std::clamp(lg.lno, 1, lg.maxl);
   if (!lg.cell(colDate, lg.lno).isEmpty()) {
-    app.host.ShowMsg(msg::kNotOnThisRow, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(msg::kNotOnThisRow, mkInfo, mbOK, mdOk);
     return false;
   }
-  if (RowLimitRefuses(lg, app.host, 2)) return false;
-  if (snapshot) SaveUndo(lg, app, 1);
+  if (RowLimitRefuses(lg, sys.host, 2)) return false;
+  if (snapshot) SaveUndo(lg, sys, 1);
 
-  const bool era = IsEra(app);
+  const bool era = IsEra(sys);
   QString date;
   QString yearText;
   int signRow = 0;
@@ -100,36 +100,36 @@ bool InsertPeriodTotals(Ledger& lg, App& app, bool days, bool snapshot)
   }
   if (signRow > 0) {
     if (days) {
-      date = CalendarDate(app, era, false);
+      date = CalendarDate(lg, sys, era, false);
     } else {
       const QString sign = lg.cell(colSign, signRow);
       const QDate first(sign.left(4).toInt(), sign.mid(4, 2).toInt(), 1);
       if (first.isValid()) {
         date = first.toString(QStringLiteral("yyyy.MM.")) +
                QStringLiteral("%1").arg(DaysInMonth(first), 2, 10, QLatin1Char('0'));
-        if (era) date = WesternToEra(date, app.com.jpSeireki, app.com.jpToday);
+        if (era) date = WesternToEra(date, sys.com.jpSeireki, sys.com.jpToday);
       }
     }
     yearText = date.left(era ? 2 : 4);
-    if (IsMdOnly(app)) date = date.right(5);
-    MakeRow1Income(lg, app, msg::kAutoIncomeForCumulative);
+    if (IsMdOnly(sys)) date = date.right(5);
+    MakeRow1Income(lg, sys, msg::kAutoIncomeForCumulative);
   }
 
   InsertBlankRow(lg, lg.lno);
   lg.cell(colTekiyou, lg.lno) = days ? FixedText::DayTotal : FixedText::MonthTotal;
   lg.cell(colDate, lg.lno) = date;
   lg.cell(colMark, lg.lno) = Mark::TGK;
-  MakeSeireki(lg, app, yearText, lg.lno);
+  MakeSeireki(lg, sys, yearText, lg.lno);
 
   ++lg.lno;
   InsertBlankRow(lg, lg.lno);
   lg.cell(colTekiyou, lg.lno) = days ? FixedText::DayCumulative : FixedText::MonthCumulative;
   lg.cell(colDate, lg.lno) = date;
   lg.cell(colMark, lg.lno) = Mark::TRK;
-  MakeSeireki(lg, app, yearText, lg.lno);
+  MakeSeireki(lg, sys, yearText, lg.lno);
 
   lg.useGoukei = true;
-  ReCalc(lg, app);
+  ReCalc(lg, sys);
   lg.SaveOn = true;
   return true;
 }
@@ -143,22 +143,22 @@ int PageEndRowAfter(int row, int PGLINE)
   return r <= kMaxLedgerRows ? r : 0;
 }
 
-void nKurikosiClick(Ledger& lg, App& app, nKurikosiSender sender)
+void nKurikosiClick(Ledger& lg, SystemFiles& sys, nKurikosiSender sender)
 {
-  InsertCarryRow(lg, app, sender, true);
+  InsertCarryRow(lg, sys, sender, true);
 }
 
-void tukiGoukeiClick(Ledger& lg, App& app, tukiGoukeiSender sender)
+void tukiGoukeiClick(Ledger& lg, SystemFiles& sys, tukiGoukeiSender sender)
 {
-  InsertPeriodTotals(lg, app, sender == tukiGoukeiSender::hiGoukei, true);
+  InsertPeriodTotals(lg, sys, sender == tukiGoukeiSender::hiGoukei, true);
 }
 
-void MakeNewpageClick(Ledger& lg, App& app)
+void MakeNewpageClick(Ledger& lg, SystemFiles& sys)
 {
   if (lg.maxl <= 0) return;
-  const QChar closing = app.com.closingMode();
+  const QChar closing = sys.com.closingMode();
   if (closing == u'0') {
-    app.host.ShowMsg(msg::kNotWithYearlyClosing, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(msg::kNotWithYearlyClosing, mkInfo, mbOK, mdOk);
     return;
   }
   const bool days = closing == u'2';
@@ -174,18 +174,18 @@ void MakeNewpageClick(Ledger& lg, App& app)
   const QString& above = lg.cell(colMark, start - 1);
   const bool needTotals = above != Mark::TGK && above != Mark::TRK;
   // All rows are checked for first, so that the page is made whole or not at all.
-  if (RowLimitRefuses(lg, app.host, lines + (needTotals ? 2 : 0) + 1)) return;
+  if (RowLimitRefuses(lg, sys.host, lines + (needTotals ? 2 : 0) + 1)) return;
 
   // One snapshot for the whole page, so that 元に戻す takes back all of it.
-  SaveUndo(lg, app, 1);
+  SaveUndo(lg, sys, 1);
   lg.lno = start;
   for (int i = 0; i < lines; ++i) InsertBlankRow(lg, start);
-  if (needTotals && !InsertPeriodTotals(lg, app, days, false)) return;
+  if (needTotals && !InsertPeriodTotals(lg, sys, days, false)) return;
 
   const int pageEnd = PageEndRowAfter(start, lines);
   if (pageEnd > 0 && pageEnd + 1 < lg.maxl) {
     lg.lno = pageEnd + 1;
-    InsertCarryRow(lg, app, days ? nKurikosiSender::dTransfer : nKurikosiSender::mTransfer, false);
+    InsertCarryRow(lg, sys, days ? nKurikosiSender::dTransfer : nKurikosiSender::mTransfer, false);
     lg.lno = pageEnd + 2;
   }
   lg.kno = colDate;

@@ -1,6 +1,6 @@
 #pragma once
 // The 更新 menu: carry-forward rows, period total and cumulative rows, next month's page.
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 #include "ledger/ledger.h"
 
 enum class nKurikosiSender {
@@ -15,11 +15,11 @@ enum class tukiGoukeiSender {
 };
 
 // Inserts a carry-forward row at the current row.
-void nKurikosiClick(Ledger& lg, App& app, nKurikosiSender sender);
+void nKurikosiClick(Ledger& lg, SystemFiles& sys, nKurikosiSender sender);
 // Inserts a period total row and a cumulative row at the current (undated) row.
-void tukiGoukeiClick(Ledger& lg, App& app, tukiGoukeiSender sender);
+void tukiGoukeiClick(Ledger& lg, SystemFiles& sys, tukiGoukeiSender sender);
 // Blank rows for next month, its totals and the carry-forward row at the top of the next page.
-void MakeNewpageClick(Ledger& lg, App& app);
+void MakeNewpageClick(Ledger& lg, SystemFiles& sys);
 
 // The first page-end row (IsPageEndRow: PGLINE, 2·PGLINE − 1, …) after `row`; 0 when there is
 // none up to the row limit.

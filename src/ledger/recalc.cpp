@@ -57,9 +57,9 @@ void putAmount(Ledger& lg, int col, int row, Amount a)
   lg.setAmountAt(col, row, a);
 }
 
-void showRowFault(App& app, int row)
+void showRowFault(SystemFiles& sys, int row)
 {
-  app.host.ShowMsg(QString::number(row) + RecalcMsg::RowFault, mkError, mbOK, mdOk);
+  sys.host.ShowMsg(QString::number(row) + RecalcMsg::RowFault, mkError, mbOK, mdOk);
 }
 
 // The subject subtotals insert rows as the row-insert command does, without an undo snapshot.
@@ -73,9 +73,9 @@ bool insertBlankRow(Ledger& lg, int at)
   return true;
 }
 
-bool sumSubtotalOrPeriod(Ledger& lg, const App& app, int R, bool subtotal)
+bool sumSubtotalOrPeriod(Ledger& lg, const SystemFiles& sys, int R, bool subtotal)
 {
-  const bool noFirst = app.com.noFirstRowInMonth() == u'1';
+  const bool noFirst = sys.com.noFirstRowInMonth() == u'1';
   int S = R - 1;
   for (; S >= 1; --S) {
     const QString& m = lg.cell(colMark, S);
@@ -99,9 +99,9 @@ bool sumSubtotalOrPeriod(Ledger& lg, const App& app, int R, bool subtotal)
 
 // `ownRowOnly`: stop after row R. The full walk also writes every later cumulative row, which a
 // recomputation rewrites anyway when it gets there; on a daily ledger that would make it quadratic.
-bool sumCumulative(Ledger& lg, const App& app, int R, bool ownRowOnly)
+bool sumCumulative(Ledger& lg, const SystemFiles& sys, int R, bool ownRowOnly)
 {
-  const bool noFirst = app.com.noFirstRowInMonth() == u'1';
+  const bool noFirst = sys.com.noFirstRowInMonth() == u'1';
   int S = R - 1;
   while (S >= 1 && lg.cell(colMark, S) != Mark::TRK) --S;
   Pair cum, opening;
@@ -125,7 +125,7 @@ bool sumCumulative(Ledger& lg, const App& app, int R, bool ownRowOnly)
   return false;
 }
 
-bool sumCarry(Ledger& lg, App& app, int R)
+bool sumCarry(Ledger& lg, SystemFiles& sys, int R)
 {
   const bool goukei = lg.useGoukei;
   int S = 0;
@@ -137,7 +137,7 @@ bool sumCarry(Ledger& lg, App& app, int R)
         break;
       }
       if (!lg.cell(colBalance, s).isEmpty() && m.size() < 3) {
-        app.host.ShowMsg(RecalcMsg::NoPeriodTotalHead + QString::number(s) + RecalcMsg::NoPeriodTotalTail, mkInfo,
+        sys.host.ShowMsg(RecalcMsg::NoPeriodTotalHead + QString::number(s) + RecalcMsg::NoPeriodTotalTail, mkInfo,
                          mbOK, mdOk);
         S = s;
         break;
@@ -152,7 +152,7 @@ bool sumCarry(Ledger& lg, App& app, int R)
       }
     }
   }
-  const bool autoCarry = app.com.prevCarryMode() == u'0';
+  const bool autoCarry = sys.com.prevCarryMode() == u'0';
   Pair carry;
   bool summed = false;
   QString lastBalance;
@@ -186,28 +186,28 @@ bool sumCarry(Ledger& lg, App& app, int R)
 
 } // namespace
 
-bool CalcSumRow(Ledger& lg, App& app, int row, SumKind kind)
+bool CalcSumRow(Ledger& lg, SystemFiles& sys, int row, SumKind kind)
 {
   if (row < 1 || row > lg.maxl || row >= lg.sheet.rowCount()) return false;
   switch (kind) {
-  case SumKind::Subtotal: return sumSubtotalOrPeriod(lg, app, row, true);
-  case SumKind::PeriodTotal: return sumSubtotalOrPeriod(lg, app, row, false);
-  case SumKind::Cumulative: return sumCumulative(lg, app, row, false);
-  case SumKind::Carry: return sumCarry(lg, app, row);
+  case SumKind::Subtotal: return sumSubtotalOrPeriod(lg, sys, row, true);
+  case SumKind::PeriodTotal: return sumSubtotalOrPeriod(lg, sys, row, false);
+  case SumKind::Cumulative: return sumCumulative(lg, sys, row, false);
+  case SumKind::Carry: return sumCarry(lg, sys, row);
   }
   return false;
 }
 
-bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal)
+bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
 {
   if (lg.maxl == 0) return false;
   if (lg.maxl >= 2 && lg.lno == lg.maxl) return false;
   if (lg.maxl < 0 || lg.sheet.rowCount() < lg.maxl + 1) {
-    showRowFault(app, lg.maxl);
+    showRowFault(sys, lg.maxl);
     return true;
   }
 
-  const Com& com = app.com;
+  const Com& com = sys.com;
   const LedgerMenus& mn = lg.menus;
   bool aggregated = mn.KamokuSort || mn.KamokuSerch || mn.TekiyouSerch || mn.kamokuAll;
   if ((mn.kamokuAll && com.zanInAll() == u'1') || (mn.KamokuSerch && com.zanInKamoku() == u'1')) aggregated = false;
@@ -224,7 +224,7 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal)
 
   auto fail = [&](int row) {
     if (firstInserted >= 0) lg.renumberFrom(firstInserted);
-    showRowFault(app, row);
+    showRowFault(sys, row);
     return true;
   };
 
@@ -239,15 +239,15 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal)
       ngkSeen = true;
       if (!subjectSubtotal) break;
     } else if (mark == Mark::SK) {
-      if (CalcSumRow(lg, app, row, SumKind::Subtotal)) return fail(row);
+      if (CalcSumRow(lg, sys, row, SumKind::Subtotal)) return fail(row);
       continue;
     } else if (mark == Mark::TKR) {
-      if (CalcSumRow(lg, app, row, SumKind::Carry)) return fail(row);
+      if (CalcSumRow(lg, sys, row, SumKind::Carry)) return fail(row);
     } else if (mark == Mark::TGK) {
-      if (CalcSumRow(lg, app, row, SumKind::PeriodTotal)) return fail(row);
+      if (CalcSumRow(lg, sys, row, SumKind::PeriodTotal)) return fail(row);
       continue;
     } else if (mark == Mark::TRK) {
-      if (sumCumulative(lg, app, row, true)) return fail(row);
+      if (sumCumulative(lg, sys, row, true)) return fail(row);
       continue;
     }
     if (row == 1 && lg.cell(colIncome, 1).isEmpty()) {
@@ -314,16 +314,16 @@ bool ReCalc(Ledger& lg, App& app, bool subjectSubtotal)
     lg.depoKouzaZan.remove(u',');
     // The selected account's balance follows its book at once, not only when the book is saved.
     if (lg.curItemIndex >= 0 && lg.curItemIndex < kKouzaCount && !lg.depoKouzaZan.isEmpty())
-      app.kouza[static_cast<size_t>(lg.curItemIndex)].yKouzaZan = lg.depoKouzaZan;
+      sys.kouza[static_cast<size_t>(lg.curItemIndex)].yKouzaZan = lg.depoKouzaZan;
   }
 
   const Amount limit = Amount::fromRaw(kWarnLimitRaw);
   if (grand.inc > limit || grand.exp > limit || r > limit)
-    app.host.ShowMsg(RecalcMsg::OverLimit, mkWarning, mbOK, mdOk);
+    sys.host.ShowMsg(RecalcMsg::OverLimit, mkWarning, mbOK, mdOk);
   return false;
 }
 
-bool AmountEnter(Ledger& lg, App& app)
+bool AmountEnter(Ledger& lg, SystemFiles& sys)
 {
   lg.nyukin = Amount();
   lg.syukin = Amount();
@@ -333,21 +333,21 @@ bool AmountEnter(Ledger& lg, App& app)
   if (inSheet && (col == colIncome || col == colExpense)) {
     Amount value;
     if (!readCell(lg, col, row, value)) {
-      showRowFault(app, row);
+      showRowFault(sys, row);
       return true;
     }
     Amount& entered = col == colIncome ? lg.ffNyukin : lg.ffSyukin;
     const auto change = checkedSub(value, entered);
     if (!change) {
-      showRowFault(app, row);
+      showRowFault(sys, row);
       return true;
     }
     (col == colIncome ? lg.nyukin : lg.syukin) = *change;
     entered = value;
     if (col == colIncome && row == 1 && !value.isZero()) lg.setAmountAt(colBalance, 1, value);
   }
-  const bool err = ReCalc(lg, app);
-  if (inSheet && app.com.inputMode() == u'1' && col >= 0 && col < kLedgerCols) {
+  const bool err = ReCalc(lg, sys);
+  if (inSheet && sys.com.inputMode() == u'1' && col >= 0 && col < kLedgerCols) {
     bool bad = false;
     QString& t = lg.cell(col, row);
     t = lg.fmt.ShowNumGrid(col, ColumnFormats::CommaCut(t), lg.fmt.col(col).comma, &bad);
@@ -370,20 +370,20 @@ __int128 roundedDiv(__int128 n, __int128 d)
 
 } // namespace
 
-bool CalcPriceQty(Ledger& lg, App& app)
+bool CalcPriceQty(Ledger& lg, SystemFiles& sys)
 {
   const int row = lg.lno;
   if (row < 1 || row > lg.maxl || row >= lg.sheet.rowCount()) return false;
   if (lg.cell(colPrice, row).isEmpty() || lg.cell(colQty, row).isEmpty()) return false;
   Amount p, q;
   if (!readCell(lg, colPrice, row, p) || !readCell(lg, colQty, row, q)) {
-    showRowFault(app, row);
+    showRowFault(sys, row);
     return true;
   }
   const __int128 pr = p.raw();
   const __int128 qr = q.raw();
   __int128 res = 0;
-  switch (app.com.multiMark) {
+  switch (sys.com.multiMark) {
   case 0: res = roundedDiv(pr * qr, Amount::kScale); break;
   case 1:
     if (qr == 0) return false; // nothing to divide by: the row stays as it is
@@ -394,14 +394,14 @@ bool CalcPriceQty(Ledger& lg, App& app)
   default: return false;
   }
   if (res > INT64_MAX || res < INT64_MIN) {
-    showRowFault(app, row);
+    showRowFault(sys, row);
     return true;
   }
-  const bool toIncome = app.com.calcOutput != 0;
+  const bool toIncome = sys.com.calcOutput != 0;
   const int col = toIncome ? colIncome : colExpense;
   Amount old;
   if (!readCell(lg, col, row, old)) {
-    showRowFault(app, row);
+    showRowFault(sys, row);
     return true;
   }
   lg.setAmountAt(col, row, Amount::fromRaw(static_cast<std::int64_t>(res)));
@@ -410,11 +410,11 @@ bool CalcPriceQty(Ledger& lg, App& app)
   readCell(lg, col, row, now);
   const auto change = checkedSub(now, old);
   if (!change) {
-    showRowFault(app, row);
+    showRowFault(sys, row);
     return true;
   }
   lg.nyukin = toIncome ? *change : Amount();
   lg.syukin = toIncome ? Amount() : *change;
   (toIncome ? lg.ffNyukin : lg.ffSyukin) = now;
-  return ReCalc(lg, app);
+  return ReCalc(lg, sys);
 }

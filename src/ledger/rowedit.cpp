@@ -28,9 +28,9 @@ bool IsGrandTotalIdentity(const Ledger& lg, int col, int row)
   return row == lg.maxl && col == colMark;
 }
 
-QString& RememberedPath(Ledger& lg, App& app)
+QString& RememberedPath(Ledger& lg, SystemFiles& sys)
 {
-  return lg.isDeposit() ? app.com.BankPathName : app.com.PathName;
+  return lg.isDeposit() ? sys.com.BankPathName : sys.com.PathName;
 }
 
 // The two radio groups of the データ menu back on the ledger itself.
@@ -129,13 +129,13 @@ bool RowLimitRefuses(const Ledger& lg, Host& host, int rowsToAdd)
 
 bool HasUndo(const Ledger& lg) { return !lg.UndoListOld.isEmpty(); }
 
-void SaveUndo(Ledger& lg, const App& app, int startRow)
+void SaveUndo(Ledger& lg, const SystemFiles& sys, int startRow)
 {
   if (!lg.menus.Undo4 || lg.maxl <= 0) return;
   const int start = ClampRow(lg, startRow);
   QStringList snap;
   for (int r = start; r <= lg.maxl && r < lg.sheet.rowCount(); ++r) snap.append(CommaTextJoin(lg.sheet.rowList(r)));
-  snap.append(lg.isDeposit() ? app.com.BankPathName : app.com.PathName);
+  snap.append(lg.isDeposit() ? sys.com.BankPathName : sys.com.PathName);
   lg.UndoListOld = snap;
   lg.stUndoRow = start;
   lg.oldMaxl = lg.maxl;
@@ -153,52 +153,52 @@ void KeepStartState(Ledger& lg)
     lg.UndoListStart.append(CommaTextJoin(lg.sheet.rowList(r)));
 }
 
-bool InsertLineClick(Ledger& lg, App& app, InsertLineSender sender)
+bool InsertLineClick(Ledger& lg, SystemFiles& sys, InsertLineSender sender)
 {
   if (lg.maxl <= 0) return false;
-  if (RowLimitRefuses(lg, app.host)) return false;
+  if (RowLimitRefuses(lg, sys.host)) return false;
   lg.lno = ClampRow(lg, lg.lno);
-  if (sender == InsertLineSender::InsertLine) SaveUndo(lg, app, lg.lno);
+  if (sender == InsertLineSender::InsertLine) SaveUndo(lg, sys, lg.lno);
   InsertBlankRow(lg, lg.lno);
   lg.SaveOn = true;
   return true;
 }
 
-bool AddLineClick(Ledger& lg, App& app)
+bool AddLineClick(Ledger& lg, SystemFiles& sys)
 {
   if (lg.maxl <= 0) return false; // no grand total row to move down
-  if (RowLimitRefuses(lg, app.host)) return false;
+  if (RowLimitRefuses(lg, sys.host)) return false;
   // The grand total row moves one down and leaves a blank row behind.
   InsertBlankRow(lg, lg.maxl);
   lg.SaveOn = true;
   return true;
 }
 
-void ShyoukeiClick(Ledger& lg, App& app)
+void ShyoukeiClick(Ledger& lg, SystemFiles& sys)
 {
   if (lg.maxl <= 0) return;
   // Checked before the snapshot: a refused insert must not turn the current row into a subtotal.
-  if (RowLimitRefuses(lg, app.host)) return;
+  if (RowLimitRefuses(lg, sys.host)) return;
   lg.lno = ClampRow(lg, lg.lno);
-  SaveUndo(lg, app, lg.lno);
+  SaveUndo(lg, sys, lg.lno);
   InsertBlankRow(lg, lg.lno);
   lg.cell(colTekiyou, lg.lno) = FixedText::Subtotal;
   lg.cell(colMark, lg.lno) = Mark::SK;
-  ReCalc(lg, app);
+  ReCalc(lg, sys);
   lg.SaveOn = true;
 }
 
-void EditCopy1Execute(Ledger& lg, App& app, EditCopySender sender)
+void EditCopy1Execute(Ledger& lg, SystemFiles& sys, EditCopySender sender)
 {
   if (lg.maxl <= 0) return;
   // The snapshot lets 元に戻す take back the paste that usually follows.
-  if (sender != EditCopySender::CopyButton) SaveUndo(lg, app, 1);
+  if (sender != EditCopySender::CopyButton) SaveUndo(lg, sys, 1);
   const GridSelection block = ClampedSelection(lg);
-  app.host.setClipboardText(BlockText(lg, block));
+  sys.host.setClipboardText(BlockText(lg, block));
   lg.line1 = block.wholeRows();
 }
 
-void EditCut1Execute(Ledger& lg, App& app, EditCut1Sender sender)
+void EditCut1Execute(Ledger& lg, SystemFiles& sys, EditCut1Sender sender)
 {
   if (lg.maxl <= 1) return;
   const bool deleteLine = sender == EditCut1Sender::DeleteLine;
@@ -210,14 +210,14 @@ void EditCut1Execute(Ledger& lg, App& app, EditCut1Sender sender)
   const QString& mark1 = lg.cell(colMark, 1);
   const bool carryRow1 = mark1 == Mark::NKR || mark1 == Mark::TKR || mark1 == Mark::HKR;
   if (carryRow1 && (lg.lno == 1 || block.top == 1)) {
-    app.host.ShowMsg(msg::kCarryRowUndeletable, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(msg::kCarryRowUndeletable, mkInfo, mbOK, mdOk);
     return;
   }
 
   // 行の削除 puts the deleted row on the clipboard, so that line1 tells the truth about it.
-  app.host.setClipboardText(BlockText(lg, block));
+  sys.host.setClipboardText(BlockText(lg, block));
   lg.line1 = block.wholeRows();
-  SaveUndo(lg, app, deleteLine ? std::min(sel.top, lg.lno) : 1);
+  SaveUndo(lg, sys, deleteLine ? std::min(sel.top, lg.lno) : 1);
 
   if (block.wholeRows()) {
     const int bottom = std::min(block.bottom, lg.maxl - 1); // the grand total row stays
@@ -235,7 +235,7 @@ void EditCut1Execute(Ledger& lg, App& app, EditCut1Sender sender)
 
   if (lg.lno >= lg.maxl) lg.lno = std::max(1, lg.maxl - 1);
   lg.useGoukei = SheetHasMark(lg, Mark::TGK);
-  ReCalc(lg, app);
+  ReCalc(lg, sys);
   lg.SaveOn = true;
 }
 
@@ -255,14 +255,14 @@ bool ClipboardColumnIsNumber(const Ledger& lg, int c)
 
 // The typing rules for the date and number columns, before anything is pasted: numbers in their
 // display form, dates half-width. The message of the first field refused, or empty.
-QString CheckPastedFields(const Ledger& lg, const App& app, int left, QList<PasteLine>& plan)
+QString CheckPastedFields(const Ledger& lg, const SystemFiles& sys, int left, QList<PasteLine>& plan)
 {
   for (PasteLine& line : plan) {
     for (qsizetype i = 0; i < line.fields.size(); ++i) {
       const int c = left + int(i);
       QString& f = line.fields[i];
       if (c == colDate) {
-        const QString problem = PastedDateProblem(lg, app, f);
+        const QString problem = PastedDateProblem(lg, sys, f);
         if (!problem.isEmpty()) return problem;
       } else if (ClipboardColumnIsNumber(lg, c)) {
         QString stored;
@@ -284,19 +284,19 @@ QString CheckPastedFields(const Ledger& lg, const App& app, int left, QList<Past
 
 } // namespace
 
-void EditPaste1Execute(Ledger& lg, App& app)
+void EditPaste1Execute(Ledger& lg, SystemFiles& sys)
 {
   if (lg.maxl <= 0) return;
   lg.lno = ClampRow(lg, lg.lno);
   if (!lg.line1 && lg.lno == lg.maxl) return;
   const GridSelection sel = ClampedSelection(lg);
   if (lg.line1 && sel.left != colDate) {
-    app.host.ShowMsg(msg::kPasteNeedsDateColumn, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(msg::kPasteNeedsDateColumn, mkInfo, mbOK, mdOk);
     return;
   }
-  if (lg.line1 && RowLimitRefuses(lg, app.host)) return;
+  if (lg.line1 && RowLimitRefuses(lg, sys.host)) return;
   // Characters the ledger file cannot hold exactly come in as their equivalents it can.
-  const QStringList lines = ClipboardLines(ShiftJisHoldable(app.host.clipboardText()));
+  const QStringList lines = ClipboardLines(ShiftJisHoldable(sys.host.clipboardText()));
   if (lines.isEmpty()) return;
 
   // Where each line goes. The first line fills every selected row; the lines after it follow once
@@ -327,9 +327,9 @@ void EditPaste1Execute(Ledger& lg, App& app)
     line.target = target++;
     plan.append(line);
   }
-  const QString refused = CheckPastedFields(lg, app, sel.left, plan);
+  const QString refused = CheckPastedFields(lg, sys, sel.left, plan);
   if (!refused.isEmpty()) {
-    app.host.ShowMsg(refused, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(refused, mkInfo, mbOK, mdOk);
     return;
   }
 
@@ -351,18 +351,18 @@ void EditPaste1Execute(Ledger& lg, App& app)
       if (date.isEmpty()) {
         if (!bringsSign) lg.cell(colSign, r).clear();
       } else if (date.contains(u'.')) {
-        if (!bringsSign) MakeSeireki(lg, app, lg.yearBox, r);
+        if (!bringsSign) MakeSeireki(lg, sys, lg.yearBox, r);
       } else {
-        YmdEnter(lg, app, kKeyEnter, r);
+        YmdEnter(lg, sys, kKeyEnter, r);
       }
     }
   }
-  if (stoppedAtLimit) app.host.ShowMsg(msg::kMaxRowReached, mkInfo, mbOK, mdOk);
-  ReCalc(lg, app);
+  if (stoppedAtLimit) sys.host.ShowMsg(msg::kMaxRowReached, mkInfo, mbOK, mdOk);
+  ReCalc(lg, sys);
   lg.SaveOn = true;
 }
 
-void EditUndo1Execute(Ledger& lg, App& app)
+void EditUndo1Execute(Ledger& lg, SystemFiles& sys)
 {
   if (!HasUndo(lg)) return;
   const QStringList snap = lg.UndoListOld;
@@ -372,15 +372,15 @@ void EditUndo1Execute(Ledger& lg, App& app)
   lg.renumberFrom(lg.stUndoRow); // rows inserted above since the snapshot moved these down
   const QString path = snap.last();
   if (!path.isEmpty()) {
-    RememberedPath(lg, app) = path;
-    lg.caption = WindowCaption(lg, app, path);
+    RememberedPath(lg, sys) = path;
+    lg.caption = WindowCaption(lg, sys, path);
   }
-  setYMDorTitle(lg, app, false);
+  setYMDorTitle(lg, sys, false);
   lg.UndoListOld.clear();
   ShowLedgerItself(lg);
   lg.useGoukei = SheetHasMark(lg, Mark::TGK);
   lg.lno = ClampRow(lg, lg.lno);
-  ReCalc(lg, app);
+  ReCalc(lg, sys);
   lg.SaveOn = true;
 }
 
@@ -406,25 +406,25 @@ void ColCopyEscape(Ledger& lg)
   takeColText(lg);
 }
 
-void DeleteColStringClick(Ledger& lg, App& app)
+void DeleteColStringClick(Ledger& lg, SystemFiles& sys)
 {
   if (lg.maxl <= 0 || lg.kno < colDate || lg.kno > colSign) return;
   const int col = lg.kno;
   const QString question = QStringLiteral("「") + lg.cell(col, 0).trimmed() + msg::kEraseColumnTail;
-  if (app.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
-  SaveUndo(lg, app, 1);
+  if (sys.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
+  SaveUndo(lg, sys, 1);
   // Every row, the grand total row included, but for its mark.
   for (int r = 1; r < lg.sheet.rowCount(); ++r)
     if (!IsGrandTotalIdentity(lg, col, r)) lg.cell(col, r).clear();
   lg.SaveOn = true;
 }
 
-void ShowStartClick(Ledger& lg, App& app)
+void ShowStartClick(Ledger& lg, SystemFiles& sys)
 {
   if (lg.UndoListStart.isEmpty()) return;
-  if (AskSave(lg, app)) return;
+  if (AskSave(lg, sys)) return;
   // 元に戻す then brings the edits back, instead of mixing an older snapshot into the loaded rows.
-  SaveUndo(lg, app, 1);
+  SaveUndo(lg, sys, 1);
   lg.sheet.setRowCount(lg.startRowCount);
   RestoreRows(lg, lg.UndoListStart, 1, int(lg.UndoListStart.size()));
   lg.maxl = lg.startMaxl;
@@ -432,6 +432,6 @@ void ShowStartClick(Ledger& lg, App& app)
   ShowLedgerItself(lg);
   lg.useGoukei = SheetHasMark(lg, Mark::TGK);
   lg.lno = ClampRow(lg, lg.lno);
-  ReCalc(lg, app);
+  ReCalc(lg, sys);
   lg.SaveOn = true;
 }

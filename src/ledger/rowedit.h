@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "common/host.h"
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 #include "ledger/ledger.h"
 
 enum class InsertLineSender {
@@ -26,24 +26,24 @@ enum class EditCut1Sender {
 };
 
 // True when a row was inserted at lno.
-bool InsertLineClick(Ledger& lg, App& app, InsertLineSender sender);
+bool InsertLineClick(Ledger& lg, SystemFiles& sys, InsertLineSender sender);
 // True when a row was added before the grand total row.
-bool AddLineClick(Ledger& lg, App& app);
-void ShyoukeiClick(Ledger& lg, App& app);
-void EditCopy1Execute(Ledger& lg, App& app, EditCopySender sender);
-void EditCut1Execute(Ledger& lg, App& app, EditCut1Sender sender);
-void EditPaste1Execute(Ledger& lg, App& app);
-void EditUndo1Execute(Ledger& lg, App& app);
+bool AddLineClick(Ledger& lg, SystemFiles& sys);
+void ShyoukeiClick(Ledger& lg, SystemFiles& sys);
+void EditCopy1Execute(Ledger& lg, SystemFiles& sys, EditCopySender sender);
+void EditCut1Execute(Ledger& lg, SystemFiles& sys, EditCut1Sender sender);
+void EditPaste1Execute(Ledger& lg, SystemFiles& sys);
+void EditUndo1Execute(Ledger& lg, SystemFiles& sys);
 void ColCopyClick(Ledger& lg);
 // Esc in the grid: column copy ends, and the current cell's text is what the next one copies.
 void ColCopyEscape(Ledger& lg);
-void DeleteColStringClick(Ledger& lg, App& app);
+void DeleteColStringClick(Ledger& lg, SystemFiles& sys);
 // 初期画面に戻る: the sheet as it was loaded, after the unsaved-changes question.
-void ShowStartClick(Ledger& lg, App& app);
+void ShowStartClick(Ledger& lg, SystemFiles& sys);
 
 // Takes the undo snapshot of rows `startRow` to maxl, replacing the previous one. Does nothing
 // while an aggregation table is shown (Undo4 unchecked).
-void SaveUndo(Ledger& lg, const App& app, int startRow);
+void SaveUndo(Ledger& lg, const SystemFiles& sys, int startRow);
 bool HasUndo(const Ledger& lg);
 // Keeps rows 1 to maxl as loaded, for 初期画面に戻る. Open calls it after reading a file.
 void KeepStartState(Ledger& lg);

@@ -208,36 +208,36 @@ int BackwardMoveColumn(const Com& com, int c)
 
 namespace {
 
-QString toggleColumn(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths, int col,
+QString toggleColumn(Ledger& lg, SystemFiles& sys, bool show, std::array<int, kLedgerCols>& widths, int col,
                      int shownWidth, int Com::*storedWidth, QString Com::*flags, int flagPos,
                      const QString& warning)
 {
-  if (!show) app.host.ShowMsg(warning, mkInfo, mbOK, mdOk);
+  if (!show) sys.host.ShowMsg(warning, mkInfo, mbOK, mdOk);
   widths[static_cast<size_t>(col)] = show ? shownWidth : -1;
-  Com::setFlagAt(app.com.*flags, flagPos, show ? u'0' : u'1');
-  app.com.*storedWidth = widths[static_cast<size_t>(col)];
+  Com::setFlagAt(sys.com.*flags, flagPos, show ? u'0' : u'1');
+  sys.com.*storedWidth = widths[static_cast<size_t>(col)];
   lg.SaveOn = true;
   return show ? QString() : warning;
 }
 
 } // namespace
 
-QString markShowClick(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths)
+QString markShowClick(Ledger& lg, SystemFiles& sys, bool show, std::array<int, kLedgerCols>& widths)
 {
-  return toggleColumn(lg, app, show, widths, colMark, 60, &Com::markWd, &Com::ComList, Com::kHideMark,
+  return toggleColumn(lg, sys, show, widths, colMark, 60, &Com::markWd, &Com::ComList, Com::kHideMark,
                       ScreenMsg::HideMarkWarning);
 }
 
-QString seirekiShowClick(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths)
+QString seirekiShowClick(Ledger& lg, SystemFiles& sys, bool show, std::array<int, kLedgerCols>& widths)
 {
-  return toggleColumn(lg, app, show, widths, colSign, 90, &Com::seirekiWd, &Com::ShowList, Com::kHideSeireki,
+  return toggleColumn(lg, sys, show, widths, colSign, 90, &Com::seirekiWd, &Com::ShowList, Com::kHideSeireki,
                       ScreenMsg::HideSeirekiWarning);
 }
 
-void GridStyleBoxChange(Ledger& lg, App& app, int index)
+void GridStyleBoxChange(Ledger& lg, SystemFiles& sys, int index)
 {
   if (index < 0 || index > 2) return;
-  Com::setFlagAt(app.com.ShowList, Com::kGridStyle, QChar(u'0' + index));
+  Com::setFlagAt(sys.com.ShowList, Com::kGridStyle, QChar(u'0' + index));
   lg.SaveOn = true;
 }
 
@@ -303,13 +303,13 @@ int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m)
   return std::max(snapped, NumberColumnWidth(lg, col, m));
 }
 
-QString LedgerColumnTitle(const Ledger& lg, const App& app, int col)
+QString LedgerColumnTitle(const Ledger& lg, const SystemFiles& sys, int col)
 {
   if (col == colMark) return QStringLiteral("ﾏｰｸ");
   if (col == colSign) return QStringLiteral("西暦符号");
   QString t;
   // Every deposit book shows the deposit titles, whatever its file's header says.
-  if (lg.isDeposit() && col >= 0 && col < colMark) t = app.brec.headings()[static_cast<size_t>(col)];
+  if (lg.isDeposit() && col >= 0 && col < colMark) t = sys.brec.headings()[static_cast<size_t>(col)];
   else if (col < lg.curTitles.size()) t = lg.curTitles.at(col);
   else if (lg.sheet.rowCount() > 0) t = lg.cell(col, 0).trimmed();
   if (t.isEmpty() && col == colPrice) t = QStringLiteral("定価");
@@ -317,18 +317,18 @@ QString LedgerColumnTitle(const Ledger& lg, const App& app, int col)
   return t;
 }
 
-bool CellWidthInitClick(Ledger& lg, App& app, std::array<int, kLedgerCols>& widths)
+bool CellWidthInitClick(Ledger& lg, SystemFiles& sys, std::array<int, kLedgerCols>& widths)
 {
-  if (app.host.ShowMsg(ScreenMsg::CellWidthInitAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
-  const int extra = app.host.pixelsPerInch() >= 144 ? 20 : 13;
+  if (sys.host.ShowMsg(ScreenMsg::CellWidthInitAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  const int extra = sys.host.pixelsPerInch() >= 144 ? 20 : 13;
   for (int c = 1; c < kLedgerCols; ++c) {
     if (widths[static_cast<size_t>(c)] == -1) continue;
-    const int w = WidestTextWidth(lg, c, app.host.metrics());
+    const int w = WidestTextWidth(lg, c, sys.host.metrics());
     widths[static_cast<size_t>(c)] = w + (c == colTekiyou ? 20 : extra);
   }
-  StoreColumnWidths(app.com, widths);
+  StoreColumnWidths(sys.com, widths);
   lg.SaveOn = true;
-  app.host.ShowMsg(ScreenMsg::CellWidthInitDone, mkInfo, mbOK, mdOk);
+  sys.host.ShowMsg(ScreenMsg::CellWidthInitDone, mkInfo, mbOK, mdOk);
   return true;
 }
 
@@ -342,28 +342,28 @@ namespace {
 // A date copied down a column is in the sheet's form already (typed digits were normalised when
 // its own cell was left): it keeps that form and gets its sign, so leaving the cell has nothing
 // to commit. Digits not yet normalised are left for the commit.
-void takeCopiedDate(Ledger& lg, App& app, int row)
+void takeCopiedDate(Ledger& lg, SystemFiles& sys, int row)
 {
   const QString& date = lg.cell(colDate, row);
   if (date.isEmpty()) lg.cell(colSign, row).clear();
-  else if (date.contains(u'.')) MakeSeireki(lg, app, lg.yearBox, row);
+  else if (date.contains(u'.')) MakeSeireki(lg, sys, lg.yearBox, row);
   else return;
   lg.enteredDate = date;
 }
 
 } // namespace
 
-CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int col, int row)
+CellEntry ExtGrid1SelectCell(Ledger& lg, SystemFiles& sys, int leftCol, int leftRow, int col, int row)
 {
   CellEntry e;
-  const Com& com = app.com;
+  const Com& com = sys.com;
   if (com.prevCarryMode() == u'1' && leftCol == colIncome && leftRow == 1 && lg.sheet.rowCount() > 1 &&
       !lg.cell(colIncome, 1).isEmpty()) {
-    app.host.ShowMsg(ScreenMsg::PrevCarryLocked, mkWarning, mbOK, mdOk);
+    sys.host.ShowMsg(ScreenMsg::PrevCarryLocked, mkWarning, mbOK, mdOk);
     lg.cell(colIncome, 1).clear();
     lg.cell(colBalance, 1) = QStringLiteral("0");
     // The refused amount may have been counted already: the balances below follow the empty cell.
-    ReCalc(lg, app);
+    ReCalc(lg, sys);
     e.leftCellChanged = true;
   }
   lg.lno = row;
@@ -376,7 +376,7 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int
     lg.cell(col, row) = lg.ColText;
     lg.SaveOn = true;
     e.cellFilled = true;
-    if (col == colDate) takeCopiedDate(lg, app, row);
+    if (col == colDate) takeCopiedDate(lg, sys, row);
     if (row == 1) EnforceRow1Mark(lg, com);
   }
   return e;
@@ -394,10 +394,10 @@ void RememberEnteredCell(Ledger& lg)
 namespace {
 
 // An empty date takes its sign with it; any other is normalised and signed.
-void commitDate(Ledger& lg, App& app, int row, int key)
+void commitDate(Ledger& lg, SystemFiles& sys, int row, int key)
 {
   if (lg.cell(colDate, row).isEmpty()) lg.cell(colSign, row).clear();
-  else YmdEnter(lg, app, key, row);
+  else YmdEnter(lg, sys, key, row);
   lg.enteredDate = lg.cell(colDate, row);
 }
 
@@ -405,7 +405,7 @@ void commitDate(Ledger& lg, App& app, int row, int key)
 
 bool IsFixedLedgerRow(const Ledger& lg, int row) { return row == 0 || row == lg.maxl; }
 
-CellEdit ExtGrid1SetEditText(Ledger& lg, const App& app, int col, int row, const QString& text)
+CellEdit ExtGrid1SetEditText(Ledger& lg, const SystemFiles& sys, int col, int row, const QString& text)
 {
   CellEdit e;
   if (IsFixedLedgerRow(lg, row) || row < 0 || row >= lg.sheet.rowCount()) return e;
@@ -416,7 +416,7 @@ CellEdit ExtGrid1SetEditText(Ledger& lg, const App& app, int col, int row, const
   if (normal != text) lg.cell(col, row) = normal;
   if (row == 1 && (col == colTekiyou || col == colMark)) {
     const QString mark = lg.cell(colMark, 1);
-    EnforceRow1Mark(lg, app.com);
+    EnforceRow1Mark(lg, sys.com);
     e.otherCellsChanged = lg.cell(colMark, 1) != mark;
   }
   return e;
@@ -434,7 +434,7 @@ bool AlternateRowTinted(const Ledger& lg, const Com& com, int col, int row, bool
          !lg.selection.wholeRows();
 }
 
-bool LeaveCell(Ledger& lg, App& app, int col, int row, int key)
+bool LeaveCell(Ledger& lg, SystemFiles& sys, int col, int row, int key)
 {
   if (row < 1 || row >= lg.maxl || row >= lg.sheet.rowCount()) return false;
   const int keepLno = lg.lno, keepKno = lg.kno;
@@ -444,11 +444,11 @@ bool LeaveCell(Ledger& lg, App& app, int col, int row, int key)
   if (col == colIncome || col == colExpense) {
     const Amount entered = col == colIncome ? lg.ffNyukin : lg.ffSyukin;
     if (lg.amountAt(col, row) != entered) {
-      AmountEnter(lg, app);
+      AmountEnter(lg, sys);
       changed = true;
     }
   } else if (col == colDate && lg.cell(colDate, row) != lg.enteredDate) {
-    commitDate(lg, app, row, key);
+    commitDate(lg, sys, row, key);
     changed = true;
   }
   lg.lno = keepLno;
@@ -456,22 +456,22 @@ bool LeaveCell(Ledger& lg, App& app, int col, int row, int key)
   return changed;
 }
 
-void EnterCommit(Ledger& lg, App& app, int col, int row, bool tab)
+void EnterCommit(Ledger& lg, SystemFiles& sys, int col, int row, bool tab)
 {
   if (row < 1 || row >= lg.sheet.rowCount()) return;
   lg.lno = row;
   lg.kno = col;
   if (col == colIncome || col == colExpense) {
-    AmountEnter(lg, app);
+    AmountEnter(lg, sys);
   } else if (col == colDate && !tab) {
-    commitDate(lg, app, row, kKeyEnter);
+    commitDate(lg, sys, row, kKeyEnter);
   }
-  if (app.com.useCalc() == u'1' || col == colPrice || col == colQty) CalcPriceQty(lg, app);
+  if (sys.com.useCalc() == u'1' || col == colPrice || col == colQty) CalcPriceQty(lg, sys);
   if (col == colBalance && row == 1) {
     // Nothing was entered in an amount cell: the balances follow the opening balance.
     lg.nyukin = Amount();
     lg.syukin = Amount();
-    ReCalc(lg, app);
+    ReCalc(lg, sys);
   }
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 #include "ledger/ledger.h"
 
 // Widths of the 15 ledger columns from the settings (MakeColum); -1 is a hidden column.
@@ -49,11 +49,11 @@ int BackwardMoveColumn(const Com& com, int col);
 
 // 表示 menu: the mark and Western-sign columns. `show` true shows the column.
 // Returns the warning to show first when hiding, empty when showing.
-QString markShowClick(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths);
-QString seirekiShowClick(Ledger& lg, App& app, bool show, std::array<int, kLedgerCols>& widths);
+QString markShowClick(Ledger& lg, SystemFiles& sys, bool show, std::array<int, kLedgerCols>& widths);
+QString seirekiShowClick(Ledger& lg, SystemFiles& sys, bool show, std::array<int, kLedgerCols>& widths);
 
 // The grid style box: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション.
-void GridStyleBoxChange(Ledger& lg, App& app, int index);
+void GridStyleBoxChange(Ledger& lg, SystemFiles& sys, int index);
 
 // The widest text of a column, full-width blanks counted as two blanks, leading blanks ignored.
 int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m);
@@ -73,10 +73,10 @@ int FitColumnWidth(const Ledger& lg, int col, int snapped, const TextMetrics& m)
 // The title a column shows (DrawTitle): the titles kept at loading, fixed ones for the mark and the
 // sign, "定価" and "数量" where the price and quantity titles are empty; a deposit book's from the
 // deposit-book titles.
-QString LedgerColumnTitle(const Ledger& lg, const App& app, int col);
+QString LedgerColumnTitle(const Ledger& lg, const SystemFiles& sys, int col);
 
 // セル幅の初期化: asks first; true when the widths were set.
-bool CellWidthInitClick(Ledger& lg, App& app, std::array<int, kLedgerCols>& widths);
+bool CellWidthInitClick(Ledger& lg, SystemFiles& sys, std::array<int, kLedgerCols>& widths);
 
 // Column titles centred in their widths (DrawTitle): row 0 of the sheet is not changed.
 QString CenteredTitle(const ColumnFormats& fmt, int col, const QString& title);
@@ -94,7 +94,7 @@ struct CellEntry {
 // The cursor moves from (leftCol, leftRow) to (col, row): the locked opening income, lno/kno, the
 // amount and date remembered for the commits, the page and column copy. The commit of the cell
 // being left (LeaveCell) is the caller's, before this.
-CellEntry ExtGrid1SelectCell(Ledger& lg, App& app, int leftCol, int leftRow, int col, int row);
+CellEntry ExtGrid1SelectCell(Ledger& lg, SystemFiles& sys, int leftCol, int leftRow, int col, int row);
 
 // Income, expense and date of the current row as they stand now: what a later commit compares
 // with. Commands that change the current cell call it after their change.
@@ -111,7 +111,7 @@ struct CellEdit {
 };
 // `text` was typed into (col, row) and is already in the cell: SaveOn, zero amounts and dates
 // emptied, row 1's mark enforced after its description or mark changed.
-CellEdit ExtGrid1SetEditText(Ledger& lg, const App& app, int col, int row, const QString& text);
+CellEdit ExtGrid1SetEditText(Ledger& lg, const SystemFiles& sys, int col, int row, const QString& text);
 
 // Mouse selection of whole rows from the number column: rows `anchorRow` to `row`, columns 1 to
 // 14; nothing when `row` is the title or grand total row.
@@ -124,11 +124,11 @@ bool AlternateRowTinted(const Ledger& lg, const Com& com, int col, int row, bool
 // A cell left by anything but Enter (an arrow key, Tab, the mouse, a menu command): a changed amount
 // is committed (AmountEnter) and a changed date normalised and signed (YmdEnter with `key`, so
 // that the arrows keep the invalid-date message back). True when the sheet changed.
-bool LeaveCell(Ledger& lg, App& app, int col, int row, int key);
+bool LeaveCell(Ledger& lg, SystemFiles& sys, int col, int row, int key);
 
 // Enter or Tab in (col, row): the amount, date, price/quantity and opening-balance commits. The
 // date is taken on Enter only.
-void EnterCommit(Ledger& lg, App& app, int col, int row, bool tab);
+void EnterCommit(Ledger& lg, SystemFiles& sys, int col, int row, bool tab);
 
 // Where the cursor goes after Enter in the given mode (Tab: always the forward move).
 CursorMove EnterMove(const Com& com, EnterMode mode, int col, int row, int maxl, int lastGridRow);

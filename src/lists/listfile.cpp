@@ -6,7 +6,7 @@
 #include "common/commatext.h"
 #include "common/filecase.h"
 #include "common/host.h"
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 #include "lists/lists_messages.h"
 #include "settings/linefile.h"
 
@@ -70,16 +70,16 @@ TextFileResult WriteListFile(const QString& path, const QList<ListEntry>& rows)
   return WriteTextLines(existing.isEmpty() ? path : existing, lines);
 }
 
-QString KamokuListPath(const App& app, int noteIndex)
+QString KamokuListPath(const SystemFiles& sys, int noteIndex)
 {
-  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? app.notes[static_cast<size_t>(noteIndex)].useKamoku : QString();
-  return ListPath(app.com.KamokuName, standard, app.dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd"));
+  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? sys.notes[static_cast<size_t>(noteIndex)].useKamoku : QString();
+  return ListPath(sys.com.KamokuName, standard, sys.dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd"));
 }
 
-QString TekiyouListPath(const App& app, int noteIndex)
+QString TekiyouListPath(const SystemFiles& sys, int noteIndex)
 {
-  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? app.notes[static_cast<size_t>(noteIndex)].useTekiyou : QString();
-  return ListPath(app.com.TekiyouName, standard, app.dataFolder + QStringLiteral("/DuzeDive/Tekiyou.tkd"));
+  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? sys.notes[static_cast<size_t>(noteIndex)].useTekiyou : QString();
+  return ListPath(sys.com.TekiyouName, standard, sys.dataFolder + QStringLiteral("/DuzeDive/Tekiyou.tkd"));
 }
 
 bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, bool shownOnly)

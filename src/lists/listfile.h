@@ -5,7 +5,7 @@
 #include <array>
 
 class Host;
-struct App;
+struct SystemFiles;
 struct TextFileResult;
 
 // Fields of a list entry. Field 3 is the display flag of a subject and the subject name of a
@@ -40,8 +40,8 @@ ListReadResult ReadListFile(const QString& path, QList<ListEntry>* rows, bool sh
 TextFileResult WriteListFile(const QString& path, const QList<ListEntry>& rows);
 
 // The list in use: the setting, else the ledger type's standard list, else the default file.
-QString KamokuListPath(const App& app, int noteIndex);
-QString TekiyouListPath(const App& app, int noteIndex);
+QString KamokuListPath(const SystemFiles& sys, int noteIndex);
+QString TekiyouListPath(const SystemFiles& sys, int noteIndex);
 
 // Loads `list` from `path` with the messages of a missing or part-read file; a missing file leaves
 // the list as it was. True when something was loaded.

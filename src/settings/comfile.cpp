@@ -2,7 +2,7 @@
 
 #include "common/codec.h"
 #include "common/host.h"
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 #include "settings/comfile_messages.h"
 #include "settings/linefile.h"
 
@@ -132,13 +132,13 @@ QString formatField(const ComField& f)
   return OneLine(f.maxLen > 0 ? f.s->left(f.maxLen) : *f.s);
 }
 
-void setDefaults(App& app, const QString& fontName, int fontSize)
+void setDefaults(SystemFiles& sys, const QString& fontName, int fontSize)
 {
-  app.com = Com{};
-  Com& c = app.com;
-  c.DataDir = app.dataFolder + QStringLiteral("/ViraDad");
-  c.CodeDir = app.dataFolder + QStringLiteral("/DuzeDive");
-  c.BankDir = app.dataFolder + QStringLiteral("/BankBox");
+  sys.com = Com{};
+  Com& c = sys.com;
+  c.DataDir = sys.dataFolder + QStringLiteral("/ViraDad");
+  c.CodeDir = sys.dataFolder + QStringLiteral("/DuzeDive");
+  c.BankDir = sys.dataFolder + QStringLiteral("/BankBox");
   c.FoName = fontName;
   c.FoSize = fontSize;
   c.prtFoName = fontName;
@@ -186,16 +186,16 @@ void correctAfterRead(Com& c)
   }
 }
 
-void showOk(App& app, const QString& text)
+void showOk(SystemFiles& sys, const QString& text)
 {
-  app.host.ShowMsg(text, mkInfo, mbOK, mdOk);
+  sys.host.ShowMsg(text, mkInfo, mbOK, mdOk);
 }
 
 } // namespace
 
-QString ComFilePath(const App& app)
+QString ComFilePath(const SystemFiles& sys)
 {
-  return app.dataFolder + QStringLiteral("/ZedaVad.ini");
+  return sys.dataFolder + QStringLiteral("/ZedaVad.ini");
 }
 
 QString FormatComCurrency(std::int64_t raw)
@@ -210,26 +210,26 @@ QString FormatComCurrency(std::int64_t raw)
   return (d < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + mantissa + u'E' + expSign + expDigits;
 }
 
-bool ReadComFile(App& app, const QString& fontName, int fontSize)
+bool ReadComFile(SystemFiles& sys, const QString& fontName, int fontSize)
 {
-  const QString path = ComFilePath(app);
+  const QString path = ComFilePath(sys);
   if (!QFileInfo::exists(path)) {
     // Written once the set-up is complete, so that a first run cut short is simply run again.
-    setDefaults(app, fontName, fontSize);
-    app.loadedVersion = app.com.gVersion;
-    app.comReadFailed = false;
+    setDefaults(sys, fontName, fontSize);
+    sys.loadedVersion = sys.com.gVersion;
+    sys.comReadFailed = false;
     return true;
   }
 
   LineFileReader reader(path);
-  Com& c = app.com;
+  Com& c = sys.com;
   const std::vector<ComField> fields = comFields(c);
   bool ok = true;
   for (int line = 1; line <= kComFileLines && ok; ++line) {
     if (!lineInFile(line, c.gVersion)) continue;
     ok = readField(reader, fields[static_cast<size_t>(line - 1)]);
     if (!ok) break;
-    if (line == kLineVersion) app.loadedVersion = c.gVersion;
+    if (line == kLineVersion) sys.loadedVersion = c.gVersion;
     if (line == kLineHintTime && c.hintTime < 5) c.hintTime = 15;
     if (line == kLinePrintFormHeight && c.PrintFormWidth < 100) {
       c.PrintFormLeft = 50;
@@ -239,36 +239,45 @@ bool ReadComFile(App& app, const QString& fontName, int fontSize)
     }
   }
   if (!ok) {
-    app.comReadFailed = true;
-    showOk(app, ComFileMsg::OpenError);
+    sys.comReadFailed = true;
+    showOk(sys, ComFileMsg::OpenError);
     return false;
   }
-  app.comReadFailed = false;
+  sys.comReadFailed = false;
   correctAfterRead(c);
   return true;
 }
 
-bool WriteComFile(App& app)
+bool WriteComFile(SystemFiles& sys)
 {
-  const QString path = ComFilePath(app);
+  const QString path = ComFilePath(sys);
   QStringList lines;
-  for (const ComField& f : comFields(app.com)) lines.append(formatField(f));
+  for (const ComField& f : comFields(sys.com)) lines.append(formatField(f));
   // Every line is written, so the file carries a version that reads every line.
-  lines[kLineVersion - 1] = QString::number(std::max(app.com.gVersion, kVersionNumber));
+  lines[kLineVersion - 1] = QString::number(std::max(sys.com.gVersion, kVersionNumber));
 
   // A file that could not be read is kept beside the new one rather than lost.
-  if (app.comReadFailed && QFileInfo::exists(path)) {
+  if (sys.comReadFailed && QFileInfo::exists(path)) {
     const QString keep = path + QStringLiteral(".bad");
     QFile::remove(keep);
     if (!QFile::copy(path, keep)) {
-      showOk(app, ComFileMsg::WriteError);
+      showOk(sys, ComFileMsg::WriteError);
       return false;
     }
   }
   if (!WriteTextLines(path, lines).ok) {
-    showOk(app, ComFileMsg::WriteError);
+    showOk(sys, ComFileMsg::WriteError);
     return false;
   }
-  app.comReadFailed = false;
+  sys.comReadFailed = false;
   return true;
+}
+
+bool WriteComFileWithDefo22(SystemFiles& sys)
+{
+  const QChar keep = sys.com.mdOnly();
+  Com::setFlagAt(sys.com.ComList, Com::kMdOnly, sys.defo22);
+  const bool ok = WriteComFile(sys);
+  Com::setFlagAt(sys.com.ComList, Com::kMdOnly, keep);
+  return ok;
 }

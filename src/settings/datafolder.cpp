@@ -9,8 +9,7 @@
 #include "common/codec.h"
 #include "common/filecase.h"
 #include "common/host.h"
-#include "ledger/app.h"
-#include "ledger/ledger.h"
+#include "settings/systemfiles.h"
 #include "settings/comfile.h"
 #include "settings/datafolder_messages.h"
 
@@ -25,9 +24,9 @@ namespace {
 const QString kSampleYear = QStringLiteral("令和１(年締用).csv");
 const QString kSampleMonth = QStringLiteral("令和１(月締用).csv");
 
-QString Sub(const App& app, const QString& name)
+QString Sub(const SystemFiles& sys, const QString& name)
 {
-  return app.dataFolder + u'/' + name;
+  return sys.dataFolder + u'/' + name;
 }
 
 // Sample accounts named in the shipped account list: their deposit books go to BankBox.
@@ -91,35 +90,33 @@ QString TakeDataDirOption(QStringList& args, QString* error)
   return QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
 }
 
-bool CheckDataFolder(App& app)
+bool CheckDataFolder(SystemFiles& sys, bool* newSetup)
 {
-  app.newSetup = false;
-  QDir root(app.dataFolder);
-  if (!root.exists() && !QDir().mkpath(app.dataFolder)) {
-    app.host.ShowMsg(QDir::toNativeSeparators(app.dataFolder) + kDataFolderMissing, mkError, mbOK, mdOk);
-    app.instError = true;
+  *newSetup = false;
+  QDir root(sys.dataFolder);
+  if (!root.exists() && !QDir().mkpath(sys.dataFolder)) {
+    sys.host.ShowMsg(QDir::toNativeSeparators(sys.dataFolder) + kDataFolderMissing, mkError, mbOK, mdOk);
     return false;
   }
-  app.newSetup = !QFile::exists(ComFilePath(app));
+  *newSetup = !QFile::exists(ComFilePath(sys));
   // What an installation would have made: the folders the samples go into.
-  if (app.newSetup) {
-    for (const QString& d : {kViraDad, kBankBox, kDuzeDive}) QDir().mkpath(Sub(app, d));
+  if (*newSetup) {
+    for (const QString& d : {kViraDad, kBankBox, kDuzeDive}) QDir().mkpath(Sub(sys, d));
   }
-  const QString vira = Sub(app, kViraDad);
+  const QString vira = Sub(sys, kViraDad);
   if (!QFileInfo(vira).isDir()) {
-    app.host.ShowMsg(QDir::toNativeSeparators(vira) + kViraDadMissing, mkError, mbOK, mdOk);
-    app.instError = true;
+    sys.host.ShowMsg(QDir::toNativeSeparators(vira) + kViraDadMissing, mkError, mbOK, mdOk);
     return false;
   }
   return true;
 }
 
-void MakeDataFolders(App& app)
+void MakeDataFolders(SystemFiles& sys)
 {
-  const QString vira = Sub(app, kViraDad);
-  if (!QFileInfo::exists(vira) && QDir().mkpath(vira)) app.com.DataDir = vira;
-  const QString bank = Sub(app, kBankBox);
-  if (!QFileInfo::exists(bank) && QDir().mkpath(bank)) app.com.BankDir = bank;
+  const QString vira = Sub(sys, kViraDad);
+  if (!QFileInfo::exists(vira) && QDir().mkpath(vira)) sys.com.DataDir = vira;
+  const QString bank = Sub(sys, kBankBox);
+  if (!QFileInfo::exists(bank) && QDir().mkpath(bank)) sys.com.BankDir = bank;
 }
 
 QString SampleTarget(const QString& resourceName, const QStringList& sampleAccounts)
@@ -140,15 +137,14 @@ QString SampleTarget(const QString& resourceName, const QStringList& sampleAccou
   return resourceName;
 }
 
-bool InstallSamples(Ledger& ledger, App& app, const std::function<void()>& firstRunDialog)
+bool InstallSamples(SystemFiles& sys, bool newSetup, QString* sampleName, const std::function<void()>& firstRunDialog)
 {
-  app.instFontSize = 0;
-  if (!app.newSetup) return false;
-  if (app.com.PathName.isEmpty() && firstRunDialog) firstRunDialog();
+  if (!newSetup) return false;
+  if (sys.com.PathName.isEmpty() && firstRunDialog) firstRunDialog();
 
   InitSampleResources();
-  const QString duze = Sub(app, kDuzeDive);
-  if (QDir().mkpath(duze)) app.com.CodeDir = duze;
+  const QString duze = Sub(sys, kDuzeDive);
+  if (QDir().mkpath(duze)) sys.com.CodeDir = duze;
   const QStringList accounts = SampleAccountNames();
   const QString prefix = QStringLiteral(":/samples/");
   QDirIterator it(prefix, QDir::Files, QDirIterator::Subdirectories);
@@ -157,7 +153,7 @@ bool InstallSamples(Ledger& ledger, App& app, const std::function<void()>& first
     const QString name = resource.mid(prefix.size());
     const QString rel = SampleTarget(name, accounts);
     if (rel.isEmpty()) continue;
-    const QString target = Sub(app, rel);
+    const QString target = Sub(sys, rel);
     QDir().mkpath(QFileInfo(target).absolutePath());
     // The read-me is always refreshed; nothing the user already has is replaced.
     const bool overwrite = rel.compare(QStringLiteral("Readme.txt"), Qt::CaseInsensitive) == 0;
@@ -165,59 +161,59 @@ bool InstallSamples(Ledger& ledger, App& app, const std::function<void()>& first
     CopyResource(resource, target); // a failed copy is not reported: the sample is simply missing
   }
 
-  if (app.com.PathName.isEmpty()) {
-    ledger.SaveName = app.com.closingMode() == u'0' ? kSampleYear : kSampleMonth;
-    app.com.DataDir = Sub(app, kViraDad);
-    app.com.PathName = app.com.DataDir + u'/' + ledger.SaveName;
+  if (sys.com.PathName.isEmpty()) {
+    *sampleName = sys.com.closingMode() == u'0' ? kSampleYear : kSampleMonth;
+    sys.com.DataDir = Sub(sys, kViraDad);
+    sys.com.PathName = sys.com.DataDir + u'/' + *sampleName;
   }
-  app.host.ShowMsg(kFirstRunHint, mkInfo, mbOK, mdOk);
+  sys.host.ShowMsg(kFirstRunHint, mkInfo, mbOK, mdOk);
   return true;
 }
 
-bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& convertAndSave)
+bool CommandIni(SystemFiles& sys, bool& SaveOn, const std::function<void()>& convertAndSave)
 {
-  if (ledger.SaveOn) {
-    app.host.ShowMsg(kIniSaveFirst, mkWarning, mbOK, mdOk);
+  if (SaveOn) {
+    sys.host.ShowMsg(kIniSaveFirst, mkWarning, mbOK, mdOk);
     return false;
   }
-  if (app.host.ShowMsg(kIniAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
-  const QString userName = app.com.pUserName;
-  const QString sectCode = app.com.pSectCode;
-  const QString sectionName = app.com.pSectionName;
-  const QString pathName = app.com.PathName;
-  const QString ini = ComFilePath(app);
+  if (sys.host.ShowMsg(kIniAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  const QString userName = sys.com.pUserName;
+  const QString sectCode = sys.com.pSectCode;
+  const QString sectionName = sys.com.pSectionName;
+  const QString pathName = sys.com.PathName;
+  const QString ini = ComFilePath(sys);
   if (QFile::exists(ini) && !QFile::remove(ini)) {
-    app.host.ShowMsg(QDir::toNativeSeparators(ini) + kIniDeleteFailed, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(QDir::toNativeSeparators(ini) + kIniDeleteFailed, mkError, mbOK, mdOk);
     return false;
   }
-  const QString fontName = app.com.FoName;
-  const int fontSize = app.com.FoSize;
-  ReadComFile(app, fontName, fontSize);
-  app.com.pUserName = userName;
-  app.com.pSectCode = sectCode;
-  app.com.pSectionName = sectionName;
-  app.com.PathName = pathName;
+  const QString fontName = sys.com.FoName;
+  const int fontSize = sys.com.FoSize;
+  ReadComFile(sys, fontName, fontSize);
+  sys.com.pUserName = userName;
+  sys.com.pSectCode = sectCode;
+  sys.com.pSectionName = sectionName;
+  sys.com.PathName = pathName;
   // Made anew at once: without it the next start would take this folder for a new one.
-  if (!WriteComFile(app)) return false;
+  if (!WriteComFile(sys)) return false;
   if (convertAndSave) convertAndSave();
-  ledger.SaveOn = false;
-  app.host.ShowMsg(kIniDone, mkInfo, mbOK, mdOk);
+  SaveOn = false;
+  sys.host.ShowMsg(kIniDone, mkInfo, mbOK, mdOk);
   return true;
 }
 
-bool CommandDel(Ledger& ledger, App& app)
+bool CommandDel(SystemFiles& sys, bool SaveOn)
 {
-  if (ledger.SaveOn) {
-    app.host.ShowMsg(kDelSaveFirst, mkWarning, mbOK, mdOk);
+  if (SaveOn) {
+    sys.host.ShowMsg(kDelSaveFirst, mkWarning, mbOK, mdOk);
     return false;
   }
-  if (app.host.ShowMsg(kDelAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
-  const QString ini = ComFilePath(app);
+  if (sys.host.ShowMsg(kDelAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  const QString ini = ComFilePath(sys);
   if (!QFile::exists(ini)) return false;
   if (!QFile::remove(ini)) {
-    app.host.ShowMsg(QDir::toNativeSeparators(ini) + kDelFailed, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(QDir::toNativeSeparators(ini) + kDelFailed, mkError, mbOK, mdOk);
     return false;
   }
-  app.host.ShowMsg(kDelDone, mkInfo, mbOK, mdOk);
+  sys.host.ShowMsg(kDelDone, mkInfo, mbOK, mdOk);
   return true;
 }

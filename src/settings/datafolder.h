@@ -5,8 +5,7 @@
 #include <array>
 #include <functional>
 
-struct App;
-struct Ledger;
+struct SystemFiles;
 
 // Documents folder + "/zozuZU".
 QString DefaultDataFolder();
@@ -22,17 +21,17 @@ inline const QString kDuzeDive = QStringLiteral("DuzeDive");
 
 // Start-up checks, before the settings are read. The program folder is shared and read-only, so a
 // first run is a start whose data folder holds no settings file yet; its folders are made then.
-// Sets app.newSetup. False (with the message shown, app.instError set) when the start must end.
-bool CheckDataFolder(App& app);
+// Sets *newSetup. False (with the message shown) when the start must end.
+bool CheckDataFolder(SystemFiles& sys, bool* newSetup);
 
 // After the settings and ledger types are read: ViraDad and BankBox exist, DataDir/BankDir point
 // at a folder made here.
-void MakeDataFolders(App& app);
+void MakeDataFolders(SystemFiles& sys);
 
 // First run: copy the samples compiled into the program into the data folder, show the first-run
 // dialog through `firstRunDialog` (when set and no ledger was ever opened), choose the sample that
-// opens first. Returns whether this was the first run.
-bool InstallSamples(Ledger& ledger, App& app, const std::function<void()>& firstRunDialog = {});
+// opens first (its file name in *sampleName). Returns whether this was the first run.
+bool InstallSamples(SystemFiles& sys, bool newSetup, QString* sampleName, const std::function<void()>& firstRunDialog = {});
 
 // Where a sample resource (path below ":/samples/") goes, relative to the data folder; empty for
 // one that is not installed. `sampleAccounts` are the names of the sample bank accounts.
@@ -42,7 +41,7 @@ QString SampleTarget(const QString& resourceName, const QStringList& sampleAccou
 // department and the last ledger; `convertAndSave` then converts the open ledger's dates to era
 // style, saves it and writes the settings with the window state keeping ComList position 22.
 // True when the program should now close.
-bool CommandIni(Ledger& ledger, App& app, const std::function<void()>& convertAndSave);
+bool CommandIni(SystemFiles& sys, bool& SaveOn, const std::function<void()>& convertAndSave);
 
 // "システムファイルの初期化". True when the program should now close.
-bool CommandDel(Ledger& ledger, App& app);
+bool CommandDel(SystemFiles& sys, bool SaveOn);

@@ -4,7 +4,7 @@
 
 #include "common/codec.h"
 #include "common/host.h"
-#include "ledger/app.h"
+#include "settings/systemfiles.h"
 #include "settings/ledgertypes_messages.h"
 #include "settings/linefile.h"
 
@@ -60,9 +60,9 @@ const std::array<BankItemText, 14> kBankItemTexts = {{
   {&BankItemRec::bZanTxt, Since::Always},    {&BankItemRec::bDmyTxt, Since::Always},
 }};
 
-void ShowOk(App& app, const QString& text)
+void ShowOk(SystemFiles& sys, const QString& text)
 {
-  app.host.ShowMsg(text, mkError, mbOK, mdOk);
+  sys.host.ShowMsg(text, mkError, mbOK, mdOk);
 }
 
 } // namespace
@@ -96,107 +96,107 @@ NoteTable DefaultNoteTable(const QString& dataFolder)
   return t;
 }
 
-QString NoteFilePath(const App& app)
+QString NoteFilePath(const SystemFiles& sys)
 {
-  return app.dataFolder + QStringLiteral("/NoteCom.ini");
+  return sys.dataFolder + QStringLiteral("/NoteCom.ini");
 }
 
-QString BankItemFilePath(const App& app)
+QString BankItemFilePath(const SystemFiles& sys)
 {
-  return app.dataFolder + QStringLiteral("/BankItem.ini");
+  return sys.dataFolder + QStringLiteral("/BankItem.ini");
 }
 
-bool WriteNoteFile(App& app)
+bool WriteNoteFile(SystemFiles& sys)
 {
   QStringList lines;
   lines.reserve(kNoteCount * 27);
-  for (const NoteRec& n : app.notes) {
+  for (const NoteRec& n : sys.notes) {
     for (int v : {n.useNameFlg, n.dmyNote1, n.dmyNote2, n.dmyNote3}) lines << QString::number(v);
     for (const NoteText& t : kNoteTexts) lines << OneLine(n.*t.field);
   }
-  const TextFileResult r = WriteTextLines(NoteFilePath(app), lines);
-  if (!r.ok) ShowOk(app, WriteFaultMessage(kNoteWriteError, r));
+  const TextFileResult r = WriteTextLines(NoteFilePath(sys), lines);
+  if (!r.ok) ShowOk(sys, WriteFaultMessage(kNoteWriteError, r));
   return r.ok;
 }
 
-bool ReadNoteFile(App& app)
+bool ReadNoteFile(SystemFiles& sys)
 {
-  const QString path = NoteFilePath(app);
-  const int version = app.com.gVersion;
+  const QString path = NoteFilePath(sys);
+  const int version = sys.com.gVersion;
   if (!QFile::exists(path)) {
-    app.notes = DefaultNoteTable(app.dataFolder);
-    const bool written = app.dataFolderReadOnly || WriteNoteFile(app);
+    sys.notes = DefaultNoteTable(sys.dataFolder);
+    const bool written = sys.dataFolderReadOnly || WriteNoteFile(sys);
     // The deposit-book titles of an older folder still want their upgrade.
-    return (version >= 140 || ReadBankItemFile(app)) && written;
+    return (version >= 140 || ReadBankItemFile(sys)) && written;
   }
   LineFileReader in(path);
-  for (NoteRec& n : app.notes) {
+  for (NoteRec& n : sys.notes) {
     for (int* v : {&n.useNameFlg, &n.dmyNote1, &n.dmyNote2, &n.dmyNote3}) in.readInt(v);
     for (const NoteText& t : kNoteTexts) {
       if (HasLine(t.since, version)) in.readText(&(n.*t.field));
     }
     if (!in.ok()) {
-      ShowOk(app, ReadFaultMessage(kNoteOpenError, in, path, !app.dataFolderReadOnly));
+      ShowOk(sys, ReadFaultMessage(kNoteOpenError, in, path, !sys.dataFolderReadOnly));
       return false;
     }
   }
   if (version < 140) {
-    for (NoteRec& n : app.notes) {
+    for (NoteRec& n : sys.notes) {
       n.teikaTxt = QStringLiteral("価格");
       n.sryouTxt = QStringLiteral("数量");
     }
-    const bool written = app.dataFolderReadOnly || WriteNoteFile(app);
-    return ReadBankItemFile(app) && written;
+    const bool written = sys.dataFolderReadOnly || WriteNoteFile(sys);
+    return ReadBankItemFile(sys) && written;
   }
   return true;
 }
 
-bool ReadNoteAndBankItemFiles(App& app)
+bool ReadNoteAndBankItemFiles(SystemFiles& sys)
 {
-  const bool notes = ReadNoteFile(app);
+  const bool notes = ReadNoteFile(sys);
   // Older than 140, ReadNoteFile has read and upgraded the titles already: read again with the
   // same version, the upgraded file would be taken for the old layout.
-  if (app.com.gVersion < 140) return notes;
-  return ReadBankItemFile(app) && notes;
+  if (sys.com.gVersion < 140) return notes;
+  return ReadBankItemFile(sys) && notes;
 }
 
-bool WriteBankItemFile(App& app)
+bool WriteBankItemFile(SystemFiles& sys)
 {
   QStringList lines;
-  for (const BankItemText& t : kBankItemTexts) lines << OneLine(app.brec.*t.field);
-  const TextFileResult r = WriteTextLines(BankItemFilePath(app), lines);
-  if (!r.ok) ShowOk(app, WriteFaultMessage(kBankItemWriteError, r));
+  for (const BankItemText& t : kBankItemTexts) lines << OneLine(sys.brec.*t.field);
+  const TextFileResult r = WriteTextLines(BankItemFilePath(sys), lines);
+  if (!r.ok) ShowOk(sys, WriteFaultMessage(kBankItemWriteError, r));
   return r.ok;
 }
 
-bool ReadBankItemFile(App& app)
+bool ReadBankItemFile(SystemFiles& sys)
 {
-  const QString path = BankItemFilePath(app);
+  const QString path = BankItemFilePath(sys);
   if (!QFile::exists(path)) {
-    app.brec = BankItemRec{};
-    return app.dataFolderReadOnly || WriteBankItemFile(app);
+    sys.brec = BankItemRec{};
+    return sys.dataFolderReadOnly || WriteBankItemFile(sys);
   }
-  const int version = app.com.gVersion;
+  const int version = sys.com.gVersion;
   LineFileReader in(path);
   for (const BankItemText& t : kBankItemTexts) {
-    if (HasLine(t.since, version)) in.readText(&(app.brec.*t.field));
+    if (HasLine(t.since, version)) in.readText(&(sys.brec.*t.field));
   }
   if (!in.ok()) {
-    ShowOk(app, ReadFaultMessage(kBankItemOpenError, in, path, !app.dataFolderReadOnly));
+    ShowOk(sys, ReadFaultMessage(kBankItemOpenError, in, path, !sys.dataFolderReadOnly));
     return false;
   }
   if (version < 140) {
-    app.brec.bTeikaTxt = QStringLiteral("価格");
-    app.brec.bSryouTxt = QStringLiteral("数量");
-    return app.dataFolderReadOnly || WriteBankItemFile(app);
+    sys.brec.bTeikaTxt = QStringLiteral("価格");
+    sys.brec.bSryouTxt = QStringLiteral("数量");
+    return sys.dataFolderReadOnly || WriteBankItemFile(sys);
   }
   return true;
 }
 
-int FindNoteIndex(const App& app, const QString& typeName)
+int FindNoteIndex(const SystemFiles& sys, const QString& typeName)
 {
   for (int i = 0; i < kNoteCount; ++i) {
-    const NoteRec& n = app.notes[static_cast<size_t>(i)];
+    const NoteRec& n = sys.notes[static_cast<size_t>(i)];
     if (typeName.isEmpty() ? n.useNameFlg == 1 : n.TitleName == typeName) return i;
   }
   return 0;

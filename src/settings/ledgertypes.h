@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-struct App;
+struct SystemFiles;
 
 inline constexpr int kNoteCount = 50;
 
@@ -66,24 +66,24 @@ struct BankItemRec {
 // The 50 ledger types of a new NoteCom.ini; list paths lie below `dataFolder`.
 NoteTable DefaultNoteTable(const QString& dataFolder);
 
-QString NoteFilePath(const App& app);
-QString BankItemFilePath(const App& app);
+QString NoteFilePath(const SystemFiles& sys);
+QString BankItemFilePath(const SystemFiles& sys);
 
-// Fill app.notes from NoteCom.ini, creating the file with defaults when it is missing. Layouts of
-// older versions follow app.com.gVersion as it stands when called; files older than 140 are
+// Fill sys.notes from NoteCom.ini, creating the file with defaults when it is missing. Layouts of
+// older versions follow sys.com.gVersion as it stands when called; files older than 140 are
 // written back in the full layout, and BankItem.ini is then read and upgraded too. With
-// app.dataFolderReadOnly nothing is created or written: defaults and upgrades stay in memory.
+// sys.dataFolderReadOnly nothing is created or written: defaults and upgrades stay in memory.
 // False when a message was shown.
-bool ReadNoteFile(App& app);
-bool WriteNoteFile(App& app);
+bool ReadNoteFile(SystemFiles& sys);
+bool WriteNoteFile(SystemFiles& sys);
 
-// Same for app.brec and BankItem.ini.
-bool ReadBankItemFile(App& app);
-bool WriteBankItemFile(App& app);
+// Same for sys.brec and BankItem.ini.
+bool ReadBankItemFile(SystemFiles& sys);
+bool WriteBankItemFile(SystemFiles& sys);
 
 // Start-up: the ledger types and the deposit-book titles, each file read (and upgraded) once.
-bool ReadNoteAndBankItemFiles(App& app);
+bool ReadNoteAndBankItemFiles(SystemFiles& sys);
 
 // Index of the ledger type named `typeName` (slot 0 when none matches); an empty name takes the
 // first slot whose useNameFlg is 1.
-int FindNoteIndex(const App& app, const QString& typeName);
+int FindNoteIndex(const SystemFiles& sys, const QString& typeName);

@@ -4,7 +4,7 @@
 #include "analysis/searchhistory.h"
 #include "analysis/searchhistory_messages.h"
 #include "common/codec.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "scripted_host.h"
 
 namespace {

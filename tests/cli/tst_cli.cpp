@@ -10,7 +10,7 @@
 
 #include "cli/cli_messages.h"
 #include "common/codec.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/recalc_messages.h"
 #include "scripted_host.h"

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QList>
 
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
 #include "ledger/recalc.h"

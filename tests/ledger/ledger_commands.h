@@ -3,7 +3,7 @@
 #include <QMetaType>
 #include <QString>
 
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/periods.h"
 #include "ledger/rowedit.h"

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/app.h"
 #include "common/messages.h"
 #include "ledger/dates.h"
 #include "ledger/dates_messages.h"
@@ -144,7 +145,7 @@ void TestDates::typedDate()
   QFETCH(QString, typed);
   QFETCH(int, key);
   Desk d(wareki, mdOnly);
-  d.app.calendarDate = QDate(2023, 3, 1);
+  d.lg.calendarDate = QDate(2023, 3, 1);
   d.lg.yearBox = yearBox;
   d.lg.gengouBox = eraBox;
   d.lg.cell(colSign, 2) = oldSign;
@@ -384,9 +385,9 @@ void TestDates::todayForms()
   QFETCH(bool, era);
   QFETCH(bool, cut2);
   Desk d(era);
-  d.app.calendarDate = calendar;
+  d.lg.calendarDate = calendar;
   QTEST(toDayInit(d.app, era, cut2), "today");
-  QTEST(CalendarDate(d.app, era, cut2), "calendarText");
+  QTEST(CalendarDate(d.lg, d.app, era, cut2), "calendarText");
 }
 
 void TestDates::yearBoxKeys()

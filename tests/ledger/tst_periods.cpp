@@ -186,7 +186,7 @@ void TestPeriods::periodTotals()
   Desk d(form == u'E', sender == tukiGoukeiSender::hiGoukei ? u'2' : u'1');
   if (form == u'M') Com::setFlagAt(d.app.com.ComList, Com::kMdOnly, u'1');
   d.open(rows);
-  d.app.calendarDate = QDate(2022, 4, 21);
+  d.lg.calendarDate = QDate(2022, 4, 21);
   setYearBox(d.lg, form == u'E' ? QStringLiteral("04") : QStringLiteral("2022"));
   d.lg.lno = 5;
 
@@ -255,7 +255,7 @@ void TestPeriods::newPage()
   }
   Desk d(false, closing);
   d.open(rows);
-  d.app.calendarDate = QDate(2022, 4, 12);
+  d.lg.calendarDate = QDate(2022, 4, 12);
   d.lg.PGLINE = 30;
   d.lg.lno = 3;
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/app.h"
 #include "ledger/recalc.h"
 #include "ledger/recalc_messages.h"
 #include "ledger/rowedit.h"

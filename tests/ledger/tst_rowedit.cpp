@@ -610,7 +610,7 @@ void TestRowEdit::undoRestoresEveryCell()
   QList<RowSpec> rows = WithBlankRows(era ? AprilMayEra() : AprilMayWestern(), 6);
   rows[0].mark = closing == u'0' ? Mark::NKR : closing == u'2' ? Mark::HKR : Mark::TKR;
   d.open(rows);
-  d.app.calendarDate = QDate(2022, 5, 20);
+  d.lg.calendarDate = QDate(2022, 5, 20);
   d.lg.lno = lno;
   d.lg.kno = colIncome;
   d.select(selection[0], selection[1], selection[2], selection[3]);
@@ -902,7 +902,7 @@ void TestRowEdit::everyCommandKeepsTheGrandTotalRowLast()
     for (LedgerCommand second : {LedgerCommand::Undo, LedgerCommand::PasteRows, LedgerCommand::CutRows, LedgerCommand::ShowStart}) {
       Desk d(era, closing);
       d.open(rows);
-      d.app.calendarDate = QDate(2022, 5, 20);
+      d.lg.calendarDate = QDate(2022, 5, 20);
       d.lg.lno = lno;
       d.lg.kno = colTekiyou;
       d.select(selection[0], selection[1], selection[2], selection[3]);

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/app.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen.h"
 #include "scripted_host.h"

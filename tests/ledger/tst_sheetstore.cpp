@@ -9,7 +9,7 @@
 #include "../../bench/big_ledger.h"
 #include "common/codec.h"
 #include "common/textutil.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_links.h"

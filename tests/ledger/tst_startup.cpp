@@ -5,13 +5,14 @@
 #include <QTest>
 
 #include "common/codec.h"
-#include "ledger/app.h"
+#include "app/app.h"
+#include "ledger/screensettings.h"
 #include "ledger/dates_messages.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_messages.h"
-#include "ledger/startup.h"
-#include "ledger/startup_messages.h"
+#include "app/startup.h"
+#include "app/startup_messages.h"
 #include "scripted_host.h"
 #include "settings/comfile.h"
 #include "settings/datafolder.h"
@@ -113,11 +114,11 @@ void TestStartup::fileHistory()
   fx.lg.Sinki = sinki;
   fx.lg.menus.Deposit1 = deposit;
   fx.lg.menus.Cash1 = !deposit;
-  AddFileHistory(fx.lg, fx.app, static_cast<AddFileHistorySender>(sender), path);
+  AddFileHistory(fx.lg, fx.app.com, static_cast<AddFileHistorySender>(sender), path);
   QStringList got;
   for (const QString& s : fx.app.com.BfileName) got.append(s);
   QCOMPARE(got, after);
-  for (int i = 0; i < 4; ++i) QCOMPARE(FileHistoryVisible(fx.app, i), !after.at(i).isEmpty());
+  for (int i = 0; i < 4; ++i) QCOMPARE(FileHistoryVisible(fx.app.com, i), !after.at(i).isEmpty());
 }
 
 void TestStartup::historyCaption()
@@ -135,14 +136,14 @@ void TestStartup::oldOpenFromHistory()
   fx.app.com.PathName = a;
   FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::Form1);
   fx.app.com.BfileName = {a, b, QString(), QString()};
-  fx.app.screen.gStart = false;
+  fx.app.start.gStart = false;
 
   OldOpen1Click(fx.lg, fx.app, 1);
   QCOMPARE(fx.host.texts(), QStringList());
   QCOMPARE(fx.lg.tempPathName, b);
   QCOMPARE(fx.app.com.BfileName[0], b);
   QCOMPARE(fx.app.com.BfileName[1], a);
-  QCOMPARE(fx.app.screen.gStart, false);
+  QCOMPARE(fx.app.start.gStart, false);
 
   fx.lg.menus.Cash1 = false;
   fx.lg.menus.Deposit1 = true;
@@ -249,20 +250,15 @@ void TestStartup::settingsWithWindowState()
   QFETCH(bool, maximized);
   QFETCH(QList<int>, stored);
   Fixture fx;
-  ScreenState& s = fx.app.screen;
-  s.left = left;
-  s.top = 40;
-  s.width = 800;
-  s.height = 600;
-  s.maximized = maximized;
-  s.topRow = 12;
-  s.kouzaBoxText = QStringLiteral("ＡＢＣ銀行普通");
-  s.depositBoxText = QStringLiteral("普通預金");
-  s.defo22 = u'0';
+  KeepWindowBounds(fx.app.com, {left, 40, 800, 600, maximized});
+  fx.lg.topRow = 12;
+  fx.lg.kouzaBoxText = QStringLiteral("ＡＢＣ銀行普通");
+  fx.lg.depositBoxText = QStringLiteral("普通預金");
+  fx.app.defo22 = u'0';
   Com::setFlagAt(fx.app.com.ComList, Com::kMdOnly, u'1'); // the open sheet's own form
   Com::setFlagAt(fx.app.com.ShowList, Com::kGuideState, u'1');
   fx.app.com.gVersion = 193;
-  SaveComWithWindow(fx.app);
+  SaveComWithWindow(fx.lg, fx.app);
   const Com& c = fx.app.com;
   QCOMPARE((QList<int>{c.mainLeft, c.mainTop, c.mainWidth, c.mainHeight}), stored);
   QCOMPARE(c.StartRow, 12);
@@ -337,8 +333,8 @@ void TestStartup::firstActivation()
   QCOMPARE((QList<int>{p.left, p.top, p.width, p.height}), placed);
   QCOMPARE(fx.host.shown.size(), 1); // the year box was empty
   QCOMPARE(fx.lg.yearBox, QStringLiteral("29"));
-  QCOMPARE(fx.app.screen.gStart, false);
-  QCOMPARE(fx.app.screen.backupTimerOn, true);
+  QCOMPARE(fx.app.start.gStart, false);
+  QCOMPARE(fx.lg.backupTimerOn, true);
   // Only the first activation checks.
   fx.lg.yearBox.clear();
   FormActivate(fx.lg, fx.app, 1280, 800, 96);
@@ -419,7 +415,7 @@ void TestStartup::olderDataFolderUpgradesTitlesOnce()
 
   QVERIFY(FormCreate(fx.lg, fx.app, {}, QStringLiteral("IPAGothic"), 10));
   QCOMPARE(fx.host.texts(), QStringList());
-  QCOMPARE(fx.app.screen.oldVersion, 130);
+  QCOMPARE(fx.app.start.oldVersion, 130);
   const QStringList upgraded{QStringLiteral("No"), QStringLiteral("年月日"), QStringLiteral("Kｺｰﾄﾞ"),
                              QStringLiteral("科目"), QStringLiteral("メモ"), QStringLiteral("Bｺｰﾄﾞ"),
                              QStringLiteral("Tｺｰﾄﾞ"), QStringLiteral("摘要"), QStringLiteral("価格"),

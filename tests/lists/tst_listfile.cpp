@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "common/codec.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "lists/listfile.h"
 #include "lists/lists_messages.h"
 #include "filebytes.h"

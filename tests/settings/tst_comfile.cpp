@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "common/codec.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "scripted_host.h"
 #include "settings/comfile.h"
 #include "settings/comfile_messages.h"

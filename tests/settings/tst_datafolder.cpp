@@ -2,9 +2,9 @@
 #include <QtTest>
 
 #include "common/codec.h"
-#include "deposit/bankaccounts.h"
+#include "settings/bankaccounts.h"
 #include "lists/listfile.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "filebytes.h"
 #include "scripted_host.h"

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "common/codec.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "filebytes.h"
 #include "scripted_host.h"
 #include "settings/ledgertypes.h"

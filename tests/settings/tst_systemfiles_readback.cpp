@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "common/codec.h"
-#include "deposit/bankaccounts.h"
-#include "ledger/app.h"
+#include "settings/bankaccounts.h"
+#include "app/app.h"
 #include "lists/listfile.h"
 #include "scripted_host.h"
 #include "settings/comfile.h"

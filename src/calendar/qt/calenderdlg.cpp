@@ -13,7 +13,7 @@
 #include "calendar/holidaylaw.h"
 #include "calendar/qt/monthlycalendar.h"
 #include "common/host.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/dates.h"
 #include "ledger/dates_messages.h"
 #include "ledger/ledger.h"
@@ -97,7 +97,7 @@ bool CalendarPickClick(QWidget* parent, Ledger& lg, App& app, int row, const QFo
   const QPoint at = QCursor::pos();
   dlg.move(150, std::max(10, at.y() - dlg.height()));
   const int result = dlg.exec();
-  app.calendarDate = dlg.currentDate();
+  lg.calendarDate = dlg.currentDate();
   if (result != QDialog::Accepted) return false;
   const CalendarPick p = dlg.pick();
   lg.Calymd = p.Calymd;

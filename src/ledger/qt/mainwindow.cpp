@@ -23,7 +23,7 @@
 #include "common/qt/qthost.h"
 #include "common/textutil.h"
 #include "grid/qt/extgrid.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/dates.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/menus.h"
@@ -31,7 +31,8 @@
 #include "ledger/recalc.h"
 #include "ledger/rowedit.h"
 #include "ledger/rowmark.h"
-#include "ledger/startup.h"
+#include "app/startup.h"
+#include "ledger/screensettings.h"
 #include "settings/datafolder.h"
 #include "settings/qt/installdlg.h"
 
@@ -137,7 +138,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   connect(ExtGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { syncStripScroll(); });
 
   timer1_.setInterval(1000);
-  connect(&timer1_, &QTimer::timeout, this, [this] { ++app_.screen.TimeOver; });
+  connect(&timer1_, &QTimer::timeout, this, [this] { ++app_.start.TimeOver; });
   resize(1000, 640);
 }
 
@@ -428,7 +429,7 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
   refreshAll();
   syncing_ = true;
   ExtGrid1->setCurrentCell(1, std::clamp(lg_.lno, 1, std::max(1, lg_.sheet.rowCount() - 1)));
-  ExtGrid1->setTopRow(app_.screen.topRow);
+  ExtGrid1->setTopRow(lg_.topRow);
   syncing_ = false;
   // Placed before it is first shown: placed at the first activation, it was laid out and painted
   // once at its first size and again at this one.
@@ -466,7 +467,7 @@ void TForm1::changeEvent(QEvent* e)
 {
   if (e->type() == QEvent::ActivationChange && activated_) {
     if (isActiveWindow()) {
-      app_.screen.TimeOver = 0;
+      app_.start.TimeOver = 0;
       timer1_.start();
     } else {
       timer1_.stop();
@@ -490,14 +491,9 @@ void TForm1::rememberWindowState()
 {
   storeWidths();
   const QRect g = geometry();
-  ScreenState& s = app_.screen;
-  s.left = g.left();
-  s.top = g.top();
-  s.width = g.width();
-  s.height = g.height();
-  s.maximized = isMaximized();
-  s.topRow = ExtGrid1->TopRow();
-  app_.com.StartRow = s.topRow;
+  KeepWindowBounds(app_.com, {g.left(), g.top(), g.width(), g.height(), isMaximized()});
+  lg_.topRow = ExtGrid1->TopRow();
+  app_.com.StartRow = lg_.topRow;
 }
 
 void TForm1::closeEvent(QCloseEvent* e)
@@ -660,7 +656,7 @@ void TForm1::refreshHistory()
   bool any = false;
   for (int i = 0; i < 4; ++i) {
     QAction* a = history_[static_cast<size_t>(i)];
-    const bool visible = FileHistoryVisible(app_, i);
+    const bool visible = FileHistoryVisible(app_.com, i);
     a->setVisible(visible);
     if (visible) {
       QString caption = FileHistoryCaption(app_.com.BfileName[static_cast<size_t>(i)]);
@@ -766,7 +762,7 @@ void TForm1::ExtGrid1SelectCell(int col, int row)
   leftRow_ = ExtGrid1->row();
   movedByKey_ = true;
   const CellEntry e = ::ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
-  if (!app_.screen.gStart) ExtGrid1->setImeOpen(e.imeAllowed);
+  if (!app_.start.gStart) ExtGrid1->setImeOpen(e.imeAllowed);
   if (e.leftCellChanged || e.cellFilled) showCommit();
   StaticText1->setText(QStringLiteral("Page:%1").arg(e.page));
   refreshCellCommands();
@@ -797,7 +793,7 @@ void TForm1::ExtGrid1SetEditText(int col, int row, const QString& text)
 
 void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
 {
-  app_.screen.TimeOver = 0;
+  app_.start.TimeOver = 0;
   if (*key != Qt::Key_Tab) movedByKey_ = false;
   const int k = *key;
   // A modifier alone is the start of a shortcut (Ctrl+C, Alt+E), not a key of its own.
@@ -921,7 +917,7 @@ void TForm1::clearRange()
 
 void TForm1::ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
-  app_.screen.TimeOver = 0;
+  app_.start.TimeOver = 0;
   if (button == Qt::RightButton) return;
   mouseHeld_ = true;
   leaveCurrentCell(kKeyEnter);
@@ -949,7 +945,7 @@ void TForm1::ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::Key
 
 void TForm1::ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons)
 {
-  app_.screen.TimeOver = 0;
+  app_.start.TimeOver = 0;
   if (!(buttons & Qt::LeftButton) || row < 1) return;
   if (rowDrag_) {
     if (const auto rows = WholeRowsSelection(lg_, anchorRow_, row)) setSelection(*rows);

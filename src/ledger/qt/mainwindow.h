@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "grid/cellsource.h"
+#include "ledger/sheetcells.h"
 #include "ledger/ledger.h"
 #include "ledger/menus.h"
 #include "ledger/screen.h"

@@ -10,7 +10,7 @@
 #include "calendar/qt/calenderdlg.h"
 #include "calendar/qt/monthlycalendar.h"
 #include "grid/qt/extgrid.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
 #include "ledger/rowmark.h"
@@ -126,7 +126,7 @@ void TstCalendarPick::pickedDayIsEntered()
   QCOMPARE(s.grid()->source()->text(colDate, r), cell);
   QVERIFY(s.lg.SaveOn);
   QVERIFY(s.lg.Calymd.isEmpty());
-  QCOMPARE(s.app.calendarDate, day); // typing a day only now takes this month
+  QCOMPARE(s.lg.calendarDate, day); // typing a day only now takes this month
 }
 
 void TstCalendarPick::cancelChangesNothing()

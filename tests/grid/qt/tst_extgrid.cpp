@@ -9,6 +9,7 @@
 
 #include "grid/qt/extgrid.h"
 #include "ledger/ledger.h"
+#include "ledger/sheetcells.h"
 #include "ink.h"
 
 // The ledger sheet of 30 rows in a real grid, amounts with two decimals.

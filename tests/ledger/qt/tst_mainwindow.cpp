@@ -15,11 +15,11 @@
 
 #include "common/codec.h"
 #include "grid/qt/extgrid.h"
-#include "ledger/app.h"
+#include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
 #include "ledger/rowmark.h"
-#include "ledger/startup.h"
+#include "app/startup.h"
 #include "settings/comfile.h"
 #include "settings/datafolder_messages.h"
 #include "filebytes.h"
@@ -140,7 +140,7 @@ void TestMainWindow::windowIsPlacedBeforeItIsShown()
   QCOMPARE(w.size(), placed);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
-  QTRY_VERIFY(!app.screen.gStart); // the first activation has run
+  QTRY_VERIFY(!app.start.gStart); // the first activation has run
   QCOMPARE(w.size(), placed);
 }
 

@@ -1,11 +1,11 @@
-#include "deposit/bankaccounts.h"
+#include "settings/bankaccounts.h"
 
 #include <QFile>
 
 #include "common/codec.h"
 #include "common/host.h"
-#include "deposit/bankaccounts_messages.h"
-#include "ledger/app.h"
+#include "settings/bankaccounts_messages.h"
+#include "settings/systemfiles.h"
 #include "settings/linefile.h"
 
 namespace {
@@ -13,9 +13,9 @@ namespace {
 constexpr int kKouzaListLen = 30;
 
 // Every record is written with its ninth line: a version before 190 would have it skipped.
-int WrittenVersion(const App& app)
+int WrittenVersion(const SystemFiles& sys)
 {
-  return app.com.gVersion < 190 ? kVersionNumber : app.com.gVersion;
+  return sys.com.gVersion < 190 ? kVersionNumber : sys.com.gVersion;
 }
 
 // "1" and 28 "0": the flags of an account written before version 190 and of a new file.
@@ -46,52 +46,52 @@ std::array<KouzaRec, 3> SampleKouza()
           rec(u"03", u"かもめ信用金庫定期", u"141", u"定期預金", u"1590394")};
 }
 
-QString KouzaFilePath(const App& app)
+QString KouzaFilePath(const SystemFiles& sys)
 {
-  return app.dataFolder + QStringLiteral("/gKouza.txt");
+  return sys.dataFolder + QStringLiteral("/gKouza.txt");
 }
 
-bool WriteKouzaFile(App& app)
+bool WriteKouzaFile(SystemFiles& sys)
 {
   QStringList lines;
   lines.reserve(kKouzaCount * 9);
-  const QString version = QString::number(WrittenVersion(app));
-  for (const KouzaRec& k : app.kouza) {
+  const QString version = QString::number(WrittenVersion(sys));
+  for (const KouzaRec& k : sys.kouza) {
     for (const QString* t : {&k.yCode, &k.yKouzaName, &k.yDepoCode, &k.yDepoKind, &k.yKouzaZan, &k.yCheck})
       lines << OneLine(*t);
     lines << version << OneLine(k.dmystr) << OneLine(k.yKouzaList.left(kKouzaListLen));
   }
-  const TextFileResult r = WriteTextLines(KouzaFilePath(app), lines);
-  if (!r.ok) app.host.ShowMsg(WriteFaultMessage(kKouzaWriteError, r), mkError, mbOK, mdOk);
+  const TextFileResult r = WriteTextLines(KouzaFilePath(sys), lines);
+  if (!r.ok) sys.host.ShowMsg(WriteFaultMessage(kKouzaWriteError, r), mkError, mbOK, mdOk);
   return r.ok;
 }
 
-bool ReadKouzaFile(App& app)
+bool ReadKouzaFile(SystemFiles& sys)
 {
-  const QString path = KouzaFilePath(app);
+  const QString path = KouzaFilePath(sys);
   if (!QFile::exists(path)) {
     const std::array<KouzaRec, 3> samples = SampleKouza();
     for (int i = 0; i < kKouzaCount; ++i) {
-      KouzaRec& k = app.kouza[static_cast<size_t>(i)];
+      KouzaRec& k = sys.kouza[static_cast<size_t>(i)];
       if (i < 3) k = samples[static_cast<size_t>(i)];
-      k.yVersion = WrittenVersion(app);
+      k.yVersion = WrittenVersion(sys);
       k.yKouzaList = DefaultKouzaList();
     }
-    return app.dataFolderReadOnly || WriteKouzaFile(app);
+    return sys.dataFolderReadOnly || WriteKouzaFile(sys);
   }
   LineFileReader in(path);
-  for (KouzaRec& k : app.kouza) {
+  for (KouzaRec& k : sys.kouza) {
     for (QString* t : {&k.yCode, &k.yKouzaName, &k.yDepoCode, &k.yDepoKind, &k.yKouzaZan, &k.yCheck}) in.readText(t);
     in.readInt(&k.yVersion);
     in.readText(&k.dmystr);
     if (in.ok() && k.yVersion < 190) {
       k.yKouzaList = DefaultKouzaList();
-      k.yKouzaList[0] = app.com.useWareki();
+      k.yKouzaList[0] = sys.com.useWareki();
     } else if (in.readText(&k.yKouzaList)) {
       k.yKouzaList.truncate(kKouzaListLen);
     }
     if (!in.ok()) {
-      app.host.ShowMsg(ReadFaultMessage(kKouzaOpenError, in, path, !app.dataFolderReadOnly), mkError, mbOK, mdOk);
+      sys.host.ShowMsg(ReadFaultMessage(kKouzaOpenError, in, path, !sys.dataFolderReadOnly), mkError, mbOK, mdOk);
       return false;
     }
   }

@@ -1,54 +1,25 @@
-#include "ledger/startup.h"
+#include "app/startup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include "common/host.h"
-#include "deposit/bankaccounts.h"
-#include "ledger/app.h"
+#include "settings/bankaccounts.h"
+#include "app/app.h"
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_messages.h"
-#include "ledger/startup_messages.h"
+#include "app/startup_messages.h"
 #include "ledger/screen.h"
 #include "settings/comfile.h"
 #include "settings/datafolder.h"
+#include "ledger/screensettings.h"
 #include "settings/ledgertypes.h"
 
 namespace M = StartupMsg;
 
 // ---- File history ----------------------------------------------------------------------------
-
-void AddFileHistory(Ledger& lg, App& app, AddFileHistorySender sender, const QString& path)
-{
-  if (lg.isDeposit()) return;
-  if (lg.Sinki && sender != AddFileHistorySender::FileSaveAs1) return;
-  auto& h = app.com.BfileName;
-  const QString entry = path.left(255);
-  for (int i = 0; i < 3; ++i) {
-    if (h[static_cast<size_t>(i)] == entry) {
-      for (int j = i; j < 3; ++j) h[static_cast<size_t>(j)] = h[static_cast<size_t>(j + 1)];
-      h[3].clear();
-      break;
-    }
-  }
-  for (int j = 3; j > 0; --j) h[static_cast<size_t>(j)] = h[static_cast<size_t>(j - 1)];
-  h[0] = entry;
-}
-
-QString FileHistoryCaption(const QString& path)
-{
-  QString name = path;
-  const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-  if (cut >= 0) name = path.mid(cut + 1);
-  return path.left(12) + QStringLiteral("...\\") + name;
-}
-
-bool FileHistoryVisible(const App& app, int index)
-{
-  return index >= 0 && index < 4 && !app.com.BfileName[static_cast<size_t>(index)].isEmpty();
-}
 
 void OldOpen1Click(Ledger& lg, App& app, int index)
 {
@@ -61,15 +32,15 @@ void OldOpen1Click(Ledger& lg, App& app, int index)
   app.com.PathName = app.com.BfileName[static_cast<size_t>(index)];
   // A history entry is opened as at start-up: without the dialog, but its folder is the one looked in.
   lg.tempDir = QFileInfo(app.com.PathName).absolutePath();
-  const bool wasStart = app.screen.gStart;
-  app.screen.gStart = true;
+  const bool wasStart = app.start.gStart;
+  app.start.gStart = true;
   FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
-  app.screen.gStart = wasStart;
+  app.start.gStart = wasStart;
 }
 
 void oldFileClearClick(Ledger&, App& app)
 {
-  if (!FileHistoryVisible(app, 0)) {
+  if (!FileHistoryVisible(app.com, 0)) {
     app.host.ShowMsg(M::NoHistory, mkInfo, mbOK, mdOk);
     return;
   }
@@ -80,57 +51,47 @@ void oldFileClearClick(Ledger&, App& app)
 
 // ---- Settings together with the window state -----------------------------------------------
 
-bool WriteComFileWithDefo22(App& app)
-{
-  const QChar keep = app.com.mdOnly();
-  Com::setFlagAt(app.com.ComList, Com::kMdOnly, app.screen.defo22);
-  const bool ok = WriteComFile(app);
-  Com::setFlagAt(app.com.ComList, Com::kMdOnly, keep);
-  return ok;
-}
-
 void IniConvertAndSave(Ledger& lg, App& app)
 {
   setYMDorTitle(lg, app, true);
   FileSave1Execute(lg, app, FileSave1Sender::Form1);
   lg.SaveOn = false;
-  SaveComWithWindow(app, true);
+  SaveComWithWindow(lg, app, true);
 }
 
-bool SaveComWithWindow(App& app, bool keepMdOnly)
+// ---- The data folder on App ------------------------------------------------------------------
+
+bool CheckDataFolder(App& app)
 {
-  Com& com = app.com;
-  const ScreenState& s = app.screen;
-  com.StartRow = s.topRow < 1 ? 1 : s.topRow;
-  com.gVersion = kVersionNumber;
-  com.useKouzaName = s.kouzaBoxText;
-  com.DepoKind = s.depositBoxText;
-  if (com.guideState() == u'1') Com::setFlagAt(com.ShowList, Com::kGuideState, u'0');
-  if (s.width > 0) {
-    if (s.maximized) {
-      com.mainLeft = 0;
-      com.mainTop = 0;
-      com.mainWidth = s.width - 10;
-      com.mainHeight = s.height - 20;
-    } else {
-      com.mainLeft = s.left < 0 ? 0 : s.left;
-      com.mainTop = s.top;
-      com.mainWidth = s.width;
-      com.mainHeight = s.height;
-    }
-  }
-  // The file keeps the program-wide date default; the open sheet keeps its own form in memory.
-  return keepMdOnly ? WriteComFile(app) : WriteComFileWithDefo22(app);
+  if (CheckDataFolder(static_cast<SystemFiles&>(app), &app.newSetup)) return true;
+  app.instError = true;
+  return false;
 }
+
+bool InstallSamples(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
+{
+  app.instFontSize = 0;
+  QString sample;
+  const bool installed = InstallSamples(app, app.newSetup, &sample, firstRunDialog);
+  if (!sample.isEmpty()) lg.SaveName = sample;
+  return installed;
+}
+
+bool CommandIni(Ledger& lg, App& app, const std::function<void()>& convertAndSave)
+{
+  return CommandIni(app, lg.SaveOn, convertAndSave);
+}
+
+bool CommandDel(Ledger& lg, App& app) { return CommandDel(app, lg.SaveOn); }
 
 // ---- Start-up -------------------------------------------------------------------------------
 
 bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QString& fontName, int fontSize)
 {
-  ScreenState& s = app.screen;
+  StartState& s = app.start;
   s.calenderStart = true;
   s.gStart = true;
-  s.backupTimerOn = false;
+  lg.backupTimerOn = false;
   s.TimeOver = 0;
   lg.SaveOn = false;
   lg.SaveError = false;
@@ -162,7 +123,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   }
   s.oldVersion = app.com.gVersion;
   app.loadedVersion = app.com.gVersion;
-  s.defo22 = app.com.mdOnly();
+  app.defo22 = app.com.mdOnly();
   CheckEraName(app);
   ReadNoteAndBankItemFiles(app);
   MakeDataFolders(app);
@@ -174,17 +135,17 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   if (app.instError) return;
   app.newSetup = InstallSamples(lg, app, firstRunDialog);
   app.com.gVersion = kVersionNumber;
-  if (app.screen.oldVersion < 140) WriteComFile(app);
+  if (app.start.oldVersion < 140) WriteComFile(app);
   ReadKouzaFile(app); // the window fills its account boxes from it
   KeepTitles(lg);
   SetDecimals(lg.fmt, app.com);
-  app.screen.gStart = true;
+  app.start.gStart = true;
   FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
   // A ledger named on the command line is remembered from now on, even if nothing is changed.
-  if (app.screen.ledgerFromArguments) WriteComFileWithDefo22(app);
+  if (app.start.ledgerFromArguments) WriteComFileWithDefo22(app);
   const int start = app.com.StartRow == 0 ? 1 : app.com.StartRow;
-  app.screen.topRow = start < lg.sheet.rowCount() ? start : 1;
-  lg.lno = app.screen.topRow;
+  lg.topRow = start < lg.sheet.rowCount() ? start : 1;
+  lg.lno = lg.topRow;
   MakeOldBackup(lg, app);
 }
 
@@ -208,14 +169,14 @@ WindowPlacement PlaceWindow(const Com& com, int screenWidth, int screenHeight)
 WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHeight, int screenPpi)
 {
   const WindowPlacement p = PlaceWindow(app.com, screenWidth, screenHeight);
-  if (!app.screen.gStart || app.instError) return p;
+  if (!app.start.gStart || app.instError) return p;
   CheckYearBox(lg, app);
   if (app.newSetup) WriteComFile(app);
   // A ledger laid out on a screen of another scale is adapted by the window and must be saved.
   if (lg.pxpInch != screenPpi) lg.SaveOn = true;
-  app.screen.TimeOver = 0;
-  app.screen.backupTimerOn = true;
-  app.screen.gStart = false;
+  app.start.TimeOver = 0;
+  lg.backupTimerOn = true;
+  app.start.gStart = false;
   return p;
 }
 
@@ -247,6 +208,6 @@ bool FormCloseQuery(Ledger& lg, App& app)
   lg.UndoListOld.clear();
   lg.UndoListNew.clear();
   lg.UndoListStart.clear();
-  if (answeredNo) SaveComWithWindow(app);
+  if (answeredNo) SaveComWithWindow(lg, app);
   return true;
 }

@@ -2,9 +2,9 @@
 #include <QtTest>
 
 #include "common/codec.h"
-#include "deposit/bankaccounts.h"
-#include "deposit/bankaccounts_messages.h"
-#include "ledger/app.h"
+#include "settings/bankaccounts.h"
+#include "settings/bankaccounts_messages.h"
+#include "app/app.h"
 #include "filebytes.h"
 #include "scripted_host.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-struct App;
+struct SystemFiles;
 
 inline constexpr int kKouzaCount = 50;
 
@@ -27,12 +27,12 @@ using KouzaTable = std::array<KouzaRec, kKouzaCount>;
 // The three sample accounts of a new list.
 std::array<KouzaRec, 3> SampleKouza();
 
-QString KouzaFilePath(const App& app);
+QString KouzaFilePath(const SystemFiles& sys);
 
-// Fills app.kouza from gKouza.txt. A missing file is created with the sample accounts in the first
-// three slots (the table then holds what was written; with app.dataFolderReadOnly it is only
+// Fills sys.kouza from gKouza.txt. A missing file is created with the sample accounts in the first
+// three slots (the table then holds what was written; with sys.dataFolderReadOnly it is only
 // held). False when a message was shown.
-bool ReadKouzaFile(App& app);
+bool ReadKouzaFile(SystemFiles& sys);
 // Writes the 50 slots; line 7 of each is the settings' version (this program's when that one
 // would leave out line 9, which is always written).
-bool WriteKouzaFile(App& app);
+bool WriteKouzaFile(SystemFiles& sys);

@@ -9,22 +9,14 @@ struct Ledger;
 struct App;
 struct Com;
 
-// Fields of the ledger screen that live from creation to closing.
-struct ScreenState {
+// Start-up and closing state of the ledger screen.
+struct StartState {
   bool gStart = true;      // until the end of the first activation: Open uses the remembered path
   bool calenderStart = true;
   QString systemDir;
   int oldVersion = 0;      // gVersion as found in the settings file
-  QChar defo22 = u'0';     // mdOnly as read at start-up, written back at exit
   int TimeOver = 0;
-  bool backupTimerOn = false; // the one-second timer of the automatic backup
   bool ledgerFromArguments = false; // the command line named a ledger other than the remembered one
-  // Window placement and boxes, as the window reports them before settings are written.
-  int left = 0, top = 0, width = 0, height = 0;
-  bool maximized = false;
-  int topRow = 1;
-  QString kouzaBoxText;    // account box
-  QString depositBoxText;  // deposit-kind box
 };
 
 // Window bounds decided at the first activation.
@@ -34,26 +26,23 @@ struct WindowPlacement {
 
 // ---- File history ----------------------------------------------------------------------------
 
-enum class AddFileHistorySender { FileOpen1, FileSave1, FileSaveAs1 };
-
-void AddFileHistory(Ledger& lg, App& app, AddFileHistorySender sender, const QString& path);
-// The menu caption of a history entry: the first 12 characters, "...\" and the file name.
-QString FileHistoryCaption(const QString& path);
-// Whether the history item `index` (0..3) is shown.
-bool FileHistoryVisible(const App& app, int index);
 void OldOpen1Click(Ledger& lg, App& app, int index);
 void oldFileClearClick(Ledger& lg, App& app);
 
 // ---- Settings together with the window state -----------------------------------------------
 
-// Writes the settings with the screen's top row, version, boxes and window bounds. With
-// `keepMdOnly` the in-memory mdOnly is written instead of the program-wide default `defo22`.
-bool SaveComWithWindow(App& app, bool keepMdOnly = false);
-// Writes the settings file with mdOnly temporarily set back to defo22.
-bool WriteComFileWithDefo22(App& app);
 // 初期設定に戻す, once the settings are made anew: the open ledger's dates in the default style, the
 // ledger saved, and the settings written with the window state, mdOnly as it is.
 void IniConvertAndSave(Ledger& lg, App& app);
+
+// ---- The data folder on App ------------------------------------------------------------------
+
+// CheckDataFolder with app.newSetup set, and app.instError when the start must end.
+bool CheckDataFolder(App& app);
+// InstallSamples for app.newSetup: the chosen sample becomes the ledger's SaveName.
+bool InstallSamples(Ledger& lg, App& app, const std::function<void()>& firstRunDialog = {});
+bool CommandIni(Ledger& lg, App& app, const std::function<void()>& convertAndSave);
+bool CommandDel(Ledger& lg, App& app);
 
 // ---- Start-up and closing --------------------------------------------------------------------
 
