@@ -125,6 +125,9 @@ struct LedgerMenus {
   bool Undo4 = true; // unchecked while an aggregation table replaces the rows
 };
 
+// Where Enter moves the cursor (設定 menu).
+enum class EnterMode { EnterRight, EnterDown, EnterStop };
+
 struct Ledger {
   Ledger();
 
@@ -188,6 +191,8 @@ struct Ledger {
   QString kouzaBoxText;   // account box
   QString depositBoxText; // deposit-kind box
   bool backupTimerOn = false; // the one-second timer of the automatic backup; off while a save runs
+  std::array<int, kLedgerCols> widths{}; // ExtGrid1's column widths as the screen keeps them
+  EnterMode enterMode = EnterMode::EnterRight;
 
   // Set by the grid.
   GridSelection selection;

@@ -1,5 +1,7 @@
 #include "ledger/screen.h"
 
+#include <algorithm>
+
 #include "common/textutil.h"
 
 #include "common/host.h"
@@ -233,6 +235,10 @@ QString seirekiShowClick(Ledger& lg, SystemFiles& sys, bool show, std::array<int
   return toggleColumn(lg, sys, show, widths, colSign, 90, &Com::seirekiWd, &Com::ShowList, Com::kHideSeireki,
                       ScreenMsg::HideSeirekiWarning);
 }
+
+void ffJumpClick(Ledger& lg) { lg.lno = 1; }
+
+void eeJumpClick(Ledger& lg) { lg.lno = std::max(1, lg.maxl); }
 
 void GridStyleBoxChange(Ledger& lg, SystemFiles& sys, int index)
 {

@@ -33,7 +33,6 @@ void EnforceRow1Mark(Ledger& lg, const Com& com);
 // A typed cell after editing (ExtGrid1SetEditText): zero amounts and dates become empty.
 QString NormaliseEditedCell(int col, const QString& text);
 
-enum class EnterMode { EnterRight, EnterDown, EnterStop };
 
 struct CursorMove {
   int col = 0;
@@ -51,6 +50,10 @@ int BackwardMoveColumn(const Com& com, int col);
 // Returns the warning to show first when hiding, empty when showing.
 QString markShowClick(Ledger& lg, SystemFiles& sys, bool show, std::array<int, kLedgerCols>& widths);
 QString seirekiShowClick(Ledger& lg, SystemFiles& sys, bool show, std::array<int, kLedgerCols>& widths);
+
+// 先頭行へジャンプ and 最終行へジャンプ: the cursor to row 1 or the last data row, same column.
+void ffJumpClick(Ledger& lg);
+void eeJumpClick(Ledger& lg);
 
 // The grid style box: 0 標準タイプ, 1 OS依存タイプ, 2 グラデーション.
 void GridStyleBoxChange(Ledger& lg, SystemFiles& sys, int index);

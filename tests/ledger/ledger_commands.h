@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/app.h"
+#include "app/commands.h"
 #include "ledger/ledger.h"
 #include "ledger/periods.h"
 #include "ledger/rowedit.h"
@@ -37,17 +38,18 @@ inline QString CommandName(LedgerCommand c)
   return QString::fromLatin1(names[int(c)]);
 }
 
-// Runs one command as the menu would, from the current cursor and selection. The paste commands
+// Runs one command as the menu would (through the command table where the menu item runs it
+// as it stands), from the current cursor and selection. The paste commands
 // copy first (cells 7 to 11 of the cursor row, or the whole rows of the selection), then paste
 // onto the selection as it was.
 inline void RunLedgerCommand(LedgerCommand c, Ledger& lg, App& app)
 {
   switch (c) {
-  case LedgerCommand::InsertLine: InsertLineClick(lg, app, InsertLineSender::InsertLine); break;
-  case LedgerCommand::InsertLinePopup: InsertLineClick(lg, app, InsertLineSender::InsertLinePopup); break;
-  case LedgerCommand::AddLine: AddLineClick(lg, app); break;
-  case LedgerCommand::Shyoukei: ShyoukeiClick(lg, app); break;
-  case LedgerCommand::Copy: EditCopy1Execute(lg, app, EditCopySender::EditCopy1); break;
+  case LedgerCommand::InsertLine: RunCommand(QStringLiteral("InsertLine"), lg, app); break;
+  case LedgerCommand::InsertLinePopup: RunCommand(QStringLiteral("InsertLinePopup"), lg, app); break;
+  case LedgerCommand::AddLine: RunCommand(QStringLiteral("AddLine"), lg, app); break;
+  case LedgerCommand::Shyoukei: RunCommand(QStringLiteral("Shyoukei"), lg, app); break;
+  case LedgerCommand::Copy: RunCommand(QStringLiteral("EditCopy1"), lg, app); break;
   case LedgerCommand::CutCells: {
     const GridSelection keep = lg.selection;
     lg.selection.left = colTekiyou;
@@ -64,7 +66,7 @@ inline void RunLedgerCommand(LedgerCommand c, Ledger& lg, App& app)
     lg.selection = keep;
     break;
   }
-  case LedgerCommand::DeleteLine: EditCut1Execute(lg, app, EditCut1Sender::DeleteLine); break;
+  case LedgerCommand::DeleteLine: RunCommand(QStringLiteral("DeleteLine"), lg, app); break;
   case LedgerCommand::PasteCells:
   case LedgerCommand::PasteRows: {
     const GridSelection keep = lg.selection;
@@ -78,15 +80,15 @@ inline void RunLedgerCommand(LedgerCommand c, Ledger& lg, App& app)
     lg.selection = keep;
     break;
   }
-  case LedgerCommand::Undo: EditUndo1Execute(lg, app); break;
-  case LedgerCommand::ColCopy: ColCopyClick(lg); break;
-  case LedgerCommand::DeleteColString: DeleteColStringClick(lg, app); break;
-  case LedgerCommand::ShowStart: ShowStartClick(lg, app); break;
-  case LedgerCommand::PrevYear: nKurikosiClick(lg, app, nKurikosiSender::nKurikosi); break;
-  case LedgerCommand::PrevMonth: nKurikosiClick(lg, app, nKurikosiSender::mTransfer); break;
-  case LedgerCommand::PrevDay: nKurikosiClick(lg, app, nKurikosiSender::dTransfer); break;
-  case LedgerCommand::MonthTotals: tukiGoukeiClick(lg, app, tukiGoukeiSender::tukiGoukei); break;
-  case LedgerCommand::DayTotals: tukiGoukeiClick(lg, app, tukiGoukeiSender::hiGoukei); break;
-  case LedgerCommand::NewPage: MakeNewpageClick(lg, app); break;
+  case LedgerCommand::Undo: RunCommand(QStringLiteral("EditUndo1"), lg, app); break;
+  case LedgerCommand::ColCopy: RunCommand(QStringLiteral("ColCopy"), lg, app); break;
+  case LedgerCommand::DeleteColString: RunCommand(QStringLiteral("DeleteColString"), lg, app); break;
+  case LedgerCommand::ShowStart: RunCommand(QStringLiteral("ShowStart"), lg, app); break;
+  case LedgerCommand::PrevYear: RunCommand(QStringLiteral("nKurikosi"), lg, app); break;
+  case LedgerCommand::PrevMonth: RunCommand(QStringLiteral("mTransfer"), lg, app); break;
+  case LedgerCommand::PrevDay: RunCommand(QStringLiteral("dTransfer"), lg, app); break;
+  case LedgerCommand::MonthTotals: RunCommand(QStringLiteral("tukiGoukei"), lg, app); break;
+  case LedgerCommand::DayTotals: RunCommand(QStringLiteral("hiGoukei"), lg, app); break;
+  case LedgerCommand::NewPage: RunCommand(QStringLiteral("MakeNewpage"), lg, app); break;
   }
 }

@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QHash>
+#include <QMetaEnum>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include "common/textutil.h"
 #include "grid/qt/extgrid.h"
 #include "app/app.h"
+#include "app/commands.h"
 #include "ledger/dates.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/menus.h"
@@ -147,184 +150,89 @@ TForm1::~TForm1()
   if (qtHost_) qtHost_->setParentWindow(nullptr);
 }
 
-QAction* TForm1::addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
-                            const std::function<void()>& run)
-{
-  auto* a = new QAction(caption, this);
-  a->setObjectName(name);
-  if (!key.isEmpty()) {
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-  }
-  if (run) connect(a, &QAction::triggered, this, [this, run] { runCommand(run); });
-  if (menu) menu->addAction(a);
-  return a;
-}
-
-QAction* TForm1::action(const QString& name) const { return findChild<QAction*>(name); }
+QAction* TForm1::action(const QString& name) const { return actions_.value(name); }
 
 void TForm1::buildMenus()
 {
-  Ledger& lg = lg_;
-  App& app = app_;
   QMenuBar* bar = menuBar();
-
-  QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-  addCommand(file, QStringLiteral("FileNew1"), QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N),
-             [&lg, &app] { FileNew1Execute(lg, app, FileNew1Sender::FileNew1); });
-  addCommand(file, QStringLiteral("FileOpen1"), QStringLiteral("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O),
-             [&lg, &app] { FileOpen1Execute(lg, app, FileOpen1Sender::FileOpen1); });
-  addCommand(file, QStringLiteral("BackupOpen"), QStringLiteral("バックアップの読込(&B)"), {},
-             [&lg, &app] { FileOpen1Execute(lg, app, FileOpen1Sender::BackupOpen); });
-  file->addSeparator();
-  addCommand(file, QStringLiteral("FileSave1"), QStringLiteral("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
-             [&lg, &app] { FileSave1Execute(lg, app, FileSave1Sender::FileSave1); });
-  addCommand(file, QStringLiteral("FileSaveAs1"), QStringLiteral("名前を付けて保存(&A)"), {},
-             [&lg, &app] { FileSave1Execute(lg, app, FileSave1Sender::FileSaveAs1); });
-  historySeparator_ = file->addSeparator();
-  for (int i = 0; i < 4; ++i) {
-    history_[static_cast<size_t>(i)] = addCommand(file, QStringLiteral("OldOpen%1").arg(i + 1), QString(), {},
-                                                  [&lg, &app, i] { OldOpen1Click(lg, app, i); });
+  QHash<QString, QMenu*> menus;
+  for (const QString& caption : LedgerMenuCaptions()) {
+    QMenu* m = bar->addMenu(caption);
+    menus.insert(caption, m);
+    // Menus show what may run now.
+    connect(m, &QMenu::aboutToShow, this, &TForm1::UpdateMenus);
   }
-  addCommand(file, QStringLiteral("oldFileClear"), QStringLiteral("ファイル履歴のクリア"), {},
-             [&lg, &app] { oldFileClearClick(lg, app); });
-  file->addSeparator();
-  // The resets end the program when they ran: the next start reads the settings anew.
-  QAction* ini = addCommand(file, QStringLiteral("CommandIni"), QStringLiteral("初期設定に戻す(&I)"), {}, {});
-  connect(ini, &QAction::triggered, this, [this] {
-    resetAndClose([this] { return CommandIni(lg_, app_, [this] { IniConvertAndSave(lg_, app_); }); });
-  });
-  QAction* del = addCommand(file, QStringLiteral("CommandDel"), QStringLiteral("システムファイルの初期化"), {}, {});
-  connect(del, &QAction::triggered, this, [this] { resetAndClose([this] { return CommandDel(lg_, app_); }); });
-  file->addSeparator();
-  QAction* quit = addCommand(file, QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), {}, {});
-  connect(quit, &QAction::triggered, this, &QWidget::close);
-
-  QMenu* edit = bar->addMenu(QStringLiteral("編集(&E)"));
-  addCommand(edit, QStringLiteral("EditUndo1"), QStringLiteral("元に戻す(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-             [&lg, &app] { EditUndo1Execute(lg, app); });
-  edit->addSeparator();
-  addCommand(edit, QStringLiteral("EditCut1"), QStringLiteral("切り取り(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X),
-             [&lg, &app] { EditCut1Execute(lg, app, EditCut1Sender::EditCut1); });
-  addCommand(edit, QStringLiteral("EditCopy1"), QStringLiteral("コピー(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C),
-             [&lg, &app] { EditCopy1Execute(lg, app, EditCopySender::EditCopy1); });
-  addCommand(edit, QStringLiteral("EditPaste1"), QStringLiteral("貼り付け(&P)"), QKeySequence(Qt::CTRL | Qt::Key_V),
-             [&lg, &app] { EditPaste1Execute(lg, app); });
-  edit->addSeparator();
-  addCommand(edit, QStringLiteral("InsertLine"), QStringLiteral("行の挿入(&I)"), QKeySequence(Qt::CTRL | Qt::Key_I),
-             [&lg, &app] { InsertLineClick(lg, app, InsertLineSender::InsertLine); });
-  addCommand(edit, QStringLiteral("AddLine"), QStringLiteral("行の追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A),
-             [&lg, &app] { AddLineClick(lg, app); });
-  addCommand(edit, QStringLiteral("DeleteLine"), QStringLiteral("行の削除(&D)"), QKeySequence(Qt::CTRL | Qt::Key_D),
-             [&lg, &app] { EditCut1Execute(lg, app, EditCut1Sender::DeleteLine); });
-  addCommand(edit, QStringLiteral("Shyoukei"), QStringLiteral("小計行の挿入(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E),
-             [&lg, &app] { ShyoukeiClick(lg, app); });
-  edit->addSeparator();
-  addCommand(edit, QStringLiteral("ColCopy"), QStringLiteral("列の連続複写(&W)"), QKeySequence(Qt::CTRL | Qt::Key_W),
-             [&lg] { ColCopyClick(lg); })
-      ->setCheckable(true);
-  addCommand(edit, QStringLiteral("DeleteColString"), QStringLiteral("列の文字消去"), {},
-             [&lg, &app] { DeleteColStringClick(lg, app); });
-
-  QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
-  addCommand(view, QStringLiteral("ShowStart"), QStringLiteral("初期画面に戻る(&U)"), QKeySequence(Qt::CTRL | Qt::Key_B),
-             [&lg, &app] { ShowStartClick(lg, app); });
-  view->addSeparator();
-  addCommand(view, QStringLiteral("ffJump"), QStringLiteral("先頭行へジャンプ(&F)"), {}, [this] { moveTo(lg_.kno, 1); });
-  addCommand(view, QStringLiteral("eeJump"), QStringLiteral("最終行へジャンプ(&B)"), {}, [this] { moveTo(lg_.kno, lg_.maxl); });
-  view->addSeparator();
-  QAction* mark = addCommand(view, QStringLiteral("markShow"), QStringLiteral("マークを表示する"), {}, {});
-  mark->setCheckable(true);
-  connect(mark, &QAction::triggered, this, [this](bool on) {
-    runCommand([this, on] { markShowClick(lg_, app_, on, widths_); });
-  });
-  QAction* sign = addCommand(view, QStringLiteral("seirekiShow"), QStringLiteral("西暦符号を表示する"), {}, {});
-  sign->setCheckable(true);
-  connect(sign, &QAction::triggered, this, [this](bool on) {
-    runCommand([this, on] { seirekiShowClick(lg_, app_, on, widths_); });
-  });
-  addCommand(view, QStringLiteral("reMakeSeireki"), QStringLiteral("西暦符号を作り直す"), {}, [this] {
-    const GridSelection s = ClampedSelection(lg_);
-    reMakeSeirekiClick(lg_, app_, s.top, s.bottom);
-  });
-  addCommand(view, QStringLiteral("CellWidthInit"), QStringLiteral("セル幅の初期化"), {},
-             [this] { CellWidthInitClick(lg_, app_, widths_); });
-
-  QMenu* renew = bar->addMenu(QStringLiteral("更新(&K)"));
-  addCommand(renew, QStringLiteral("nKurikosi"), QStringLiteral("前年度繰越(&Y)"), {},
-             [&lg, &app] { nKurikosiClick(lg, app, nKurikosiSender::nKurikosi); });
-  addCommand(renew, QStringLiteral("mTransfer"), QStringLiteral("前月繰越(&N)"), {},
-             [&lg, &app] { nKurikosiClick(lg, app, nKurikosiSender::mTransfer); });
-  addCommand(renew, QStringLiteral("dTransfer"), QStringLiteral("前日繰越(&H)"), {},
-             [&lg, &app] { nKurikosiClick(lg, app, nKurikosiSender::dTransfer); });
-  renew->addSeparator();
-  addCommand(renew, QStringLiteral("tukiGoukei"), QStringLiteral("月の合計・累計(&M)"), {},
-             [&lg, &app] { tukiGoukeiClick(lg, app, tukiGoukeiSender::tukiGoukei); });
-  addCommand(renew, QStringLiteral("hiGoukei"), QStringLiteral("日の合計・累計(&D)"), {},
-             [&lg, &app] { tukiGoukeiClick(lg, app, tukiGoukeiSender::hiGoukei); });
-  addCommand(renew, QStringLiteral("MakeNewpage"), QStringLiteral("次月の新ページを作成(&P)"), {},
-             [&lg, &app] { MakeNewpageClick(lg, app); });
-
-  QMenu* settings = bar->addMenu(QStringLiteral("設定(&S)"));
-  enterGroup_ = new QActionGroup(this);
-  EnterRight = addCommand(settings, QStringLiteral("EnterRight"), QStringLiteral("Enterで右移動"), QKeySequence(Qt::Key_F7), {});
-  EnterDown = addCommand(settings, QStringLiteral("EnterDown"), QStringLiteral("Enterで下移動"), QKeySequence(Qt::Key_F8), {});
-  EnterStop = addCommand(settings, QStringLiteral("EnterStop"), QStringLiteral("Enterで移動しない"), QKeySequence(Qt::Key_F9), {});
-  for (QAction* a : {EnterRight, EnterDown, EnterStop}) {
-    a->setCheckable(true);
-    enterGroup_->addAction(a);
-  }
-  EnterRight->setChecked(true);
-
-  // Menus show what may run now.
-  for (QMenu* m : {file, edit, view, renew, settings}) connect(m, &QMenu::aboutToShow, this, &TForm1::UpdateMenus);
-
   popup_ = new QMenu(this);
-  popup_->addAction(addCommand(nullptr, QStringLiteral("InsertLinePopup"), QStringLiteral("行の挿入"), {},
-                               [&lg, &app] { InsertLineClick(lg, app, InsertLineSender::InsertLinePopup); }));
-  popup_->addAction(addCommand(nullptr, QStringLiteral("AddLinePopup"), QStringLiteral("行の追加"), {},
-                               [&lg, &app] { AddLineClick(lg, app); }));
-  popup_->addAction(addCommand(nullptr, QStringLiteral("CopyPopup"), QStringLiteral("コピー"), {},
-                               [&lg, &app] { EditCopy1Execute(lg, app, EditCopySender::CopyPopup); }));
+  QHash<QString, QActionGroup*> groups;
+  QAction* pendingSeparator = nullptr; // shown with the hideable commands that follow it
+  for (const CommandDef& c : LedgerCommands()) {
+    auto* a = new QAction(c.caption, this);
+    a->setObjectName(c.name);
+    if (!c.shortcut.isEmpty()) {
+      a->setShortcut(QKeySequence(c.shortcut, QKeySequence::PortableText));
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (!c.toolIcon.isEmpty()) {
+      bool ok = false;
+      const int icon = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(c.toolIcon.toLatin1().constData(), &ok);
+      if (ok) a->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    }
+    if (c.checked) a->setCheckable(true);
+    if (!c.group.isEmpty()) {
+      QActionGroup*& g = groups[c.group];
+      if (!g) g = new QActionGroup(this);
+      g->addAction(a);
+    }
+    const CommandDef* def = &c;
+    connect(a, &QAction::triggered, this, [this, def] { runTableCommand(*def); });
+    QMenu* menu = c.popup ? popup_ : menus.value(c.menu);
+    if (menu) {
+      if (c.separatorBefore) {
+        QAction* sep = menu->addSeparator();
+        pendingSeparator = c.visible ? sep : nullptr;
+      } else if (!c.visible) {
+        pendingSeparator = nullptr;
+      }
+      menu->addAction(a);
+      if (pendingSeparator && c.visible) separatorOf_.insert(a, pendingSeparator);
+    } else {
+      addAction(a); // tool-bar-only commands keep their shortcuts with the window
+    }
+    actions_.insert(c.name, a);
+  }
+  refreshChecks();
+}
+
+void TForm1::runTableCommand(const CommandDef& c)
+{
+  if (c.windowStateFirst) rememberWindowState(); // the settings a reset writes keep the window's place
+  CommandEffect effect = CommandEffect::None;
+  runCommand([this, &c, &effect] { effect = c.run(lg_, app_); });
+  if (effect == CommandEffect::Close) {
+    close();
+  } else if (effect == CommandEffect::CloseNow) {
+    // Saved or nothing to save: no question, and nothing written after the reset.
+    closingAfterReset_ = true;
+    close();
+  }
+}
+
+void TForm1::refreshChecks()
+{
+  for (const CommandDef& c : LedgerCommands()) {
+    if (c.checked) actions_.value(c.name)->setChecked(c.checked(lg_, app_));
+  }
 }
 
 void TForm1::buildToolBars()
 {
-  Ledger& lg = lg_;
-  App& app = app_;
-  QStyle* st = style();
   toolBar1_ = addToolBar(QStringLiteral("標準"));
   toolBar1_->setObjectName(QStringLiteral("ToolBar1"));
   toolBar1_->setMovable(false);
-  auto tool = [&](const QString& name, QStyle::StandardPixmap icon, const QString& tip, const std::function<void()>& run) {
-    QAction* a = addCommand(nullptr, name, tip, {}, run);
-    a->setIcon(st->standardIcon(icon));
-    toolBar1_->addAction(a);
-    return a;
-  };
-  tool(QStringLiteral("FileNewButton"), QStyle::SP_FileIcon, QStringLiteral("新規作成"),
-       [&lg, &app] { FileNew1Execute(lg, app, FileNew1Sender::FileNewButton); });
-  tool(QStringLiteral("FileOpenButton"), QStyle::SP_DialogOpenButton, QStringLiteral("開く"),
-       [&lg, &app] { FileOpen1Execute(lg, app, FileOpen1Sender::FileOpen1); });
-  tool(QStringLiteral("SaveAsButton"), QStyle::SP_DialogSaveButton, QStringLiteral("上書き保存"),
-       [&lg, &app] { FileSave1Execute(lg, app, FileSave1Sender::SaveAsButton); });
-  toolBar1_->addSeparator();
-  tool(QStringLiteral("CutButton"), QStyle::SP_DialogDiscardButton, QStringLiteral("切り取り"),
-       [&lg, &app] { EditCut1Execute(lg, app, EditCut1Sender::EditCut1); });
-  tool(QStringLiteral("CopyButton"), QStyle::SP_FileDialogContentsView, QStringLiteral("コピー"),
-       [&lg, &app] { EditCopy1Execute(lg, app, EditCopySender::CopyButton); });
-  tool(QStringLiteral("PasteButton"), QStyle::SP_DialogApplyButton, QStringLiteral("貼り付け"),
-       [&lg, &app] { EditPaste1Execute(lg, app); });
-  tool(QStringLiteral("UndoButton"), QStyle::SP_ArrowBack, QStringLiteral("元に戻す"), [&lg, &app] { EditUndo1Execute(lg, app); });
-  tool(QStringLiteral("ShowStartButton"), QStyle::SP_BrowserReload, QStringLiteral("初期画面に戻る"),
-       [&lg, &app] { ShowStartClick(lg, app); });
-  toolBar1_->addSeparator();
-  tool(QStringLiteral("ffJumpButton"), QStyle::SP_ArrowUp, QStringLiteral("先頭行へジャンプ"), [this] { moveTo(lg_.kno, 1); });
-  tool(QStringLiteral("eeJumpButton"), QStyle::SP_ArrowDown, QStringLiteral("最終行へジャンプ"),
-       [this] { moveTo(lg_.kno, lg_.maxl); });
-  toolBar1_->addSeparator();
-  // The Enter mode buttons are the menu items themselves: one checked, its button down.
-  for (QAction* a : {EnterRight, EnterDown, EnterStop}) toolBar1_->addAction(a);
+  for (const QString& name : LedgerToolBar()) {
+    if (name.isEmpty()) toolBar1_->addSeparator();
+    else toolBar1_->addAction(actions_.value(name));
+  }
 
   addToolBarBreak();
   toolBar2_ = addToolBar(QStringLiteral("年と表示"));
@@ -476,17 +384,6 @@ void TForm1::changeEvent(QEvent* e)
   QMainWindow::changeEvent(e);
 }
 
-void TForm1::resetAndClose(const std::function<bool()>& reset)
-{
-  rememberWindowState(); // the settings written by the reset keep the window's place
-  bool done = false;
-  runCommand([&done, &reset] { done = reset(); });
-  if (!done) return;
-  // Saved or nothing to save: no question, and nothing written after the reset.
-  closingAfterReset_ = true;
-  close();
-}
-
 void TForm1::rememberWindowState()
 {
   storeWidths();
@@ -585,7 +482,7 @@ void TForm1::refreshAll()
     FitColumns(); // number columns included
     applyWidths();
   } else {
-    widths_ = MakeColum(app_.com, numberColumnTextWidth());
+    lg_.widths = MakeColum(app_.com, numberColumnTextWidth());
     applyWidths();
     keepNumbersWhole();
   }
@@ -612,9 +509,7 @@ void TForm1::refreshAll()
   refreshHistory();
   QString caption = lg_.caption.isEmpty() ? QStringLiteral("現金出納帳") : lg_.caption;
   setWindowTitle(caption);
-  action(QStringLiteral("markShow"))->setChecked(app_.com.hideMark() != u'1');
-  action(QStringLiteral("ColCopy"))->setChecked(lg_.ColCopy);
-  action(QStringLiteral("seirekiShow"))->setChecked(app_.com.hideSeireki() != u'1');
+  refreshChecks();
   UpdateMenus();
 }
 
@@ -653,18 +548,17 @@ void TForm1::refreshBoxes()
 
 void TForm1::refreshHistory()
 {
-  bool any = false;
-  for (int i = 0; i < 4; ++i) {
-    QAction* a = history_[static_cast<size_t>(i)];
-    const bool visible = FileHistoryVisible(app_.com, i);
+  for (const CommandDef& c : LedgerCommands()) {
+    if (!c.visible) continue;
+    QAction* a = actions_.value(c.name);
+    const bool visible = c.visible(app_);
     a->setVisible(visible);
-    if (visible) {
-      QString caption = FileHistoryCaption(app_.com.BfileName[static_cast<size_t>(i)]);
-      a->setText(caption.replace(u'&', QStringLiteral("&&"))); // a path's "&" is no mnemonic
-      any = true;
-    }
+    if (visible && c.dynamicCaption) a->setText(c.dynamicCaption(app_));
   }
-  historySeparator_->setVisible(any);
+  // A separator shows when one of the commands it stands before does.
+  QHash<QAction*, bool> shown;
+  for (auto it = separatorOf_.cbegin(); it != separatorOf_.cend(); ++it) shown[it.value()] |= it.key()->isVisible();
+  for (auto it = shown.cbegin(); it != shown.cend(); ++it) it.key()->setVisible(it.value());
 }
 
 void TForm1::refreshCellCommands()
@@ -674,38 +568,23 @@ void TForm1::refreshCellCommands()
 
 void TForm1::refreshCellCommands(const MenuEnabled& m)
 {
-  const auto set = [this](const char* name, bool on) {
-    if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(on);
-  };
-  set("EditCut1", m.EditCut1);
-  set("EditCopy1", m.EditCopy1);
-  set("CopyButton", m.EditCopy1);
-  set("CopyPopup", m.EditCopy1);
-  set("CutButton", m.EditCut1);
+  for (const CommandDef& c : LedgerCommands()) {
+    if (c.enabledBy == &MenuEnabled::EditCut1 || c.enabledBy == &MenuEnabled::EditCopy1)
+      actions_.value(c.name)->setEnabled(CommandEnabled(c, m));
+  }
 }
 
 void TForm1::UpdateMenus()
 {
   const MenuEnabled m = ::UpdateMenus(lg_, app_.com);
-  const auto set = [this](const char* name, bool on) {
-    if (QAction* a = action(QString::fromLatin1(name))) a->setEnabled(on);
-  };
-  set("EditUndo1", m.EditUndo1);
-  refreshCellCommands(m);
-  set("UndoButton", m.UndoButton);
-  set("nKurikosi", m.nKurikosi);
-  set("mTransfer", m.mTransfer);
-  set("dTransfer", m.dTransfer);
-  set("tukiGoukei", m.tukiGoukei);
-  set("hiGoukei", m.hiGoukei);
-  set("MakeNewpage", m.MakeNewpage);
-  set("oldFileClear", m.oldFileClear);
-  set("BackupOpen", m.BackupOpen);
+  for (const CommandDef& c : LedgerCommands()) {
+    if (c.enabledBy) actions_.value(c.name)->setEnabled(CommandEnabled(c, m));
+  }
 }
 
 void TForm1::applyWidths()
 {
-  for (int c = 0; c < kLedgerCols; ++c) ExtGrid1->setColWidth(c, widths_[static_cast<size_t>(c)]);
+  for (int c = 0; c < kLedgerCols; ++c) ExtGrid1->setColWidth(c, lg_.widths[static_cast<size_t>(c)]);
   applyWidthsToStrip();
 }
 
@@ -722,8 +601,8 @@ void TForm1::syncStripScroll()
 
 void TForm1::storeWidths()
 {
-  for (int c = 0; c < kLedgerCols; ++c) widths_[static_cast<size_t>(c)] = ExtGrid1->colWidth(c);
-  StoreColumnWidths(app_.com, widths_);
+  for (int c = 0; c < kLedgerCols; ++c) lg_.widths[static_cast<size_t>(c)] = ExtGrid1->colWidth(c);
+  StoreColumnWidths(app_.com, lg_.widths);
 }
 
 void TForm1::DrawTitle()
@@ -743,8 +622,8 @@ int TForm1::numberColumnTextWidth() const
 
 void TForm1::FitColumns()
 {
-  widths_ = FitColumnWidths(lg_, app_.com, FontTextMetrics(ExtGrid1->font()), numberColumnTextWidth());
-  StoreColumnWidths(app_.com, widths_);
+  lg_.widths = FitColumnWidths(lg_, app_.com, FontTextMetrics(ExtGrid1->font()), numberColumnTextWidth());
+  StoreColumnWidths(app_.com, lg_.widths);
 }
 
 // ---- Grid events -----------------------------------------------------------------------------
@@ -813,7 +692,7 @@ void TForm1::ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods)
   if (k == Qt::Key_Escape) {
     ColCopyEscape(lg_);
     refreshLabels();
-    action(QStringLiteral("ColCopy"))->setChecked(false);
+    refreshChecks();
     return;
   }
   if (k == Qt::Key_Down && !shift && row >= lg_.sheet.rowCount() - 1) {
@@ -966,7 +845,7 @@ void TForm1::ExtGrid1MouseUp(int, int, Qt::MouseButton button)
   static const int order[] = {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
   for (int c : order) {
     const int w = ExtGrid1->colWidth(c);
-    if (w >= 0 && w != widths_[static_cast<size_t>(c)]) {
+    if (w >= 0 && w != lg_.widths[static_cast<size_t>(c)]) {
       ExtGrid1->ChengeWidthSize(c); // snapped to whole digits
       ExtGrid1->setColWidth(c, FitColumnWidth(lg_, c, ExtGrid1->colWidth(c), FontTextMetrics(ExtGrid1->font())));
       storeWidths();
@@ -1010,9 +889,4 @@ void TForm1::ExtGrid2DrawCell(QPainter* p, int col, int row, const QRect& rect, 
   else drawNumber(p, rect, Qt::AlignVCenter, stripCells_.text(col, row));
 }
 
-EnterMode TForm1::enterMode() const
-{
-  if (EnterDown->isChecked()) return EnterMode::EnterDown;
-  if (EnterStop->isChecked()) return EnterMode::EnterStop;
-  return EnterMode::EnterRight;
-}
+EnterMode TForm1::enterMode() const { return lg_.enterMode; }

@@ -1,6 +1,7 @@
 #pragma once
 // TForm1: the ledger screen. It shows the open Ledger in ExtGrid1 with the totals strip ExtGrid2,
 // forwards every menu command to the core functions and repaints; the rules live in the core.
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -22,6 +23,7 @@ class QToolBar;
 class QtHost;
 class TExtGrid;
 struct App;
+struct CommandDef;
 
 // The sheet as ExtGrid1 shows it: row 0 carries the centred column titles instead of the header
 // cells (the header row of the file is not changed by drawing).
@@ -68,10 +70,7 @@ public:
   QLineEdit* yearBox = nullptr;
   QComboBox* gengouBox = nullptr;
   QComboBox* GridStyleBox = nullptr;
-  QAction* EnterRight = nullptr;
-  QAction* EnterDown = nullptr;
-  QAction* EnterStop = nullptr;
-  QAction* action(const QString& name) const; // by object name, for tests and tool buttons
+  QAction* action(const QString& name) const; // a command's action by its name (tests)
 
   EnterMode enterMode() const;
 
@@ -85,12 +84,12 @@ private:
   void refreshCellCommands(const MenuEnabled& m);
   void buildMenus();
   void buildToolBars();
-  QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
-                      const std::function<void()>& run);
+  // A command of the table, run as its menu item: then the window does what the command asks.
+  void runTableCommand(const CommandDef& c);
+  // The checked state of the checkable commands, from the ledger and the settings.
+  void refreshChecks();
   // Runs a core command and shows its result.
   void runCommand(const std::function<void()>& cmd);
-  // 初期設定に戻す / システムファイルの初期化: the program closes when `reset` returns true.
-  void resetAndClose(const std::function<bool()>& reset);
   // The window's place, widths and top row into the settings record (at closing, before a reset).
   void rememberWindowState();
 
@@ -135,14 +134,12 @@ private:
   QtHost* qtHost_;
   LedgerCells cells_;
   TableCells stripCells_{13, 2};
-  std::array<int, kLedgerCols> widths_{};
   QToolBar* toolBar1_ = nullptr;
   QToolBar* toolBar2_ = nullptr;
   QAction* gengouAction_ = nullptr; // the era box on its tool bar
   QMenu* popup_ = nullptr;
-  QActionGroup* enterGroup_ = nullptr;
-  std::array<QAction*, 4> history_{};
-  QAction* historySeparator_ = nullptr;
+  QHash<QString, QAction*> actions_;      // every command's action by its name
+  QHash<QAction*, QAction*> separatorOf_; // hideable commands and the separator before them
   QTimer timer1_;
   int leftCol_ = 1, leftRow_ = 1; // the cell being left, from the last selectCell
   int anchorCol_ = -1, anchorRow_ = -1; // the block being dragged
