@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
+#include "ledger/lineformat.h"
 #include "ledger/recalc_messages.h"
 #include "ledger/rowmark.h"
 #include "scripted_host.h"

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
+#include "ledger/backups.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_messages.h"
 #include "app/startup_messages.h"

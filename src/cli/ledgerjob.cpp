@@ -11,7 +11,7 @@
 #include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
-#include "ledger/ledgerfile_links.h"
+#include "ledger/lineformat.h"
 #include "ledger/recalc.h"
 #include "settings/comfile.h"
 #include "settings/datafolder.h"

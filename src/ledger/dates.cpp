@@ -368,3 +368,15 @@ void CheckYearBox(Ledger& lg, SystemFiles& sys)
   inform(sys, msg::kYearBoxInvalid);
   setYearBox(lg, useWareki(sys) ? QStringLiteral("29") : QStringLiteral("2017"));
 }
+
+void ClearYearBoxAndSet(Ledger& lg, SystemFiles& sys)
+{
+  lg.yearBox.clear();
+  setYMDorTitle(lg, sys, false);
+}
+
+QString TodayDateText(const Ledger&, const SystemFiles& sys)
+{
+  const QString d = toDayInit(sys, sys.com.useWareki() == u'1', false);
+  return sys.com.mdOnly() == u'1' ? d.right(5) : d;
+}

@@ -61,3 +61,8 @@ bool yearBoxKeyDown(Ledger& lg, int key);
 void CheckEraName(SystemFiles& sys);
 // First activation: an empty year box is reported and given a default year.
 void CheckYearBox(Ledger& lg, SystemFiles& sys);
+
+// The year box emptied and the dates' forms set again (setYMDorTitle).
+void ClearYearBoxAndSet(Ledger& lg, SystemFiles& sys);
+// Today as a date cell of the open sheet holds it.
+QString TodayDateText(const Ledger& lg, const SystemFiles& sys);

@@ -10,7 +10,6 @@
 #include "grid/gridedit.h"
 #include "ledger/dates.h"
 #include "ledger/ledgerfile.h"
-#include "ledger/ledgerfile_links.h"
 #include "ledger/recalc.h"
 #include "ledger/rowedit_messages.h"
 #include "ledger/rowmark.h"

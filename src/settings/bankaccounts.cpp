@@ -1,5 +1,7 @@
 #include "settings/bankaccounts.h"
 
+#include <QFileInfo>
+
 #include <QFile>
 
 #include "common/codec.h"
@@ -96,4 +98,18 @@ bool ReadKouzaFile(SystemFiles& sys)
     }
   }
   return true;
+}
+
+QStringList BankAccountNames(const SystemFiles& sys)
+{
+  QStringList names;
+  for (const KouzaRec& k : sys.kouza) {
+    if (!k.yKouzaName.isEmpty()) names.append(k.yKouzaName);
+  }
+  return names;
+}
+
+void ReadBankAccountsIfPresent(SystemFiles& sys)
+{
+  if (QFileInfo::exists(KouzaFilePath(sys))) ReadKouzaFile(sys);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The bank account list: 50 account slots kept in gKouza.txt, 9 lines per slot.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct SystemFiles;
@@ -36,3 +37,8 @@ bool ReadKouzaFile(SystemFiles& sys);
 // Writes the 50 slots; line 7 of each is the settings' version (this program's when that one
 // would leave out line 9, which is always written).
 bool WriteKouzaFile(SystemFiles& sys);
+
+// The names of the accounts in use, in slot order.
+QStringList BankAccountNames(const SystemFiles& sys);
+// Reads gKouza.txt when it exists.
+void ReadBankAccountsIfPresent(SystemFiles& sys);

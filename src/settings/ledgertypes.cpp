@@ -201,3 +201,13 @@ int FindNoteIndex(const SystemFiles& sys, const QString& typeName)
   }
   return 0;
 }
+
+const NoteRec& NoteOf(const NoteTable& notes, int type)
+{
+  return notes[static_cast<size_t>(type >= 0 && type < kNoteCount ? type : 0)];
+}
+
+QString LedgerTypeTitle(const SystemFiles& sys, int type) { return NoteOf(sys.notes, type).TitleName; }
+int FindLedgerType(const SystemFiles& sys, const QString& name) { return FindNoteIndex(sys, name); }
+QString LedgerTypeNoTitle(const SystemFiles& sys, int type) { return NoteOf(sys.notes, type).NoTxt; }
+QString LedgerTypeTekiyouList(const SystemFiles& sys, int type) { return NoteOf(sys.notes, type).useTekiyou; }

@@ -87,3 +87,11 @@ bool ReadNoteAndBankItemFiles(SystemFiles& sys);
 // Index of the ledger type named `typeName` (slot 0 when none matches); an empty name takes the
 // first slot whose useNameFlg is 1.
 int FindNoteIndex(const SystemFiles& sys, const QString& typeName);
+
+// The ledger type `type` (type 0 for one out of range) and its texts.
+const NoteRec& NoteOf(const NoteTable& notes, int type);
+QString LedgerTypeTitle(const SystemFiles& sys, int type);
+// The type whose title is `name`; the type with useNameFlg 1 for an empty name; else 0.
+int FindLedgerType(const SystemFiles& sys, const QString& name);
+QString LedgerTypeNoTitle(const SystemFiles& sys, int type);
+QString LedgerTypeTekiyouList(const SystemFiles& sys, int type);

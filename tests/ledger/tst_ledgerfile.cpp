@@ -14,10 +14,12 @@
 #include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
+#include "ledger/backups.h"
+#include "ledger/ledgerreader.h"
+#include "ledger/lineformat.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/rowmark.h"
 #include "scripted_host.h"
-#include "ledger/ledgerfile_links.h"
 #include "ledger/recalc.h"
 #include "settings/datafolder.h"
 #include "settings/ledgertypes.h"
@@ -113,6 +115,7 @@ private Q_SLOTS:
   void signsMadeFromFileDate();
   void eraQuestionForMissingSign_data();
   void eraQuestionForMissingSign();
+  void readerAsksNothing();
   void saveWarnsAboutDateAndSign();
   void saveRefusals_data();
   void saveRefusals();
@@ -440,6 +443,28 @@ void TestLedgerFile::eraQuestionForMissingSign()
   QCOMPARE(fx.lg.cell(colSign, 1), sign);
   QCOMPARE(fx.lg.SaveOn, true);
   QCOMPARE(fx.lg.gengouBox, era);
+}
+
+// The reader only says what it found: the question is the command's, and so are the messages.
+void TestLedgerFile::readerAsksNothing()
+{
+  Fixture fx;
+  fx.write({QStringLiteral("1") + kHeader.mid(1), QStringLiteral("1,31.04.10,,,,,,前年度繰越,,,,,100,NKR,,"),
+            QStringLiteral("2,31.04.11,,会費,,,,\"x,,,5,,105, ,20190411,"),
+            QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,")});
+  fx.lg.SaveName = QStringLiteral("book.csv");
+  LedgerReadInfo first = ReadLedgerFile(fx.lg, fx.app, fx.path, false);
+  QVERIFY(first.read);
+  QVERIFY(first.needsHeiseiAnswer);
+  QCOMPARE(fx.host.texts(), QStringList{});
+  const LedgerReadInfo info = ReadLedgerFile(fx.lg, fx.app, fx.path, false, true);
+  QVERIFY(!info.needsHeiseiAnswer);
+  QCOMPARE(fx.lg.gengouBox, QStringLiteral("平成"));
+  QCOMPARE(fx.lg.cell(colSign, 1), QStringLiteral("20190410"));
+  QCOMPARE(info.quoteFaultRows, QList<int>{2}); // found, not yet told
+  QCOMPARE(fx.host.texts(), QStringList{});
+  ShowReadMessages(fx.lg, fx.app, fx.path, info);
+  QCOMPARE(fx.host.texts(), QStringList{QStringLiteral("2行目") + M::QuoteFaultTail});
 }
 
 void TestLedgerFile::saveWarnsAboutDateAndSign()

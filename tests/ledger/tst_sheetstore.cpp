@@ -12,7 +12,7 @@
 #include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
-#include "ledger/ledgerfile_links.h"
+#include "ledger/lineformat.h"
 #include "ledger/recalc.h"
 #include "scripted_host.h"
 #include "settings/ledgertypes.h"

@@ -1,0 +1,471 @@
+#include "ledger/ledgerreader.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+
+#include "common/codec.h"
+#include "common/host.h"
+#include "common/textutil.h"
+#include "settings/systemfiles.h"
+#include "ledger/dates.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/ledgerfile_messages.h"
+#include "ledger/lineformat.h"
+#include "ledger/recalc.h"
+#include "ledger/rowedit.h"
+#include "ledger/rowmark.h"
+#include "ledger/screen.h"
+
+namespace M = LedgerFileMsg;
+
+namespace {
+
+const QString kSampleYear = QStringLiteral("令和１(年締用).csv");
+const QString kSampleMonth = QStringLiteral("令和１(月締用).csv");
+
+bool IsNumberText(const QString& t, double* v)
+{
+  bool ok = false;
+  const double d = t.trimmed().toDouble(&ok);
+  if (ok && v) *v = d;
+  return ok;
+}
+
+void Tell(SystemFiles& sys, const QString& text, int kind = mkInfo) { sys.host.ShowMsg(text, kind, mbOK, mdOk); }
+
+// A first line that holds a date or an amount where the header has titles.
+bool LooksLikeDataRow(const LedgerRow& cells)
+{
+  const QString& d = cells[colDate];
+  const bool dateLike = !d.isEmpty() && std::all_of(d.begin(), d.end(), [](QChar ch) {
+    return ch == u'.' || ch == u'/' || (ch >= u'0' && ch <= u'9');
+  });
+  if (dateLike) return true;
+  for (int c = colIncome; c <= colBalance; ++c) {
+    const QString& a = cells[static_cast<size_t>(c)];
+    if (!a.trimmed().isEmpty() && Amount::tryParse(ColumnFormats::CommaCut(a))) return true;
+  }
+  return false;
+}
+
+// Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
+// skipped and no layout is mapped.
+// Room for a whole number's grouped text: sign, 14 digits, their commas, point and four decimals.
+struct GroupedDigits {
+  std::array<char16_t, 32> buf;
+  qsizetype size = 0;
+  QStringView view() const { return QStringView(buf.data(), size); }
+};
+
+// "-1234567" as "-1,234,567" (with `decimals` zeros after a point): what Amount::parse and
+// groupedText make of [-]digits without a leading zero, at most 14 of them. False for any other text.
+bool GroupedWholeNumber(QStringView t, int decimals, GroupedDigits& out)
+{
+  const bool neg = !t.isEmpty() && t.front() == u'-';
+  const QStringView digits = neg ? t.sliced(1) : t;
+  const qsizetype n = digits.size();
+  if (n == 0 || n > 14 || decimals < 0 || decimals > 4 || digits.front() == u'0') return false;
+  for (QChar c : digits)
+    if (c < u'0' || c > u'9') return false;
+  qsizetype at = 0;
+  if (neg) out.buf[at++] = u'-';
+  for (qsizetype i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out.buf[at++] = u',';
+    out.buf[static_cast<size_t>(at++)] = digits.at(i).unicode();
+  }
+  if (decimals > 0) {
+    out.buf[at++] = u'.';
+    for (int k = 0; k < decimals; ++k) out.buf[at++] = u'0';
+  }
+  out.size = at;
+  return true;
+}
+
+// Cells that are pieces of the decoded text itself, each ended by a null written over the comma,
+// quote or line end after it: no copy of the text a file is mostly made of. References to the
+// text are taken ahead in one step (no more cells than characters) and the rest given back.
+class TextCells {
+public:
+  explicit TextCells(QString& text)
+  {
+    // Only a text of its own can be written to; its lines are views of this very buffer.
+    if (text.isEmpty() || !text.isDetached()) return;
+    base_ = reinterpret_cast<char16_t*>(text.data());
+    end_ = base_ + text.size();
+    d_ = text.data_ptr().d_ptr();
+    refsLeft_ = static_cast<int>(std::min<qsizetype>(text.size(), 1 << 30));
+    d_->ref_.fetchAndAddRelaxed(refsLeft_);
+  }
+  ~TextCells()
+  {
+    if (d_ && refsLeft_ > 0) d_->ref_.fetchAndSubRelaxed(refsLeft_); // the text itself holds one more
+  }
+  TextCells(const TextCells&) = delete;
+  TextCells& operator=(const TextCells&) = delete;
+
+  // Whether `v` can become a cell here: a piece of the text, not empty, with room for its null.
+  bool holds(QStringView v) const
+  {
+    const char16_t* p = v.utf16();
+    return d_ && refsLeft_ > 0 && !v.isEmpty() && p >= base_ && p + v.size() <= end_;
+  }
+  // Call only after the whole line is split: the null lands on the character after `v`.
+  QString cell(QStringView v)
+  {
+    char16_t* const at = base_ + (v.utf16() - base_);
+    at[v.size()] = u'\0';
+    --refsLeft_;
+    return QString(QString::DataPointer(d_, at, v.size()));
+  }
+
+private:
+  char16_t* base_ = nullptr;
+  char16_t* end_ = nullptr;
+  QTypedArrayData<char16_t>* d_ = nullptr;
+  int refsLeft_ = 0;
+};
+
+LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList<QStringView>& lines, int startRow,
+                        bool joining, const QDateTime& fileDate, std::optional<bool> heisei)
+{
+  TextCells textCells(text);
+  LedgerReadInfo info;
+  Com& com = sys.com;
+  const bool sample = com.useWareki() == u'0' && (lg.SaveName == kSampleYear || lg.SaveName == kSampleMonth);
+  LineLayout carried = LineLayout::Current; // 12- and 10-field mapping decided by the first line
+  bool first = true;
+  int r = startRow;
+  lg.sheet.setRowCount(std::max(startRow, 0));
+  // One row a line, and the grand total row a recomputation may add.
+  const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
+  lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
+  QList<QStringView> fields; // kept from line to line
+  GroupedDigits shownDigits;
+  // Reading changes no column format.
+  const std::array<ColumnFormats::Col, 3> amountFormats{lg.fmt.col(colIncome), lg.fmt.col(colExpense),
+                                                        lg.fmt.col(colBalance)};
+  fields.reserve(kLedgerCols + 1);
+  QStringList unquoted;      // fields that held doubled quotes
+  for (QStringView raw : lines) {
+    qsizetype skip = 0;
+    while (skip < raw.size() && raw.at(skip).unicode() <= 32) ++skip;
+    if (skip == raw.size()) continue;
+    fields.clear();
+    unquoted.clear();
+    const LedgerCsvFaults quoteFaults = SplitLedgerCsvViews(raw.mid(skip), fields, unquoted);
+    const int count = LedgerFieldCount(fields.size());
+    lg.fileFieldCount = count;
+
+    if (joining && first) { // the joined file's header
+      first = false;
+      continue;
+    }
+    const LineLayout layout = joining ? LineLayout::Current : LayoutOfLine(count, first, carried);
+    if (count > kLedgerCols && info.tooManyFieldsRow < 0) info.tooManyFieldsRow = r;
+    if (quoteFaults.any() && r <= kMaxLedgerRows) info.quoteFaultRows.append(r);
+
+    if (r > kMaxLedgerRows) { // more than the sheet can hold
+      info.truncated = true;
+      break;
+    }
+    // A data row's number and amount cells are made below, straight from their fields.
+    lg.sheet.setRowCount(r + 1);
+    LedgerRow& cells = lg.sheet.row(r);
+    auto fieldFor = [&](int c) { return FieldOfColumn(fields, layout, c); };
+    for (int c = 0; c < kLedgerCols; ++c) {
+      if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
+      const QStringView v = fieldFor(c);
+      cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
+    }
+    if (r == 0 && layout != LineLayout::Current) {
+      // An older header lacks some titles (those below ten fields have no code, memo, price or
+      // quantity column at all): it gets the ones the screen shows, so it is saved whole.
+      const std::array<std::pair<int, QString>, 8> shown{{{colKcode, QStringLiteral("Kｺｰﾄﾞ")},
+                                                          {colMemo, QStringLiteral("内訳")},
+                                                          {colBcode, QStringLiteral("Bｺｰﾄﾞ")},
+                                                          {colTcode, QStringLiteral("Tｺｰﾄﾞ")},
+                                                          {colPrice, QStringLiteral("定価")},
+                                                          {colQty, QStringLiteral("数量")},
+                                                          {colMark, QStringLiteral("ﾏｰｸ")},
+                                                          {colSign, QStringLiteral("西暦符号")}}};
+      for (const auto& [c, title] : shown)
+        if (cells[static_cast<size_t>(c)].trimmed().isEmpty()) cells[static_cast<size_t>(c)] = title;
+    }
+    first = false;
+
+    if (r == 0) {
+      info.noHeaderLine = !joining && LooksLikeDataRow(cells);
+      if (!lg.isDeposit()) {
+        Com::setFlagAt(com.ComList, Com::kUseWareki, cells[colNo] == QStringLiteral("1") ? u'1' : u'0');
+        lg.cell(colNo, 0) = LedgerTypeNoTitle(sys, lg.ledgerType);
+      }
+      ++r;
+      continue;
+    }
+
+    lg.numberRow(r, true);
+    for (int c = colIncome; c <= colBalance; ++c) {
+      QString& cell = lg.cell(c, r);
+      const QStringView t = fieldFor(c);
+      if (t.isEmpty() || t == Mark::Blank) {
+        cell = t.toString();
+        continue;
+      }
+      // ColumnFormats::CommaCut, copying only when there are commas to drop.
+      QStringView cut = t;
+      while (!cut.isEmpty() && cut.front() == u' ') cut = cut.mid(1);
+      const bool commas = std::find(cut.begin(), cut.end(), u',') != cut.end();
+      auto badAmount = [&] {
+        info.readError = true; // kept as it was, so a save writes it back unchanged
+        cell = t.toString();
+        if (info.badAmountRow >= 0) return;
+        info.badAmountRow = r;
+        info.badAmountCol = c;
+        info.badAmountText = cell;
+      };
+      const ColumnFormats::Col fc = amountFormats[static_cast<size_t>(c - colIncome)];
+      const QChar one = t.size() == 1 ? t.front() : QChar();
+      if (!commas && cut.size() == t.size() && fc.comma && fc.decimals <= 4 && one != u'-' &&
+          !(one == u'0' && !fc.showZero)) {
+        // A whole number as the program writes it, the bulk of every file: its digits are shown
+        // grouped as they stand, as ShowNumGrid would show them.
+        if (GroupedWholeNumber(t, fc.decimals, shownDigits)) {
+          cell = lg.sheet.sharedText(shownDigits.view());
+          continue;
+        }
+        // The plain number a file holds: read once, shown as ShowNumGrid would show it.
+        bool isNumber = false;
+        bool overflow = false;
+        const Amount a = Amount::parse(t, &isNumber, &overflow);
+        if (!isNumber || overflow) {
+          badAmount();
+          continue;
+        }
+        Amount::TextBuffer shown;
+        cell = lg.sheet.sharedText(a.groupedText(fc.decimals, shown));
+        continue;
+      }
+      if (!(commas ? Amount::tryParse(ColumnFormats::CommaCut(t.toString())) : Amount::tryParse(cut))) {
+        badAmount();
+        continue;
+      }
+      bool err = false;
+      Amount::TextBuffer shown;
+      cell = lg.sheet.sharedText(lg.fmt.ShowNumGrid(c, t, fc.comma, &err, shown));
+      if (err) badAmount();
+    }
+
+    QString& date = lg.cell(colDate, r);
+    // The shipped samples hold era dates; a Western sheet reads them as Western dates.
+    if (sample && date.size() == 8) {
+      bool ok = false;
+      const int n = date.left(2).toInt(&ok);
+      if (ok && n > 0) date = QString::number(com.jpSeireki + n) + u'.' + date.right(5);
+    }
+    // A date that does not exist stays as it is, unsigned, until the person mends it.
+    const bool badDate = !date.isEmpty() && !IsPossibleLedgerDate(date, CurrentEraBase(com));
+    if (badDate) info.badDateRows.append(r);
+    if (date.size() > 4) {
+      Com::setFlagAt(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
+      if (date.size() == 8) Com::setFlagAt(com.ComList, Com::kUseWareki, u'1');
+      if (date.size() == 10) Com::setFlagAt(com.ComList, Com::kUseWareki, u'0');
+      if (!badDate) info.lastDatedRow = r;
+    }
+
+    const QString& mark = lg.cell(colMark, r); // nothing below writes the mark or moves rows
+    if (r == 1) {
+      if (mark == Mark::NKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'0');
+      else if (mark == Mark::TKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'1');
+      else if (mark == Mark::HKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'2');
+      if (mark.endsWith(u'X')) lg.sortData = true;
+    }
+
+    if (!date.isEmpty() && !badDate && lg.cell(colSign, r).isEmpty()) {
+      const bool era = com.useWareki() == u'1';
+      if (r == 1 && era && lg.gengouBox.isEmpty()) {
+        // Whether the file's era dates are 平成 is the person's answer: the command asks and reads again.
+        if (!heisei) {
+          info.needsHeiseiAnswer = true;
+          info.rowsRead = r;
+          return info;
+        }
+        lg.gengouBox = *heisei ? QStringLiteral("平成") : QStringLiteral("令和");
+      }
+      int year = fileDate.isValid() ? fileDate.date().year() : sys.host.today().year();
+      if (era) year -= lg.gengouBox == QStringLiteral("平成") ? 1988 : CurrentEraBase(sys.com);
+      QString yearText = QString::number(year);
+      if (yearText.size() == 1) yearText.prepend(u'0');
+      MakeSeireki(lg, sys, yearText, r);
+      lg.SaveOn = true;
+      if (date.size() == 5) info.signMadeForMd = true;
+    }
+    if (mark == Mark::TGK) lg.useGoukei = true;
+    ++r;
+  }
+  info.rowsRead = r;
+  return info;
+}
+
+// "3行目", or the header's name for row 0.
+QString RowName(int row) { return row == 0 ? M::HeaderRow : QString::number(row) + M::RowTail; }
+
+// "3行目、7行目" for the first ten rows, then "など".
+QString RowNames(const QList<int>& rows)
+{
+  constexpr int kShown = 10;
+  QStringList names;
+  for (int i = 0; i < rows.size() && i < kShown; ++i) names.append(RowName(rows.at(i)));
+  return names.join(u'、') + (rows.size() > kShown ? M::RowsMore : QString());
+}
+
+// The line added under a read-error message when its cause is known; empty otherwise.
+QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const LedgerReadInfo* info)
+{
+  QStringList causes;
+  if (info && info->badAmountRow >= 0) {
+    QString title = lg.sheet.rowCount() > 0 ? lg.cell(info->badAmountCol, 0).trimmed() : QString();
+    causes.append(RowName(info->badAmountRow) + u'の' + title + u'「' + info->badAmountText + M::CauseBadAmountTail);
+  }
+  switch (res.fault) {
+  case TextFault::NoPermission: causes.append(M::CauseNoPermission); break;
+  case TextFault::Utf16: causes.append(M::CauseUtf16); break;
+  case TextFault::Utf8: causes.append(M::CauseUtf8); break;
+  case TextFault::NotCp932:
+    // The faulty line is the one after the rows read.
+    causes.append(RowName(info ? info->rowsRead : 0) + M::CauseNotCp932Tail);
+    break;
+  default: break;
+  }
+  QString out;
+  for (const QString& c : causes) out += QStringLiteral("\r\r") + M::CauseHead + c;
+  return out;
+}
+
+// Rows not in the form the program writes: the sheet keeps them as read, the person is told.
+void ShowMalformedWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, int firstRow)
+{
+  if (info.noHeaderLine) Tell(sys, M::NoHeaderLine, mkWarning);
+  if (!info.quoteFaultRows.isEmpty()) Tell(sys, RowNames(info.quoteFaultRows) + M::QuoteFaultTail, mkWarning);
+  // The recomputation stops at the first grand total row: rows after it would not count.
+  const int last = lg.sheet.rowCount() - 1;
+  for (int r = std::max(firstRow, 1); r < last; ++r) {
+    if (lg.cell(colMark, r) == Mark::NGK) {
+      Tell(sys, QString::number(r) + M::RowsAfterTotalTail, mkWarning);
+      break;
+    }
+  }
+  if (!info.badDateRows.isEmpty()) Tell(sys, RowNames(info.badDateRows) + M::BadDateTail, mkWarning);
+}
+
+} // namespace
+
+// After the rows: pixels per inch, ledger type, recomputation and the state kept from loading.
+void FinishRead(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, bool joining)
+{
+  const int last = lg.sheet.rowCount() - 1;
+  // The grand total line carries the version, pixels per inch and type name in place of row data.
+  // A file that ends without one keeps its last row whole; the recomputation appends the total.
+  const bool totalLine = last >= 1 && lg.cell(colMark, last) == Mark::NGK;
+  lg.pxpInch = 96;
+  if (totalLine) {
+    double v = 0;
+    if (IsNumberText(lg.cell(colKcode, last), &v) && v >= 1 && v < 10000) lg.pxpInch = static_cast<int>(v);
+    lg.cell(colKcode, last).clear();
+  }
+  lg.maxl = last < 0 ? 0 : last;
+  if (!joining) SetTitleCaption(lg, sys);
+  if (totalLine) {
+    lg.cell(colNo, last).clear();
+    lg.cell(colKamoku, last).clear();
+  }
+  lg.lno = 1;
+  if (lg.sheet.rowCount() < 2) { // a header and nothing else: the sheet still gets its grand total row
+    lg.sheet.setRowCount(2);
+    ClearLine(lg, 1);
+    lg.cell(colNo, 1).clear();
+    lg.cell(colTekiyou, 1) = FixedText::GrandTotal;
+    lg.cell(colMark, 1) = Mark::NGK;
+    lg.maxl = 1;
+  }
+  // Row 1's mark is a rule of the sheet: a carry row read without its mark (older layouts have no
+  // mark column) keeps its opening balance through the first recomputation.
+  if (!joining) EnforceRow1Mark(lg, sys.com);
+  ReCalc(lg, sys);
+  KeepTitles(lg);
+  KeepStartState(lg); // 初期画面に戻る reads it back as comma text
+  if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, sys, kKeySilent, info.lastDatedRow);
+  setYMDorTitle(lg, sys, false);
+}
+
+void ShowReadWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info)
+{
+  if (info.signMadeForMd) Tell(sys, M::SignRebuildHint);
+  if (lg.isDeposit()) return;
+  Com& com = sys.com;
+  if (lg.sheet.rowCount() < 2) return;
+  const QString d1 = lg.cell(colDate, 1);
+  if (d1.isEmpty()) {
+    Tell(sys, M::Row1NoDate, mkWarning);
+    return;
+  }
+  if (com.mdOnly() != u'0') return;
+  bool ok = false;
+  const int y = d1.left(4).toInt(&ok);
+  const bool western = ok && y > 1900;
+  const QChar fileFlag = western ? u'0' : u'1';
+  if (com.useWareki() != fileFlag) {
+    Tell(sys, western ? M::WesternFile : M::EraFile);
+    Com::setFlagAt(com.ComList, Com::kUseWareki, fileFlag);
+  }
+}
+
+LedgerReadInfo ReadLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path, bool joining, std::optional<bool> heisei)
+{
+  LedgerReadInfo info;
+  QString text;
+  QList<QStringView> lines; // views into `text`
+  info.file = ReadTextFile(path, &text, &lines);
+  info.firstRow = joining ? lg.maxl : 0;
+  bool anyLine = false;
+  for (QStringView l : lines) {
+    for (QChar c : l) {
+      if (c.unicode() > 32) { anyLine = true; break; }
+    }
+    if (anyLine) break;
+  }
+  if (!anyLine) { // nothing a sheet could be made of; the fault, if any, is in the first line
+    info.rowsRead = info.firstRow;
+    lg.readError = true;
+    return info;
+  }
+  const QDateTime fileDate = QFileInfo(path).lastModified();
+  const TextFileResult file = info.file;
+  const int firstRow = info.firstRow;
+  info = ReadRows(lg, sys, text, lines, firstRow, joining, fileDate, heisei);
+  info.file = file;
+  info.firstRow = firstRow;
+  info.read = true;
+  if (info.needsHeiseiAnswer) return info;
+  if (!file.ok) info.readError = true;
+  lg.partialRead = !file.ok || info.truncated || info.tooManyFieldsRow >= 0;
+  lg.readError = info.readError;
+  return info;
+}
+
+void ShowReadMessages(Ledger& lg, SystemFiles& sys, const QString& path, const LedgerReadInfo& info)
+{
+  if (!info.read) {
+    Tell(sys, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail + ReadFaultCause(lg, info.file, &info),
+         mkError);
+    return;
+  }
+  if (info.tooManyFieldsRow >= 0)
+    Tell(sys, QString::number(info.tooManyFieldsRow) + M::TooManyFieldsTail, mkWarning);
+  if (info.truncated) Tell(sys, M::TooManyRows, mkWarning);
+  if (info.readError) Tell(sys, M::ReadError + ReadFaultCause(lg, info.file, &info), mkError);
+  ShowMalformedWarnings(lg, sys, info, info.firstRow);
+}
