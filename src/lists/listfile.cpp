@@ -6,7 +6,7 @@
 #include "common/commatext.h"
 #include "common/filecase.h"
 #include "common/host.h"
-#include "ledger/app.h"
+#include "settings/com.h"
 #include "lists/lists_messages.h"
 #include "settings/linefile.h"
 
@@ -70,16 +70,16 @@ TextFileResult WriteListFile(const QString& path, const QList<ListEntry>& rows)
   return WriteTextLines(existing.isEmpty() ? path : existing, lines);
 }
 
-QString KamokuListPath(const App& app, int noteIndex)
+QString KamokuListPath(const Com& com, const NoteTable& notes, const QString& dataFolder, int noteIndex)
 {
-  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? app.notes[static_cast<size_t>(noteIndex)].useKamoku : QString();
-  return ListPath(app.com.KamokuName, standard, app.dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd"));
+  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? notes[static_cast<size_t>(noteIndex)].useKamoku : QString();
+  return ListPath(com.KamokuName, standard, dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd"));
 }
 
-QString TekiyouListPath(const App& app, int noteIndex)
+QString TekiyouListPath(const Com& com, const NoteTable& notes, const QString& dataFolder, int noteIndex)
 {
-  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? app.notes[static_cast<size_t>(noteIndex)].useTekiyou : QString();
-  return ListPath(app.com.TekiyouName, standard, app.dataFolder + QStringLiteral("/DuzeDive/Tekiyou.tkd"));
+  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? notes[static_cast<size_t>(noteIndex)].useTekiyou : QString();
+  return ListPath(com.TekiyouName, standard, dataFolder + QStringLiteral("/DuzeDive/Tekiyou.tkd"));
 }
 
 bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, bool shownOnly)
@@ -124,20 +124,25 @@ bool BumpCount(QList<ListEntry>& rows, ListField key, const QString& value, qint
 bool CountUse(LoadedList& list, int row, Host& host)
 {
   if (row < 0 || row >= list.rows.size()) return true;
-  const ListEntry picked = list.rows.at(row);
+  return CountPickedUse(list, list.rows.at(row), host);
+}
+
+bool CountPickedUse(LoadedList& list, const ListEntry& picked, Host& host)
+{
   bool isNumber = false;
   qint64 c = picked[lfCount].trimmed().toLongLong(&isNumber);
   if (!isNumber) c = 0;
   // Subjects are found again by code, descriptions by their text.
   const ListField key = list.kind == ListKind::Kamoku ? lfCode : lfName;
-  if (BumpCount(list.rows, key, picked[key], c)) host.ShowMsg(kCountOverflow, mkInfo, mbOK, mdOk);
+  const QString value = picked[key];
+  if (BumpCount(list.rows, key, value, c)) host.ShowMsg(kCountOverflow, mkInfo, mbOK, mdOk);
 
   QList<ListEntry> fileRows = list.rows;
   if (!list.complete) {
     // A filtered list is only part of its file: count in the whole file. A file that cannot be
     // read whole is left alone rather than cut short.
     if (!ReadListFile(list.path, &fileRows).ok) return true;
-    BumpCount(fileRows, key, picked[key], c);
+    BumpCount(fileRows, key, value, c);
   }
   const TextFileResult w = WriteListFile(list.path, fileRows);
   if (!w.ok) {

@@ -16,3 +16,8 @@ inline const QString kTekiyouReadFailed = QStringLiteral("摘要リストを最�
 inline const QString kListPartShown = QStringLiteral("読み込めた行までを表示します。ファイルは変更しません。");
 inline const QString kKamokuWriteFailed = QStringLiteral("科目リストが書き込みできません。");
 inline const QString kTekiyouWriteFailed = QStringLiteral("摘要リストが書き込みできません。");
+
+// The pick lists.
+inline const QString kKamokuPickCaption = QStringLiteral("科目リスト（%1）");
+inline const QString kTekiyouPickCaption = QStringLiteral("摘要リスト（%1）");
+inline const QString kPickMax = QStringLiteral("Max:%1");

@@ -96,27 +96,59 @@ NoteTable DefaultNoteTable(const QString& dataFolder)
   return t;
 }
 
+QString NoteFilePath(const QString& dataFolder)
+{
+  return dataFolder + QStringLiteral("/NoteCom.ini");
+}
+
+QString BankItemFilePath(const QString& dataFolder)
+{
+  return dataFolder + QStringLiteral("/BankItem.ini");
+}
+
 QString NoteFilePath(const App& app)
 {
-  return app.dataFolder + QStringLiteral("/NoteCom.ini");
+  return NoteFilePath(app.dataFolder);
 }
 
 QString BankItemFilePath(const App& app)
 {
-  return app.dataFolder + QStringLiteral("/BankItem.ini");
+  return BankItemFilePath(app.dataFolder);
+}
+
+bool WriteNoteTable(const NoteTable& notes, const QString& dataFolder, Host& host)
+{
+  QStringList lines;
+  lines.reserve(kNoteCount * 27);
+  for (const NoteRec& n : notes) {
+    for (int v : {n.useNameFlg, n.dmyNote1, n.dmyNote2, n.dmyNote3}) lines << QString::number(v);
+    for (const NoteText& t : kNoteTexts) lines << OneLine(n.*t.field);
+  }
+  const TextFileResult r = WriteTextLines(NoteFilePath(dataFolder), lines);
+  if (!r.ok) host.ShowMsg(WriteFaultMessage(kNoteWriteError, r), mkError, mbOK, mdOk);
+  return r.ok;
 }
 
 bool WriteNoteFile(App& app)
 {
-  QStringList lines;
-  lines.reserve(kNoteCount * 27);
-  for (const NoteRec& n : app.notes) {
-    for (int v : {n.useNameFlg, n.dmyNote1, n.dmyNote2, n.dmyNote3}) lines << QString::number(v);
-    for (const NoteText& t : kNoteTexts) lines << OneLine(n.*t.field);
+  return WriteNoteTable(app.notes, app.dataFolder, app.host);
+}
+
+bool RereadNoteTable(NoteTable& notes, const QString& dataFolder, Host& host)
+{
+  const QString path = NoteFilePath(dataFolder);
+  NoteTable read = notes;
+  LineFileReader in(path);
+  for (NoteRec& n : read) {
+    for (int* v : {&n.useNameFlg, &n.dmyNote1, &n.dmyNote2, &n.dmyNote3}) in.readInt(v);
+    for (const NoteText& t : kNoteTexts) in.readText(&(n.*t.field));
+    if (!in.ok()) {
+      host.ShowMsg(ReadFaultMessage(kNoteOpenError, in, path), mkError, mbOK, mdOk);
+      return false;
+    }
   }
-  const TextFileResult r = WriteTextLines(NoteFilePath(app), lines);
-  if (!r.ok) ShowOk(app, WriteFaultMessage(kNoteWriteError, r));
-  return r.ok;
+  notes = read;
+  return true;
 }
 
 bool ReadNoteFile(App& app)
@@ -160,13 +192,33 @@ bool ReadNoteAndBankItemFiles(App& app)
   return ReadBankItemFile(app) && notes;
 }
 
-bool WriteBankItemFile(App& app)
+bool WriteBankItemRec(const BankItemRec& brec, const QString& dataFolder, Host& host)
 {
   QStringList lines;
-  for (const BankItemText& t : kBankItemTexts) lines << OneLine(app.brec.*t.field);
-  const TextFileResult r = WriteTextLines(BankItemFilePath(app), lines);
-  if (!r.ok) ShowOk(app, WriteFaultMessage(kBankItemWriteError, r));
+  for (const BankItemText& t : kBankItemTexts) lines << OneLine(brec.*t.field);
+  const TextFileResult r = WriteTextLines(BankItemFilePath(dataFolder), lines);
+  if (!r.ok) host.ShowMsg(WriteFaultMessage(kBankItemWriteError, r), mkError, mbOK, mdOk);
   return r.ok;
+}
+
+bool WriteBankItemFile(App& app)
+{
+  return WriteBankItemRec(app.brec, app.dataFolder, app.host);
+}
+
+bool RereadBankItemRec(BankItemRec& brec, const QString& dataFolder, Host& host)
+{
+  const QString path = BankItemFilePath(dataFolder);
+  if (!QFile::exists(path)) return true;
+  BankItemRec read = brec;
+  LineFileReader in(path);
+  for (const BankItemText& t : kBankItemTexts) in.readText(&(read.*t.field));
+  if (!in.ok()) {
+    host.ShowMsg(ReadFaultMessage(kBankItemOpenError, in, path), mkError, mbOK, mdOk);
+    return false;
+  }
+  brec = read;
+  return true;
 }
 
 bool ReadBankItemFile(App& app)
