@@ -158,3 +158,20 @@ void FixShowFlags(QList<ListEntry>& rows)
     if (e[lfShow] != u'0' && e[lfShow] != u'1') e[lfShow] = QStringLiteral("1");
   }
 }
+
+QString UnholdableListChar(const QString& text)
+{
+  QByteArray bytes;
+  qsizetype bad = -1;
+  if (ToCp932(text, &bytes, &bad) || bad < 0 || bad >= text.size()) return {};
+  const qsizetype n = text.at(bad).isHighSurrogate() && bad + 1 < text.size() ? 2 : 1;
+  return text.mid(bad, n);
+}
+
+bool CheckListText(const QString& text, Host& host)
+{
+  const QString bad = UnholdableListChar(text);
+  if (bad.isEmpty()) return true;
+  host.ShowMsg(kListUnholdable.arg(bad), mkWarning, mbOK, mdOk);
+  return false;
+}

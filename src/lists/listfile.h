@@ -63,3 +63,9 @@ bool CountPickedUse(LoadedList& list, const ListEntry& picked, Host& host);
 
 // The editor saves a subject's display flag as "1" unless it is "0".
 void FixShowFlags(QList<ListEntry>& rows);
+
+// The first character of `text` that the list file cannot hold (a surrogate pair whole); empty
+// when every one can.
+QString UnholdableListChar(const QString& text);
+// False, after a message naming that character, when `text` cannot go into a list file.
+bool CheckListText(const QString& text, Host& host);

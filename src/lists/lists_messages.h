@@ -21,3 +21,13 @@ inline const QString kTekiyouWriteFailed = QStringLiteral("摘要リストが書
 inline const QString kKamokuPickCaption = QStringLiteral("科目リスト（%1）");
 inline const QString kTekiyouPickCaption = QStringLiteral("摘要リスト（%1）");
 inline const QString kPickMax = QStringLiteral("Max:%1");
+
+// Lookups and registration on the ledger screen.
+inline const QString kNotFound = QStringLiteral("見つかりません。");
+inline const QString kKamokuAutoAsk = QStringLiteral("科目コードを自動入力し、正しいコードに変更します。");
+inline const QString kAddTekiyouAsk = QStringLiteral("「%1」 を摘要リストに登録します。");
+inline const QString kTekiyouExists = QStringLiteral("同ものが登録されております。追加できません。");
+inline const QString kTekiyouNotWritten = QStringLiteral("摘要リストを最後まで読み込めなかったため、ファイルには書き込みません。");
+
+// A list entry must be held by the list file's code page.
+inline const QString kListUnholdable = QStringLiteral("「%1」はリストに保存できない文字です。別の文字で入力して下さい。");
