@@ -31,3 +31,25 @@ inline const QString kTekiyouNotWritten = QStringLiteral("摘要リストを最�
 
 // A list entry must be held by the list file's code page.
 inline const QString kListUnholdable = QStringLiteral("「%1」はリストに保存できない文字です。別の文字で入力して下さい。");
+
+// The list editors.
+inline const QString kKamokuEditorCaption = QStringLiteral("科目リストの作成（%1）");
+inline const QString kTekiyouEditorCaption = QStringLiteral("摘要リストの作成（%1）");
+inline const QString kKamokuEditorNewCaption = QStringLiteral("科目リストの作成（NewFile.kmd)");
+inline const QString kTekiyouEditorNewCaption = QStringLiteral("摘要リストの作成（NewFile.tkd)");
+inline const QString kKamokuRowLimit = QStringLiteral("999行に達しました。これ以上行を増やせません。");
+inline const QString kTekiyouRowLimit = QStringLiteral("これ以上行を増やせません。");
+inline const QString kKamokuEditorMissing = QStringLiteral(
+    "科目ファイル名が見つかりません。\r＜設定．．．現金出納帳タイプの設定．．．使用ファイル名＞を確認して下さい。\r\rまたは、以下の順序で実行下さい。\r①＜ファイル．．．開く＞で科目リストを捜し画面に表示させます。\r②＜ファイル．．．この科目リストを使う＞をチェックします。");
+inline const QString kTekiyouEditorMissing = QStringLiteral(
+    "摘要ファイル名が見つかりません。\r＜設定．．．現金出納帳タイプの設定．．．使用ファイル名＞を確認して下さい。\r\rまたは、以下の順序で実行下さい。\r①＜ファイル．．．開く＞で摘要リストを捜し画面に表示させます。\r②＜ファイル．．．この摘要リストを使う＞をチェックします。");
+inline const QString kListAskSave = QStringLiteral("内容が変更されています。\r\n保存しますか？");
+inline const QString kWrongListKind = QStringLiteral("%1以外が指定されました。");
+inline const QString kListNotSaved = QStringLiteral("このファイルは保存されていません。保存した後で実行して下さい。");
+inline const QString kNoRemovableList = QStringLiteral("リムーバブルディスクは指定できません。");
+inline const QString kKamokuUseAsk = QStringLiteral("この科目リストを標準科目リストとします。");
+inline const QString kTekiyouUseAsk = QStringLiteral("この摘要リストを標準摘要リストとします。");
+inline const QString kWrongKamokuName = QStringLiteral(
+    "%1 行目の［科目名］が間違っています。\r\r科目名を正しく入力するには［科目名セル］をダブルクリックすると\r科目リストが表示されますからマウスで指定して下さい。\r\rまたは［科目名セル］を空白にするとこの警告は表示されません。");
+inline const QString kDuplicateCode = QStringLiteral("%1行と%2行のコードが重複しています。");
+inline const QString kPasteWholeRows = QStringLiteral("科目のセルを指定して下さい。");
