@@ -8,9 +8,32 @@
 #include "grid/gridedit.h"
 #include "ledger/dates_messages.h"
 
+void setPrintTitleOf(Ledger& lg, const Com& com, const NoteTable& notes)
+{
+  const bool deposit = lg.isDeposit();
+  const int t = lg.ledgerType >= 0 && lg.ledgerType < kNoteCount ? lg.ledgerType : 0;
+  const QString name = deposit ? QStringLiteral("預金出納帳") : notes[static_cast<size_t>(t)].TitleName;
+  QString title = name;
+  if (com.prtTitleMode() == u'0') {
+    QString yy;
+    if (com.useWareki() == u'1') yy = lg.yearBox.left(2);
+    else if (!lg.yearBox.isEmpty()) yy = lg.yearBox.mid(2, 2);
+    else if (lg.sheet.rowCount() > 1) yy = lg.cell(colDate, 1).mid(2, 2);
+    title = yy + QStringLiteral("年度") + name;
+  }
+  if (deposit) {
+    QString file = lg.SaveName.toLower();
+    if (file.endsWith(QStringLiteral(".csv"))) file.chop(4);
+    title += u'(' + file + u')';
+  }
+  lg.KamokuText = title;
+}
+
 namespace {
 
 bool useWareki(const App& app) { return app.com.useWareki() == u'1'; }
+
+void setPrintTitle(Ledger& lg, const App& app) { setPrintTitleOf(lg, app.com, app.notes); }
 
 void inform(App& app, const QString& text) { app.host.ShowMsg(text, mkInfo, mbOK, mdOk); }
 
@@ -115,26 +138,6 @@ void convertAllDates(Ledger& lg, const App& app)
   }
 }
 
-void setPrintTitle(Ledger& lg, const App& app)
-{
-  const bool deposit = lg.isDeposit();
-  const int t = lg.ledgerType >= 0 && lg.ledgerType < kNoteCount ? lg.ledgerType : 0;
-  const QString name = deposit ? QStringLiteral("預金出納帳") : app.notes[static_cast<size_t>(t)].TitleName;
-  QString title = name;
-  if (app.com.prtTitleMode() == u'0') {
-    QString yy;
-    if (useWareki(app)) yy = lg.yearBox.left(2);
-    else if (!lg.yearBox.isEmpty()) yy = lg.yearBox.mid(2, 2);
-    else if (lg.sheet.rowCount() > 1) yy = lg.cell(colDate, 1).mid(2, 2);
-    title = yy + QStringLiteral("年度") + name;
-  }
-  if (deposit) {
-    QString file = lg.SaveName.toLower();
-    if (file.endsWith(QStringLiteral(".csv"))) file.chop(4);
-    title += u'(' + file + u')';
-  }
-  lg.KamokuText = title;
-}
 
 } // namespace
 

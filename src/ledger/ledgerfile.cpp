@@ -477,10 +477,15 @@ void KeepTitles(Ledger& lg)
   }
 }
 
+QString WindowCaption(bool deposit, const QString& typeTitle, const QString& path)
+{
+  const QString title = deposit ? QStringLiteral("預金出納帳") : typeTitle;
+  return title + QStringLiteral("（") + path + QStringLiteral("）");
+}
+
 QString WindowCaption(const Ledger& lg, const App& app, const QString& path)
 {
-  const QString title = lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(app, lg.ledgerType);
-  return title + QStringLiteral("（") + path + QStringLiteral("）");
+  return WindowCaption(lg.isDeposit(), LedgerTypeTitle(app, lg.ledgerType), path);
 }
 
 void SetTitleCaption(Ledger& lg, App& app)

@@ -109,3 +109,4 @@ void KeepTitles(Ledger& lg);
 void SetTitleCaption(Ledger& lg, App& app);
 // The window caption: the ledger type's title (預金出納帳 for a deposit book), then the path in "（…）".
 QString WindowCaption(const Ledger& lg, const App& app, const QString& path);
+QString WindowCaption(bool deposit, const QString& typeTitle, const QString& path);
