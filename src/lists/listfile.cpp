@@ -39,12 +39,15 @@ ListReadResult ReadListFile(const QString& path, QList<ListEntry>* rows, bool sh
     res.ok = false;
     return res;
   }
-  QStringList lines;
-  const TextFileResult r = ReadTextLines(real, &lines);
+  // UTF-8 and UTF-16 text is refused whole rather than shown garbled.
+  QString text;
+  QList<QStringView> lines;
+  const TextFileResult r = ReadTextFile(real, &text, &lines);
   res.ok = r.ok;
   res.error = r.error;
   int number = 0;
-  for (const QString& line : lines) {
+  for (QStringView view : lines) {
+    const QString line = view.toString();
     if (IsBlankLine(line)) continue;
     const QStringList fields = CommaTextSplit(line);
     ListEntry e;

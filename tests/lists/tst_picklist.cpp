@@ -44,6 +44,8 @@ private Q_SLOTS:
   void boundsKept_data();
   void boundsKept();
   void unreadableTailIsNotCutOff();
+  void badFiles_data();
+  void badFiles();
 
 private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -307,6 +309,56 @@ void TestPickList::unreadableTailIsNotCutOff()
   QCOMPARE(host_.shown.size(), 1);
   QVERIFY(host_.shown.first().text.startsWith(kKamokuReadFailed));
   QCOMPARE(ReadFileBytes(p), bytes);
+}
+
+void TestPickList::badFiles_data()
+{
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<bool>("readFault"); // the part-read message is shown and the file is never written
+  QTest::addColumn<QStringList>("first"); // code, name, count of the first row
+  QTest::newRow("empty file") << QByteArray() << 0 << false << QStringList{};
+  QTest::newRow("only blank lines") << QByteArray("\r\n  \r\n\t\n") << 0 << false << QStringList{};
+  QTest::newRow("cut off in the last line") << QByteArray("1,1,a,1,2\r\n2,2,b") << 1 << false << QStringList{"1", "a", "2"};
+  QTest::newRow("too many fields") << QByteArray("1,1,a,1,2,x,y,z\r\n") << 1 << false << QStringList{"1", "a", "2"};
+  QTest::newRow("too few fields: no flag, not offered") << QByteArray("1,1,a\r\n2,2,b,1\r\n") << 1 << false
+                                                     << QStringList{"2", "b", ""};
+  QTest::newRow("letters for codes and counts") << QByteArray("1,x1,a,1,many\r\n") << 1 << false << QStringList{"x1", "a", "many"};
+  // Refused whole rather than shown garbled.
+  QTest::newRow("UTF-8 text") << QByteArray("1,1,\xe4\xbc\x9a\xe8\xb2\xbb,1,\r\n") << 0 << true << QStringList{};
+  QTest::newRow("a byte that is not CP932 midway") << QByteArray("1,1,a,1,\r\n2,2,\x85\x40,1,\r\n3,3,c,1,\r\n") << 1 << true
+                                                   << QStringList{"1", "a", ""};
+  QByteArray many;
+  for (int i = 1; i <= 10000; ++i) many += QStringLiteral("%1,%1,n%1,1,%1\r\n").arg(i).toLatin1();
+  QTest::newRow("10 000 entries") << many << 10000 << false << QStringList{"1", "n1", "1"};
+}
+
+void TestPickList::badFiles()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(int, rows);
+  QFETCH(bool, readFault);
+  QFETCH(QStringList, first);
+  const QString p = path(QStringLiteral("k.kmd"));
+  QVERIFY(WriteFileBytes(p, bytes));
+  // Shown and left with Esc: nothing is written.
+  host_.picks.enqueue(ScriptedHost::cancelPick());
+  LoadedList list;
+  QVERIFY(!PickKamoku(list, com_, p, host_).picked());
+  QCOMPARE(host_.pickRequests.size(), 1);
+  QCOMPARE(host_.pickRequests.first().status, QStringLiteral("Max:%1").arg(rows));
+  QCOMPARE(host_.shown.size(), readFault ? 1 : 0);
+  if (readFault) QVERIFY(host_.shown.first().text.startsWith(kKamokuReadFailed + u'\r'));
+  QCOMPARE(ReadFileBytes(p), bytes);
+  if (rows == 0) return;
+  if (!first.isEmpty())
+    QCOMPARE((QStringList{list.rows.first()[lfCode], list.rows.first()[lfName], list.rows.first()[lfCount]}), first);
+  // A pick counts; a file read only in part is still never written.
+  host_.picks.enqueue(ScriptedHost::pickRow(1));
+  const QString code = list.rows.first()[lfCode];
+  QCOMPARE(PickKamoku(list, com_, p, host_).code, code);
+  if (readFault) QCOMPARE(ReadFileBytes(p), bytes);
+  else QVERIFY(ReadFileBytes(p) != bytes);
 }
 
 QTEST_GUILESS_MAIN(TestPickList)
