@@ -164,12 +164,16 @@ bool KamokuAuto(Ledger& lg, const LoadedList& kamoku, Host& host)
   return true;
 }
 
-bool AddTekiyou(const Ledger& lg, LoadedList& tekiyou, const QString& selected, Host& host)
+bool AddTekiyou(const Ledger& lg, LoadedList& tekiyou, const QString& tekiyouPath, const QString& selected, Host& host)
 {
   const int row = lg.lno;
   if (row < 0 || row >= lg.sheet.rowCount()) return false;
   const QString text = selected.isEmpty() ? lg.cell(colTekiyou, row) : selected;
   if (host.ShowMsg(kAddTekiyouAsk.arg(text), mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  if (tekiyou.path != tekiyouPath && !LoadPickList(tekiyou, ListKind::Tekiyou, tekiyouPath, false, host)) {
+    // No such file yet: the entry starts it.
+    tekiyou = LoadedList{ListKind::Tekiyou, tekiyouPath, {}, true};
+  }
   if (FindListName(tekiyou, text) >= 0) {
     host.ShowMsg(kTekiyouExists, mkInfo, mbOK, mdOk);
     return false;
@@ -180,7 +184,6 @@ bool AddTekiyou(const Ledger& lg, LoadedList& tekiyou, const QString& selected, 
   e[lfName] = text;
   e[lfKamoku] = kamoku;
   tekiyou.rows.append(e);
-  if (tekiyou.path.isEmpty()) return true;
   if (!tekiyou.complete) {
     // Writing what was read would cut the rest of the file off.
     host.ShowMsg(kTekiyouNotWritten, mkWarning, mbOK, mdOk);

@@ -41,9 +41,11 @@ bool KamokuAuto(Ledger& lg, const LoadedList& kamoku, Host& host);
 
 // 摘要リストへの追加登録: `selected` (the grid's selected text), else the current row's description,
 // is appended to the loaded description list with the row's subject, and the list is written in
-// its present order. True when it was added.
-bool AddTekiyou(const Ledger& lg, LoadedList& tekiyou, const QString& selected, Host& host);
-inline bool AddTekiyouPop(const Ledger& lg, LoadedList& tekiyou, const QString& selected, Host& host)
+// its present order. A table not yet loaded from `tekiyouPath` is loaded first. True when it was
+// added.
+bool AddTekiyou(const Ledger& lg, LoadedList& tekiyou, const QString& tekiyouPath, const QString& selected, Host& host);
+inline bool AddTekiyouPop(const Ledger& lg, LoadedList& tekiyou, const QString& tekiyouPath, const QString& selected,
+                          Host& host)
 {
-  return AddTekiyou(lg, tekiyou, selected, host);
+  return AddTekiyou(lg, tekiyou, tekiyouPath, selected, host);
 }

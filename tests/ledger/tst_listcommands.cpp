@@ -61,6 +61,7 @@ private Q_SLOTS:
   void addTekiyou_data();
   void addTekiyou();
   void addTekiyouKeepsPartReadFile();
+  void addTekiyouLoadsListFirst();
 
 private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -308,7 +309,7 @@ void TestListCommands::addTekiyou()
   for (const QString& a : answers) host_.answers.enqueue(a.toInt());
   lg_.cell(colKamoku, 2) = QStringLiteral("通信費");
   lg_.cell(colTekiyou, 2) = QStringLiteral("電話 代");
-  AddTekiyou(lg_, tekiyou, selected, host_);
+  AddTekiyou(lg_, tekiyou, p, selected, host_);
   QCOMPARE(host_.texts(), messages);
   QCOMPARE(ReadFileBytes(p), Cp932(file));
 }
@@ -322,10 +323,29 @@ void TestListCommands::addTekiyouKeepsPartReadFile()
   QVERIFY(LoadPickList(tekiyou, ListKind::Tekiyou, p, false, host_));
   host_.shown.clear();
   lg_.cell(colTekiyou, 2) = QStringLiteral("会費");
-  QVERIFY(AddTekiyou(lg_, tekiyou, {}, host_));
+  QVERIFY(AddTekiyou(lg_, tekiyou, p, {}, host_));
   QCOMPARE(host_.texts().last(), kTekiyouNotWritten);
   QCOMPARE(tekiyou.rows.last()[lfName], QStringLiteral("会費"));
   QCOMPARE(ReadFileBytes(p), bytes);
+}
+
+void TestListCommands::addTekiyouLoadsListFirst()
+{
+  // A table never shown is read before anything is added, so the file keeps its entries.
+  const QString p = path(QStringLiteral("t.tkd"));
+  QVERIFY(WriteFileBytes(p, Cp932(QStringLiteral("1,7,電気料,,3\r\n"))));
+  LoadedList tekiyou;
+  lg_.cell(colTekiyou, 2) = QStringLiteral("電気料");
+  QVERIFY(!AddTekiyou(lg_, tekiyou, p, {}, host_));
+  QCOMPARE(host_.texts().last(), kTekiyouExists);
+  lg_.cell(colTekiyou, 2) = QStringLiteral("会費");
+  QVERIFY(AddTekiyou(lg_, tekiyou, p, {}, host_));
+  QCOMPARE(ReadFileBytes(p), Cp932(QStringLiteral("\"    1\",7,電気料,,3\r\n,,会費,,\r\n")));
+  // No file yet: the entry starts one.
+  const QString fresh = path(QStringLiteral("new.tkd"));
+  LoadedList none;
+  QVERIFY(AddTekiyou(lg_, none, fresh, {}, host_));
+  QCOMPARE(ReadFileBytes(fresh), Cp932(QStringLiteral(",,会費,,\r\n")));
 }
 
 QTEST_GUILESS_MAIN(TestListCommands)
