@@ -5,7 +5,6 @@
 
 #include "common/codec.h"
 #include "common/host.h"
-#include "common/messages.h"
 #include "common/textutil.h"
 #include "lists/lists_messages.h"
 #include "lists/picklist.h"
@@ -455,4 +454,14 @@ bool EditorPickSubject(ListEditor& ed, ListEditorPlace& place)
   ed.rows[ed.row - 1][lfKamoku] = item.name;
   ed.modified = true;
   return true;
+}
+
+bool EditorDoubleClickPicks(const ListEditor& ed, const Com& com, int col)
+{
+  return ed.traits->checksSubjects && col == lfKamoku && com.listShow() == u'0';
+}
+
+bool EditorColumnUsesIme(int col)
+{
+  return col == lfName;
 }

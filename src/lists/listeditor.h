@@ -113,3 +113,7 @@ bool EditorUndo(ListEditor& ed);
 // 科目の表示 (description editor): a subject picked from the subject pick list into column 3 of
 // the cursor row.
 bool EditorPickSubject(ListEditor& ed, ListEditorPlace& place);
+// A double click on `col` opens the subject pick list (description editor, listShow '0').
+bool EditorDoubleClickPicks(const ListEditor& ed, const Com& com, int col);
+// The input method is on in the name column only.
+bool EditorColumnUsesIme(int col);

@@ -58,6 +58,8 @@ private Q_SLOTS:
   void enterMoves();
   void unholdableRefused();
   void manyEntries();
+  void doubleClick_data();
+  void doubleClick();
 
 private:
   std::unique_ptr<QTemporaryDir> dir_;
@@ -497,6 +499,28 @@ void TestListEditor::manyEntries()
   QCOMPARE(ReadFileBytes(ed.useFileName), bytes);
   QVERIFY(EditorSave(ed, pl));
   QCOMPARE(ReadFileBytes(ed.useFileName), bytes);
+}
+
+void TestListEditor::doubleClick_data()
+{
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("listShow");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<bool>("picks");
+  QTest::newRow("descriptions, column 3") << int(ListKind::Tekiyou) << "0" << 3 << true;
+  QTest::newRow("descriptions, column 2") << int(ListKind::Tekiyou) << "0" << 2 << false;
+  QTest::newRow("descriptions, single-click setting") << int(ListKind::Tekiyou) << "1" << 3 << false;
+  QTest::newRow("subjects: the display flag") << int(ListKind::Kamoku) << "0" << 3 << false;
+}
+
+void TestListEditor::doubleClick()
+{
+  QFETCH(int, kind);
+  QFETCH(QString, listShow);
+  QFETCH(int, col);
+  QFETCH(bool, picks);
+  Com::setFlagAt(com_.ComList, Com::kListShow, listShow.at(0));
+  QCOMPARE(EditorDoubleClickPicks(ListEditor(static_cast<ListKind>(kind)), com_, col), picks);
 }
 
 QTEST_GUILESS_MAIN(TestListEditor)
