@@ -43,16 +43,19 @@ QString ListInUse(const ListEditor& ed, const ListEditorPlace& p)
                       : TekiyouListPath(p.com, p.notes, p.dataFolder, p.noteIndex);
 }
 
-// The ledger type's title, which the dialogs' filters and one message begin with.
-QString TypeTitle(const ListEditorPlace& p)
+// The ledger type's title, which the dialogs' filters and one message begin with. A filter
+// without a description opens no dialog, so a type without a title lends the list's name.
+QString TypeTitle(const ListEditor& ed, const ListEditorPlace& p)
 {
   const int i = p.noteIndex >= 0 && p.noteIndex < kNoteCount ? p.noteIndex : 0;
-  return p.notes[static_cast<size_t>(i)].TitleName;
+  const QString& title = p.notes[static_cast<size_t>(i)].TitleName;
+  if (!title.trimmed().isEmpty()) return title;
+  return IsKamoku(ed) ? QStringLiteral("科目リスト") : QStringLiteral("摘要リスト");
 }
 
 QString OpenFilter(const ListEditor& ed, const ListEditorPlace& p)
 {
-  return QStringLiteral("%1(*.%2)|*.%2").arg(TypeTitle(p), ed.traits->ext);
+  return QStringLiteral("%1(*.%2)|*.%2").arg(TypeTitle(ed, p), ed.traits->ext);
 }
 
 QString SaveFilter(const ListEditor& ed, const ListEditorPlace& p)
@@ -175,7 +178,7 @@ bool EditorOpen(ListEditor& ed, ListEditorPlace& place)
   if (path.isEmpty()) return false;
   if (!AskSaveFirst(ed, place)) return false;
   if (!path.contains(u'.' + ed.traits->ext, Qt::CaseInsensitive)) {
-    place.host.ShowMsg(kWrongListKind.arg(TypeTitle(place)), mkWarning, mbOK, mdOk);
+    place.host.ShowMsg(kWrongListKind.arg(TypeTitle(ed, place)), mkWarning, mbOK, mdOk);
     return false;
   }
   if (!LoadEditorFile(ed, path, place.host)) return false;

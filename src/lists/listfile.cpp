@@ -91,7 +91,7 @@ bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, 
   const ListReadResult r = ReadListFile(path, &rows, shownOnly);
   const bool kamoku = kind == ListKind::Kamoku;
   if (!r.found) {
-    host.ShowMsg(kamoku ? kKamokuMissingHead + path + kKamokuMissingTail : kTekiyouMissingHead + path + kTekiyouMissingTail,
+    host.ShowMsg((kamoku ? kKamokuMissing : kTekiyouMissing).arg(path),
                  mkInfo, mbOK, mdOk);
     return false;
   }

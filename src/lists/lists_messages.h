@@ -2,12 +2,10 @@
 // Messages of the subject and description list files.
 #include <QString>
 
-// "前回の科目ファイル " + path + kKamokuMissingTail
-inline const QString kKamokuMissingHead = QStringLiteral("前回の科目ファイル ");
-inline const QString kKamokuMissingTail = QStringLiteral(" が見つかりません。\r＜設定．．．科目リストの作成＞をクリックして下さい。");
-// "前回の摘要リスト（" + path + kTekiyouMissingTail
-inline const QString kTekiyouMissingHead = QStringLiteral("前回の摘要リスト（");
-inline const QString kTekiyouMissingTail = QStringLiteral("）が見つかりません。\r＜設定．．．摘要リストの作成＞をクリックして下さい。");
+inline const QString kKamokuMissing =
+    QStringLiteral("前回の科目ファイル %1 が見つかりません。\r＜設定．．．科目リストの作成＞をクリックして下さい。");
+inline const QString kTekiyouMissing =
+    QStringLiteral("前回の摘要リスト（%1）が見つかりません。\r＜設定．．．摘要リストの作成＞をクリックして下さい。");
 inline const QString kCountOverflow = QStringLiteral("使用頻度カウントが最大値を超えました。ゼロに初期化します。");
 
 // A list that could be read only in part: what was read is shown, the file is left as it is.

@@ -208,6 +208,13 @@ void TestListEditor::newListAsksNameOnce()
   QVERIFY(EditorSave(ed, pl));
   QVERIFY(host_.fileNames.isEmpty());
   QVERIFY(ReadFileBytes(ed.useFileName).startsWith(Cp932(QStringLiteral("1,,会費,,\r\n2,,寄付,,\r\n"))));
+  QVERIFY(host_.badFilters.isEmpty());
+  // A ledger type without a title still gets a dialog it understands.
+  notes_[0].TitleName.clear();
+  host_.fileNames.enqueue(path(QStringLiteral("other.tkd")));
+  QVERIFY(EditorSave(ed, pl, true));
+  QVERIFY(host_.badFilters.isEmpty());
+  QCOMPARE(ed.useFileName, path(QStringLiteral("other.tkd")));
   // The original list was never touched.
   QCOMPARE(ReadFileBytes(path(QStringLiteral("Tekiyou.tkd"))), QByteArray("1,1,a,,\r\n"));
 }

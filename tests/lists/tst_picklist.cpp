@@ -255,7 +255,7 @@ void TestPickList::missingListShowsNothing()
   list.rows = {ListEntry{"    1", "1", "before", "1", ""}};
   QVERIFY(!PickKamoku(list, com_, path(QStringLiteral("none.kmd")), host_).picked());
   QVERIFY(host_.pickRequests.isEmpty());
-  QCOMPARE(host_.texts(), QStringList{kKamokuMissingHead + path(QStringLiteral("none.kmd")) + kKamokuMissingTail});
+  QCOMPARE(host_.texts(), QStringList{kKamokuMissing.arg(path(QStringLiteral("none.kmd")))});
   QCOMPARE(list.rows.size(), 1);
 }
 
