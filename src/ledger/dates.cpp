@@ -8,6 +8,27 @@
 #include "grid/gridedit.h"
 #include "ledger/dates_messages.h"
 
+void setPrintTitleOf(Ledger& lg, const Com& com, const NoteTable& notes)
+{
+  const bool deposit = lg.isDeposit();
+  const int t = lg.ledgerType >= 0 && lg.ledgerType < kNoteCount ? lg.ledgerType : 0;
+  const QString name = deposit ? QStringLiteral("預金出納帳") : notes[static_cast<size_t>(t)].TitleName;
+  QString title = name;
+  if (com.prtTitleMode() == u'0') {
+    QString yy;
+    if (com.useWareki() == u'1') yy = lg.yearBox.left(2);
+    else if (!lg.yearBox.isEmpty()) yy = lg.yearBox.mid(2, 2);
+    else if (lg.sheet.rowCount() > 1) yy = lg.cell(colDate, 1).mid(2, 2);
+    title = yy + QStringLiteral("年度") + name;
+  }
+  if (deposit) {
+    QString file = lg.SaveName.toLower();
+    if (file.endsWith(QStringLiteral(".csv"))) file.chop(4);
+    title += u'(' + file + u')';
+  }
+  lg.KamokuText = title;
+}
+
 namespace {
 
 bool useWareki(const SystemFiles& sys) { return sys.com.useWareki() == u'1'; }
@@ -115,26 +136,7 @@ void convertAllDates(Ledger& lg, const SystemFiles& sys)
   }
 }
 
-void setPrintTitle(Ledger& lg, const SystemFiles& sys)
-{
-  const bool deposit = lg.isDeposit();
-  const int t = lg.ledgerType >= 0 && lg.ledgerType < kNoteCount ? lg.ledgerType : 0;
-  const QString name = deposit ? QStringLiteral("預金出納帳") : sys.notes[static_cast<size_t>(t)].TitleName;
-  QString title = name;
-  if (sys.com.prtTitleMode() == u'0') {
-    QString yy;
-    if (useWareki(sys)) yy = lg.yearBox.left(2);
-    else if (!lg.yearBox.isEmpty()) yy = lg.yearBox.mid(2, 2);
-    else if (lg.sheet.rowCount() > 1) yy = lg.cell(colDate, 1).mid(2, 2);
-    title = yy + QStringLiteral("年度") + name;
-  }
-  if (deposit) {
-    QString file = lg.SaveName.toLower();
-    if (file.endsWith(QStringLiteral(".csv"))) file.chop(4);
-    title += u'(' + file + u')';
-  }
-  lg.KamokuText = title;
-}
+void setPrintTitle(Ledger& lg, const SystemFiles& sys) { setPrintTitleOf(lg, sys.com, sys.notes); }
 
 } // namespace
 

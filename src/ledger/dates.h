@@ -40,6 +40,9 @@ void CalendarPicked(Ledger& lg, SystemFiles& sys, int row);
 // Year box, era box and print title for the calendar now set; with `ymdchg` every date of the
 // sheet is converted to that calendar as well.
 void setYMDorTitle(Ledger& lg, SystemFiles& sys, bool ymdchg);
+// The print title label (KamokuText): the two-digit year and "年度" unless prtTitleMode is '1', the
+// ledger type's title or "預金出納帳", a deposit book's file name in parentheses.
+void setPrintTitleOf(Ledger& lg, const Com& com, const NoteTable& notes);
 // The year box's text; a single character gets a leading "0".
 void setYearBox(Ledger& lg, const QString& text);
 

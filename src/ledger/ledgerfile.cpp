@@ -114,10 +114,15 @@ void WriteBankAccountList(SystemFiles& sys, const Ledger& lg)
   WriteKouzaFile(sys);
 }
 
+QString WindowCaption(bool deposit, const QString& typeTitle, const QString& path)
+{
+  const QString title = deposit ? QStringLiteral("預金出納帳") : typeTitle;
+  return title + QStringLiteral("（") + path + QStringLiteral("）");
+}
+
 QString WindowCaption(const Ledger& lg, const SystemFiles& sys, const QString& path)
 {
-  const QString title = lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(sys, lg.ledgerType);
-  return title + QStringLiteral("（") + path + QStringLiteral("）");
+  return WindowCaption(lg.isDeposit(), LedgerTypeTitle(sys, lg.ledgerType), path);
 }
 
 void SetTitleCaption(Ledger& lg, SystemFiles& sys)

@@ -48,6 +48,7 @@ void KeepTitles(Ledger& lg);
 void SetTitleCaption(Ledger& lg, SystemFiles& sys);
 // The window caption: the ledger type's title (預金出納帳 for a deposit book), then the path in "（…）".
 QString WindowCaption(const Ledger& lg, const SystemFiles& sys, const QString& path);
+QString WindowCaption(bool deposit, const QString& typeTitle, const QString& path);
 
 // The 15 header titles of a new sheet of the open book.
 QStringList HeaderTitles(const Ledger& lg, const SystemFiles& sys);

@@ -6,7 +6,7 @@
 #include "common/commatext.h"
 #include "common/filecase.h"
 #include "common/host.h"
-#include "settings/systemfiles.h"
+#include "settings/com.h"
 #include "lists/lists_messages.h"
 #include "settings/linefile.h"
 
@@ -39,12 +39,15 @@ ListReadResult ReadListFile(const QString& path, QList<ListEntry>* rows, bool sh
     res.ok = false;
     return res;
   }
-  QStringList lines;
-  const TextFileResult r = ReadTextLines(real, &lines);
+  // UTF-8 and UTF-16 text is refused whole rather than shown garbled.
+  QString text;
+  QList<QStringView> lines;
+  const TextFileResult r = ReadTextFile(real, &text, &lines);
   res.ok = r.ok;
   res.error = r.error;
   int number = 0;
-  for (const QString& line : lines) {
+  for (QStringView view : lines) {
+    const QString line = view.toString();
     if (IsBlankLine(line)) continue;
     const QStringList fields = CommaTextSplit(line);
     ListEntry e;
@@ -70,16 +73,16 @@ TextFileResult WriteListFile(const QString& path, const QList<ListEntry>& rows)
   return WriteTextLines(existing.isEmpty() ? path : existing, lines);
 }
 
-QString KamokuListPath(const SystemFiles& sys, int noteIndex)
+QString KamokuListPath(const Com& com, const NoteTable& notes, const QString& dataFolder, int noteIndex)
 {
-  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? sys.notes[static_cast<size_t>(noteIndex)].useKamoku : QString();
-  return ListPath(sys.com.KamokuName, standard, sys.dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd"));
+  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? notes[static_cast<size_t>(noteIndex)].useKamoku : QString();
+  return ListPath(com.KamokuName, standard, dataFolder + QStringLiteral("/DuzeDive/Kamoku3.kmd"));
 }
 
-QString TekiyouListPath(const SystemFiles& sys, int noteIndex)
+QString TekiyouListPath(const Com& com, const NoteTable& notes, const QString& dataFolder, int noteIndex)
 {
-  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? sys.notes[static_cast<size_t>(noteIndex)].useTekiyou : QString();
-  return ListPath(sys.com.TekiyouName, standard, sys.dataFolder + QStringLiteral("/DuzeDive/Tekiyou.tkd"));
+  const QString standard = noteIndex >= 0 && noteIndex < kNoteCount ? notes[static_cast<size_t>(noteIndex)].useTekiyou : QString();
+  return ListPath(com.TekiyouName, standard, dataFolder + QStringLiteral("/DuzeDive/Tekiyou.tkd"));
 }
 
 bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, bool shownOnly)
@@ -88,7 +91,7 @@ bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, 
   const ListReadResult r = ReadListFile(path, &rows, shownOnly);
   const bool kamoku = kind == ListKind::Kamoku;
   if (!r.found) {
-    host.ShowMsg(kamoku ? kKamokuMissingHead + path + kKamokuMissingTail : kTekiyouMissingHead + path + kTekiyouMissingTail,
+    host.ShowMsg((kamoku ? kKamokuMissing : kTekiyouMissing).arg(path),
                  mkInfo, mbOK, mdOk);
     return false;
   }
@@ -124,20 +127,25 @@ bool BumpCount(QList<ListEntry>& rows, ListField key, const QString& value, qint
 bool CountUse(LoadedList& list, int row, Host& host)
 {
   if (row < 0 || row >= list.rows.size()) return true;
-  const ListEntry picked = list.rows.at(row);
+  return CountPickedUse(list, list.rows.at(row), host);
+}
+
+bool CountPickedUse(LoadedList& list, const ListEntry& picked, Host& host)
+{
   bool isNumber = false;
   qint64 c = picked[lfCount].trimmed().toLongLong(&isNumber);
   if (!isNumber) c = 0;
   // Subjects are found again by code, descriptions by their text.
   const ListField key = list.kind == ListKind::Kamoku ? lfCode : lfName;
-  if (BumpCount(list.rows, key, picked[key], c)) host.ShowMsg(kCountOverflow, mkInfo, mbOK, mdOk);
+  const QString value = picked[key];
+  if (BumpCount(list.rows, key, value, c)) host.ShowMsg(kCountOverflow, mkInfo, mbOK, mdOk);
 
   QList<ListEntry> fileRows = list.rows;
   if (!list.complete) {
     // A filtered list is only part of its file: count in the whole file. A file that cannot be
     // read whole is left alone rather than cut short.
     if (!ReadListFile(list.path, &fileRows).ok) return true;
-    BumpCount(fileRows, key, picked[key], c);
+    BumpCount(fileRows, key, value, c);
   }
   const TextFileResult w = WriteListFile(list.path, fileRows);
   if (!w.ok) {
@@ -152,4 +160,21 @@ void FixShowFlags(QList<ListEntry>& rows)
   for (ListEntry& e : rows) {
     if (e[lfShow] != u'0' && e[lfShow] != u'1') e[lfShow] = QStringLiteral("1");
   }
+}
+
+QString UnholdableListChar(const QString& text)
+{
+  QByteArray bytes;
+  qsizetype bad = -1;
+  if (ToCp932(text, &bytes, &bad) || bad < 0 || bad >= text.size()) return {};
+  const qsizetype n = text.at(bad).isHighSurrogate() && bad + 1 < text.size() ? 2 : 1;
+  return text.mid(bad, n);
+}
+
+bool CheckListText(const QString& text, Host& host)
+{
+  const QString bad = UnholdableListChar(text);
+  if (bad.isEmpty()) return true;
+  host.ShowMsg(kListUnholdable.arg(bad), mkWarning, mbOK, mdOk);
+  return false;
 }

@@ -96,27 +96,50 @@ NoteTable DefaultNoteTable(const QString& dataFolder)
   return t;
 }
 
-QString NoteFilePath(const SystemFiles& sys)
+QString NoteFilePath(const QString& dataFolder)
 {
-  return sys.dataFolder + QStringLiteral("/NoteCom.ini");
+  return dataFolder + QStringLiteral("/NoteCom.ini");
 }
 
-QString BankItemFilePath(const SystemFiles& sys)
+QString BankItemFilePath(const QString& dataFolder)
 {
-  return sys.dataFolder + QStringLiteral("/BankItem.ini");
+  return dataFolder + QStringLiteral("/BankItem.ini");
 }
 
-bool WriteNoteFile(SystemFiles& sys)
+QString NoteFilePath(const SystemFiles& sys) { return NoteFilePath(sys.dataFolder); }
+
+QString BankItemFilePath(const SystemFiles& sys) { return BankItemFilePath(sys.dataFolder); }
+
+bool WriteNoteTable(const NoteTable& notes, const QString& dataFolder, Host& host)
 {
   QStringList lines;
   lines.reserve(kNoteCount * 27);
-  for (const NoteRec& n : sys.notes) {
+  for (const NoteRec& n : notes) {
     for (int v : {n.useNameFlg, n.dmyNote1, n.dmyNote2, n.dmyNote3}) lines << QString::number(v);
     for (const NoteText& t : kNoteTexts) lines << OneLine(n.*t.field);
   }
-  const TextFileResult r = WriteTextLines(NoteFilePath(sys), lines);
-  if (!r.ok) ShowOk(sys, WriteFaultMessage(kNoteWriteError, r));
+  const TextFileResult r = WriteTextLines(NoteFilePath(dataFolder), lines);
+  if (!r.ok) host.ShowMsg(WriteFaultMessage(kNoteWriteError, r), mkError, mbOK, mdOk);
   return r.ok;
+}
+
+bool WriteNoteFile(SystemFiles& sys) { return WriteNoteTable(sys.notes, sys.dataFolder, sys.host); }
+
+bool RereadNoteTable(NoteTable& notes, const QString& dataFolder, Host& host)
+{
+  const QString path = NoteFilePath(dataFolder);
+  NoteTable read = notes;
+  LineFileReader in(path);
+  for (NoteRec& n : read) {
+    for (int* v : {&n.useNameFlg, &n.dmyNote1, &n.dmyNote2, &n.dmyNote3}) in.readInt(v);
+    for (const NoteText& t : kNoteTexts) in.readText(&(n.*t.field));
+    if (!in.ok()) {
+      host.ShowMsg(ReadFaultMessage(kNoteOpenError, in, path), mkError, mbOK, mdOk);
+      return false;
+    }
+  }
+  notes = read;
+  return true;
 }
 
 bool ReadNoteFile(SystemFiles& sys)
@@ -160,13 +183,30 @@ bool ReadNoteAndBankItemFiles(SystemFiles& sys)
   return ReadBankItemFile(sys) && notes;
 }
 
-bool WriteBankItemFile(SystemFiles& sys)
+bool WriteBankItemRec(const BankItemRec& brec, const QString& dataFolder, Host& host)
 {
   QStringList lines;
-  for (const BankItemText& t : kBankItemTexts) lines << OneLine(sys.brec.*t.field);
-  const TextFileResult r = WriteTextLines(BankItemFilePath(sys), lines);
-  if (!r.ok) ShowOk(sys, WriteFaultMessage(kBankItemWriteError, r));
+  for (const BankItemText& t : kBankItemTexts) lines << OneLine(brec.*t.field);
+  const TextFileResult r = WriteTextLines(BankItemFilePath(dataFolder), lines);
+  if (!r.ok) host.ShowMsg(WriteFaultMessage(kBankItemWriteError, r), mkError, mbOK, mdOk);
   return r.ok;
+}
+
+bool WriteBankItemFile(SystemFiles& sys) { return WriteBankItemRec(sys.brec, sys.dataFolder, sys.host); }
+
+bool RereadBankItemRec(BankItemRec& brec, const QString& dataFolder, Host& host)
+{
+  const QString path = BankItemFilePath(dataFolder);
+  if (!QFile::exists(path)) return true;
+  BankItemRec read = brec;
+  LineFileReader in(path);
+  for (const BankItemText& t : kBankItemTexts) in.readText(&(read.*t.field));
+  if (!in.ok()) {
+    host.ShowMsg(ReadFaultMessage(kBankItemOpenError, in, path), mkError, mbOK, mdOk);
+    return false;
+  }
+  brec = read;
+  return true;
 }
 
 bool ReadBankItemFile(SystemFiles& sys)

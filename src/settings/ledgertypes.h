@@ -4,6 +4,7 @@
 #include <array>
 
 struct SystemFiles;
+class Host;
 
 inline constexpr int kNoteCount = 50;
 
@@ -68,6 +69,17 @@ NoteTable DefaultNoteTable(const QString& dataFolder);
 
 QString NoteFilePath(const SystemFiles& sys);
 QString BankItemFilePath(const SystemFiles& sys);
+QString NoteFilePath(const QString& dataFolder);
+QString BankItemFilePath(const QString& dataFolder);
+
+// Writes the whole table (the whole record) atomically; a failure is shown and leaves the file as
+// it was.
+bool WriteNoteTable(const NoteTable& notes, const QString& dataFolder, Host& host);
+bool WriteBankItemRec(const BankItemRec& brec, const QString& dataFolder, Host& host);
+// Reads the file of the present layout again into `notes` (`brec`); a file that cannot be read
+// whole is shown and leaves them as they were.
+bool RereadNoteTable(NoteTable& notes, const QString& dataFolder, Host& host);
+bool RereadBankItemRec(BankItemRec& brec, const QString& dataFolder, Host& host);
 
 // Fill sys.notes from NoteCom.ini, creating the file with defaults when it is missing. Layouts of
 // older versions follow sys.com.gVersion as it stands when called; files older than 140 are

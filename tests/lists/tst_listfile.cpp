@@ -279,10 +279,10 @@ void TestListFile::listInUse()
   app.dataFolder = QStringLiteral("/data");
   app.com.KamokuName = setting;
   app.notes[4].useKamoku = standard;
-  QCOMPARE(KamokuListPath(app, 4), expected);
+  QCOMPARE(KamokuListPath(app.com, app.notes, app.dataFolder, 4), expected);
   app.com.TekiyouName = setting;
   app.notes[4].useTekiyou = standard;
-  QCOMPARE(TekiyouListPath(app, 4), QString(expected).replace(QStringLiteral("Kamoku3.kmd"), QStringLiteral("Tekiyou.tkd")));
+  QCOMPARE(TekiyouListPath(app.com, app.notes, app.dataFolder, 4), QString(expected).replace(QStringLiteral("Kamoku3.kmd"), QStringLiteral("Tekiyou.tkd")));
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

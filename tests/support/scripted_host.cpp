@@ -36,3 +36,14 @@ QStringList ScriptedHost::texts() const
   for (const ShownMessage& m : shown) l.append(m.text);
   return l;
 }
+
+PickListAnswer ScriptedHost::showPickList(const PickListRequest& r)
+{
+  pickRequests.append(r);
+  if (picks.isEmpty()) return cancelPick();
+  PickListAnswer a = picks.dequeue();
+  // A cancelled window leaves the cursor where it was.
+  if (a.action == PickListAnswer::Cancel) a.current = r.current;
+  if (a.action != PickListAnswer::Pick) a.top = r.top;
+  return a;
+}

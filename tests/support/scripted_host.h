@@ -31,6 +31,9 @@ public:
   QStringList drives;
   // Filters handed to a file dialog that no real dialog would understand.
   QStringList badFilters;
+  // How the next pick lists are left; an empty queue cancels. Every request shown is kept.
+  QQueue<PickListAnswer> picks;
+  QList<PickListRequest> pickRequests;
 
   void setToday(const QDate& d) { fixedToday_ = d; }
 
@@ -44,6 +47,12 @@ public:
   void setClipboardText(const QString& t) override { clipboard = t; }
   const TextMetrics& metrics() const override { return metrics_; }
   QStringList removableDrives() const override { return drives; }
+  PickListAnswer showPickList(const PickListRequest& r) override;
+
+  // Answers for picks: row n (1-based), Esc, a click on the order box.
+  static PickListAnswer pickRow(int row) { return {PickListAnswer::Pick, row, 1}; }
+  static PickListAnswer cancelPick() { return {PickListAnswer::Cancel, 1, 1}; }
+  static PickListAnswer toggleOrder() { return {PickListAnswer::ToggleOrder, 1, 1}; }
 
   // Texts of all messages shown so far.
   QStringList texts() const;
