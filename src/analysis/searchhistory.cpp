@@ -7,20 +7,22 @@
 #include "common/host.h"
 #include "ledger/app.h"
 
-QString HistoryPath(const App& app, HistoryKind kind)
+QString HistoryPath(const QString& dataFolder, HistoryKind kind)
 {
-  return app.dataFolder + (kind == HistoryKind::Search ? QStringLiteral("/TSerch.dat") : QStringLiteral("/TReplace.dat"));
+  return dataFolder + (kind == HistoryKind::Search ? QStringLiteral("/TSerch.dat") : QStringLiteral("/TReplace.dat"));
 }
 
-QStringList LoadHistory(App& app, HistoryKind kind)
+QString HistoryPath(const App& app, HistoryKind kind) { return HistoryPath(app.dataFolder, kind); }
+
+QStringList LoadHistory(const QString& dataFolder, Host& host, HistoryKind kind)
 {
-  const QString path = HistoryPath(app, kind);
+  const QString path = HistoryPath(dataFolder, kind);
   if (!QFile::exists(path)) return {};
   QStringList lines;
   const TextFileResult r = ReadTextLines(path, &lines);
   if (!r.ok) {
-    app.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
-                     mkWarning, mbOK, mdOk);
+    host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
+                 mkWarning, mbOK, mdOk);
   }
   QStringList history;
   for (const QString& l : lines) {
@@ -28,6 +30,8 @@ QStringList LoadHistory(App& app, HistoryKind kind)
   }
   return history;
 }
+
+QStringList LoadHistory(App& app, HistoryKind kind) { return LoadHistory(app.dataFolder, app.host, kind); }
 
 void AddToHistory(QStringList& history, const QString& text)
 {
@@ -37,12 +41,17 @@ void AddToHistory(QStringList& history, const QString& text)
   while (history.size() > kHistoryMax) history.removeLast();
 }
 
-bool SaveHistory(App& app, HistoryKind kind, const QStringList& history)
+bool SaveHistory(const QString& dataFolder, Host& host, HistoryKind kind, const QStringList& history)
 {
-  const TextFileResult r = WriteTextLines(HistoryPath(app, kind), history);
+  const TextFileResult r = WriteTextLines(HistoryPath(dataFolder, kind), history);
   if (!r.ok) {
-    app.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
-                     mkError, mbOK, mdOk);
+    host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
+                 mkError, mbOK, mdOk);
   }
   return r.ok;
+}
+
+bool SaveHistory(App& app, HistoryKind kind, const QStringList& history)
+{
+  return SaveHistory(app.dataFolder, app.host, kind, history);
 }

@@ -32,6 +32,24 @@ public:
   // Filters handed to a file dialog that no real dialog would understand.
   QStringList badFilters;
 
+  // Answers of the analysis dialogs, in order; std::nullopt (or an empty queue) is キャンセル. An
+  // answer the dialog's own check refuses shows its message and the next answer is taken, as a
+  // person correcting the fields would.
+  QQueue<std::optional<DateRangeTexts>> dateRanges;
+  QQueue<std::optional<QString>> searchTexts;
+  QQueue<std::optional<FileSelection>> fileSelections;
+  struct ReplaceAnswer {
+    QString search;
+    QString replacement;
+    bool fromTop = false;
+  };
+  QQueue<std::optional<ReplaceAnswer>> replaceAnswers;
+  // What the dialogs were opened with.
+  QList<bool> dateRangeMdOnly;
+  QStringList searchInitials;
+  QList<QStringList> fileSelectionNames;
+  QList<ReplaceDialogData> replaceOpened;
+
   void setToday(const QDate& d) { fixedToday_ = d; }
 
   int ShowMsg(const QString& text, int kind, int buttons, int def) override;
@@ -44,6 +62,11 @@ public:
   void setClipboardText(const QString& t) override { clipboard = t; }
   const TextMetrics& metrics() const override { return metrics_; }
   QStringList removableDrives() const override { return drives; }
+  std::optional<DateRangeTexts> dateRangeDialog(bool mdOnly,
+                                                const std::function<QString(const DateRangeTexts&)>& check) override;
+  std::optional<QString> searchTextDialog(const QString& initial) override;
+  std::optional<FileSelection> fileSelectDialog(const QStringList& names) override;
+  bool replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check) override;
 
   // Texts of all messages shown so far.
   QStringList texts() const;
