@@ -17,8 +17,6 @@ inline const QString kJoinedBookMissing =
     QStringLiteral("預金出納帳『%1』が見つかりません。連結を中止しました。");
 inline const QString kJoinedBookUnreadable =
     QStringLiteral("預金出納帳『%1』を正しく読み込めませんでした。連結を中止しました。");
-// %1 the bank account name given.
-inline const QString kJoinNoSuchAccount = QStringLiteral("預金口座『%1』は口座リストにありません。");
 
 // 集計表: %1 the subject or text asked for.
 inline const QString kSubjectNotInData =

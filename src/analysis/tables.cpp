@@ -324,9 +324,10 @@ bool ymdSerchTable(Ledger& lg, App& app, const DateRangeTexts& range)
   return ShowFilterTable(lg, app, TableKind::Ymd, DateRows(lg, s, e), msg::kNoRowsInDateRange);
 }
 
-bool kamokuAllTable(Ledger& lg, App& app, const QList<ListEntry>& subjects, bool ownSnapshot, bool wholeSheet)
+AllSubjectsResult kamokuAllTable(Ledger& lg, App& app, const QList<ListEntry>& subjects, bool ownSnapshot,
+                                 bool wholeSheet)
 {
-  if (!lg.menus.Undo4 || lg.maxl < 1) return false;
+  if (!lg.menus.Undo4 || lg.maxl < 1) return AllSubjectsResult::Refused;
   int first = 1;
   int last = lg.maxl;
   if (!wholeSheet) AllSubjectsRange(lg, &first, &last);
@@ -336,31 +337,47 @@ bool kamokuAllTable(Ledger& lg, App& app, const QList<ListEntry>& subjects, bool
   if (!plan.faults.isEmpty()) {
     for (const QString& f : plan.faults) app.host.ShowMsg(f, mkWarning, mbOK, mdOk);
     app.host.ShowMsg(msg::kSubjectsWrongStop, mkWarning, mbOK, mdOk);
-    return false;
+    return AllSubjectsResult::Refused;
   }
-  if (!PutAllSubjects(lg, app.com, plan)) return false;
+  if (!PutAllSubjects(lg, app.com, plan)) return AllSubjectsResult::NoAmounts;
   ReCalc(lg, app);
   lg.KamokuText = AllSubjectsTitle(lg, app.com, LedgerTypeTitle(app, lg.ledgerType));
   EnforceRow1Mark(lg, app.com);
-  return true;
+  return AllSubjectsResult::Shown;
 }
 
-bool KamokuAllGYTable(Ledger& lg, App& app, const QList<ListEntry>& subjects, const FileSelection& choice)
+AllSubjectsResult KamokuAllGYTable(Ledger& lg, App& app, const QList<ListEntry>& subjects,
+                                   const FileSelection& choice)
 {
-  if (!lg.menus.Undo4 || lg.maxl < 1) return false;
-  if (RefusedOnDepositBook(lg, app.host)) return false;
+  if (!lg.menus.Undo4 || lg.maxl < 1) return AllSubjectsResult::Refused;
+  if (RefusedOnDepositBook(lg, app.host)) return AllSubjectsResult::Refused;
   SaveUndo(lg, app, 1);
   const int maxlBefore = lg.maxl;
   const bool saveOn = lg.SaveOn;
   // Joined rows that make no table must not stay on screen looking like the cash book.
-  auto backToLedger = [&] {
+  auto backToLedger = [&](AllSubjectsResult r) {
     if (HasUndo(lg)) EditUndo1Execute(lg, app);
     lg.SaveOn = saveOn;
-    return false;
+    return r;
   };
-  if (!JoinDepositBooks(lg, app, choice.names, false) || lg.maxl == maxlBefore) return backToLedger();
-  if (!kamokuAllTable(lg, app, subjects, false, true)) return backToLedger();
-  return true;
+  if (!JoinDepositBooks(lg, app, choice.names, false) || lg.maxl == maxlBefore)
+    return backToLedger(AllSubjectsResult::Refused);
+  const AllSubjectsResult r = kamokuAllTable(lg, app, subjects, false, true);
+  if (r != AllSubjectsResult::Shown) return backToLedger(r);
+  return r;
+}
+
+QList<ListEntry> SubjectsInPickOrder(const QList<ListEntry>& rows, bool byUse)
+{
+  QList<ListEntry> out = rows;
+  if (!byUse) return out;
+  auto count = [](const ListEntry& e) {
+    bool ok = false;
+    const qint64 n = e[lfCount].trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const ListEntry& a, const ListEntry& b) { return count(a) > count(b); });
+  return out;
 }
 
 bool TSerchClick(Ledger& lg, App& app, const QString& selectedText)
@@ -381,11 +398,11 @@ bool ymdSerchClick(Ledger& lg, App& app)
   return ymdSerchTable(lg, app, *range);
 }
 
-bool KamokuAllGYClick(Ledger& lg, App& app, const QList<ListEntry>& subjects)
+AllSubjectsResult KamokuAllGYClick(Ledger& lg, App& app, const QList<ListEntry>& subjects)
 {
-  if (!lg.menus.Undo4) return false;
-  if (RefusedOnDepositBook(lg, app.host)) return false;
+  if (!lg.menus.Undo4) return AllSubjectsResult::Refused;
+  if (RefusedOnDepositBook(lg, app.host)) return AllSubjectsResult::Refused;
   const std::optional<FileSelection> choice = app.host.fileSelectDialog(BankAccountNames(app));
-  if (!choice || choice->names.isEmpty()) return false;
+  if (!choice || choice->names.isEmpty()) return AllSubjectsResult::Refused;
   return KamokuAllGYTable(lg, app, subjects, *choice);
 }

@@ -85,13 +85,22 @@ bool TSerchTable(Ledger& lg, App& app, const QString& text);
 bool ymdSerchTable(Ledger& lg, App& app, const DateRangeTexts& range);
 // 全科目集計表. `subjects` in the pick list's order; `ownSnapshot` false when the linked table took
 // it already; `wholeSheet` ignores a selected block.
-bool kamokuAllTable(Ledger& lg, App& app, const QList<ListEntry>& subjects, bool ownSnapshot = true,
-                    bool wholeSheet = false);
+enum class AllSubjectsResult {
+  Shown,
+  Refused,   // with its messages
+  NoAmounts, // no subject has an amount: the sheet is left as it is, silently
+};
+AllSubjectsResult kamokuAllTable(Ledger& lg, App& app, const QList<ListEntry>& subjects, bool ownSnapshot = true,
+                                 bool wholeSheet = false);
 // 連結・科目集計表 with the file selection dialog's choice.
-bool KamokuAllGYTable(Ledger& lg, App& app, const QList<ListEntry>& subjects, const FileSelection& choice);
+AllSubjectsResult KamokuAllGYTable(Ledger& lg, App& app, const QList<ListEntry>& subjects,
+                                   const FileSelection& choice);
+// The loaded subject list as its pick list orders it: by usage count, highest first (equal counts
+// in file order), when `byUse`; the file's order otherwise.
+QList<ListEntry> SubjectsInPickOrder(const QList<ListEntry>& rows, bool byUse);
 
 // The commands whose dialogs are the program's own: they ask through the host, then build.
 // 摘要検索集計: `selectedText` is the grid's selected text.
 bool TSerchClick(Ledger& lg, App& app, const QString& selectedText);
 bool ymdSerchClick(Ledger& lg, App& app);
-bool KamokuAllGYClick(Ledger& lg, App& app, const QList<ListEntry>& subjects);
+AllSubjectsResult KamokuAllGYClick(Ledger& lg, App& app, const QList<ListEntry>& subjects);
