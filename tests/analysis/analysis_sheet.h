@@ -7,6 +7,7 @@
 #include "ledger/app.h"
 #include "ledger/ledger.h"
 #include "ledger/recalc.h"
+#include "ledger/rowedit.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen.h"
 #include "scripted_host.h"
@@ -22,6 +23,7 @@ struct AnalysisBook {
     Com::setFlagAt(app.com.ComList, Com::kMdOnly, u'0');
     Com::setFlagAt(app.com.ComList, Com::kClosingMode, closing);
     app.com.PathName = QStringLiteral("/data/ViraDad/book.csv");
+    app.notes[0].TitleName = QStringLiteral("現金出納帳");
     if (!rows.isEmpty()) open(rows);
   }
 
@@ -58,6 +60,7 @@ struct AnalysisBook {
     lg.maxl = r;
     lg.lno = 1;
     lg.kno = 1;
+    lg.useGoukei = SheetHasMark(lg, Mark::TGK); // as the file reader leaves it
     ReCalc(lg, app);
     lg.SaveOn = false;
     host.shown.clear();
