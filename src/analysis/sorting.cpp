@@ -102,8 +102,11 @@ int DropUncodedHead(Ledger& lg, int uncodedRows)
   int first = 1;
   while (first < lg.maxl && lg.cell(colKcode, first).isEmpty()) ++first;
   if (first >= lg.maxl) return 0; // no row has a code
+  // The rows below move up once each, however many go.
   const int n = first - 1;
-  for (int i = 0; i < n; ++i) lg.sheet.removeRow(1);
+  const int count = lg.sheet.rowCount();
+  for (int r = first; r < count; ++r) lg.sheet.row(r - n) = std::move(lg.sheet.row(r));
+  lg.sheet.setRowCount(count - n);
   lg.maxl -= n;
   lg.renumberFrom(1);
   return n;

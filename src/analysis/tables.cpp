@@ -72,10 +72,17 @@ bool MonthEnd(const QString& sign, const Com& com, QString* date, QString* month
   return true;
 }
 
+// The snapshot before a table. A table made from a subject view keeps the snapshot the sort took,
+// so that 元に戻す goes back to the ledger itself and never leaves the view to pass for it.
+void SnapshotForTable(Ledger& lg, const App& app)
+{
+  if (!lg.menus.KamokuSort || !HasUndo(lg)) SaveUndo(lg, app, 1);
+}
+
 // The common end of a filter table: its rows in place, the recomputation, the title.
 bool ShowFilterTable(Ledger& lg, App& app, TableKind kind, const QList<int>& rows, const QString& notFound)
 {
-  SaveUndo(lg, app, 1);
+  SnapshotForTable(lg, app);
   lg.lno = 1;
   if (rows.isEmpty()) {
     app.host.ShowMsg(notFound, mkInfo, mbOK, mdOk);
@@ -331,7 +338,7 @@ AllSubjectsResult kamokuAllTable(Ledger& lg, App& app, const QList<ListEntry>& s
   int first = 1;
   int last = lg.maxl;
   if (!wholeSheet) AllSubjectsRange(lg, &first, &last);
-  if (ownSnapshot) SaveUndo(lg, app, 1);
+  if (ownSnapshot) SnapshotForTable(lg, app);
   lg.lno = 1;
   const AllSubjectsPlan plan = PlanAllSubjects(lg, app.com, subjects, first, last);
   if (!plan.faults.isEmpty()) {
@@ -351,7 +358,7 @@ AllSubjectsResult KamokuAllGYTable(Ledger& lg, App& app, const QList<ListEntry>&
 {
   if (!lg.menus.Undo4 || lg.maxl < 1) return AllSubjectsResult::Refused;
   if (RefusedOnDepositBook(lg, app.host)) return AllSubjectsResult::Refused;
-  SaveUndo(lg, app, 1);
+  SnapshotForTable(lg, app);
   const int maxlBefore = lg.maxl;
   const bool saveOn = lg.SaveOn;
   // Joined rows that make no table must not stay on screen looking like the cash book.

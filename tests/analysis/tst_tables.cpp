@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "analysis/analysis_messages.h"
+#include "analysis/sorting.h"
 #include "analysis/tables.h"
 #include "analysis_sheet.h"
 #include "ledger/ledgerfile.h"
@@ -73,6 +74,7 @@ private Q_SLOTS:
   void recomputingATableChangesNothing_data();
   void recomputingATableChangesNothing();
   void tableOfLargestSize();
+  void tableOfASubjectViewUndoesToTheLedger();
 };
 
 void TestTables::filterTables_data()
@@ -403,6 +405,20 @@ void TestTables::tableOfLargestSize()
   QCOMPARE(kamokuAllTable(b.lg, b.app, kSubjects), AllSubjectsResult::Shown);
   QCOMPARE(b.lg.maxl, 2);
   QVERIFY(b.host.texts().isEmpty());
+}
+
+void TestTables::tableOfASubjectViewUndoesToTheLedger()
+{
+  AnalysisBook b(kEraBook, u'1');
+  const QStringList ledger = b.cells();
+  KamokuSortClick(b.lg, b.app);
+  QVERIFY(b.lg.menus.KamokuSort);
+  QVERIFY(UpdateMenus(b.lg, b.app.com).TSerch); // the tables stay offered on a subject view
+  QVERIFY(TSerchTable(b.lg, b.app, QStringLiteral("会費")));
+  QCOMPARE(b.lg.maxl, 3);
+  EditUndo1Execute(b.lg, b.app);
+  QCOMPARE(b.cells(), ledger);
+  QVERIFY(!b.lg.menus.KamokuSort && b.lg.menus.Undo3 && b.lg.menus.Undo4);
 }
 
 QTEST_GUILESS_MAIN(TestTables)
