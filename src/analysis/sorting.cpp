@@ -232,6 +232,12 @@ bool JoinDepositBooks(Ledger& lg, App& app, const QStringList& names, bool banks
   const bool saveOn = lg.SaveOn;
   const Sheet before = lg.sheet;
   const int maxlBefore = lg.maxl;
+  // The reader also takes the calendar flags from the dates it reads and sets the year box and
+  // title: a joined book does not change those of the open one.
+  const QString comList = app.com.ComList;
+  const QString yearBox = lg.yearBox;
+  const QString gengouBox = lg.gengouBox;
+  const QString title = lg.KamokuText;
   auto keepOpenBook = [&] {
     lg.UndoListStart = startRows;
     lg.startMaxl = startMaxl;
@@ -239,6 +245,10 @@ bool JoinDepositBooks(Ledger& lg, App& app, const QStringList& names, bool banks
     lg.partialRead = partialRead;
     lg.readError = readError;
     lg.SaveOn = saveOn;
+    app.com.ComList = comList;
+    lg.yearBox = yearBox;
+    lg.gengouBox = gengouBox;
+    lg.KamokuText = title;
   };
 
   if (banksOnly) { // the first book's rows take the place of the cash book's

@@ -292,6 +292,11 @@ void TestSorting::joinedSubjectSort_data()
   // The deposit book's carry row is then the only row without a code: it stays.
   QTest::newRow("deposit books only") << QString() << a << true << QStringList{{}, {}, QStringLiteral("50"), {}}
                                       << QString();
+  // A book read for the join does not change the calendar of the open one.
+  QTest::newRow("deposit book with era dates")
+      << QStringLiteral("era") << a << false
+      << QStringList{QStringLiteral("10"), QStringLiteral("10"), {}, QStringLiteral("50"), {}, QStringLiteral("9"), {}}
+      << QString();
   QTest::newRow("deposit book missing") << QStringLiteral("missing") << a << false << QStringList{} << QStringLiteral("A.csv");
   QTest::newRow("deposit book without rows") << QStringLiteral("empty") << a << false << QStringList{} << QString();
   QTest::newRow("on a deposit book") << QStringLiteral("deposit") << a << false << QStringList{}
@@ -318,12 +323,18 @@ void TestSorting::joinedSubjectSort()
       "2,2023.04.25,50,y,,,,z,,,12,,512, ,20230425,\r\n"
       "2.46,,96,,,,,t,,,12,,512,NGK,,\r\n");
   if (setup == QStringLiteral("empty")) bytes = QByteArrayLiteral("0,a,,,,,,,,,,,,,,\r\n");
+  if (setup == QStringLiteral("era")) {
+    bytes.replace("2023.04.01", "28.04.01");
+    bytes.replace("2023.04.25", "28.04.25");
+  }
   if (setup != QStringLiteral("missing")) QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("A.csv")), bytes));
   if (setup == QStringLiteral("deposit")) {
     b.lg.menus.Cash1 = false;
     b.lg.menus.Deposit1 = true;
   }
   const QStringList before = b.cells();
+  b.lg.KamokuText = QStringLiteral("23年度現金出納帳");
+  const QString comList = b.app.com.ComList;
   b.host.fileSelections.enqueue(FileSelection{names, banksOnly});
   KamokuSortGYClick(b.lg, b.app);
   if (codes.isEmpty()) {
@@ -335,6 +346,8 @@ void TestSorting::joinedSubjectSort()
   }
   QCOMPARE(b.host.fileSelectionNames.value(0), QStringList{QStringLiteral("A")});
   QCOMPARE(b.column(colKcode), codes);
+  QCOMPARE(b.app.com.ComList, comList);
+  QCOMPARE(b.lg.KamokuText, QStringLiteral("23年度現金出納帳"));
   QVERIFY(b.lg.menus.KamokuSort);
   EditUndo1Execute(b.lg, b.app);
   QCOMPARE(b.cells(), before);
