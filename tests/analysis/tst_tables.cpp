@@ -64,6 +64,7 @@ private Q_SLOTS:
   void nothingFound();
   void dateRangeChecks_data();
   void dateRangeChecks();
+  void dateRangeOfMonthAndDay();
   void dateRangeDialog();
   void searchDialog();
   void allSubjects_data();
@@ -207,6 +208,21 @@ void TestTables::dateRangeChecks()
   QFETCH(bool, mdOnly);
   QFETCH(QString, message);
   QCOMPARE(CheckDateRange(DateRangeTexts{start, end}, mdOnly), message);
+}
+
+// Dates without a year compare as month and day; dated carry and monthly total rows stay out.
+void TestTables::dateRangeOfMonthAndDay()
+{
+  AnalysisBook b;
+  Com::setFlagAt(b.app.com.ComList, Com::kMdOnly, u'1');
+  Com::setFlagAt(b.app.com.ComList, Com::kClosingMode, u'1');
+  b.open({QStringLiteral("05.01|||前月繰越|||TKR|20230501|1000"), QStringLiteral("04.30|20|交通費|a||100| |20230430"),
+          QStringLiteral("05.02|20|交通費|b||200| |20230502"), QStringLiteral("05.31|20|交通費|c||300| |20230531"),
+          QStringLiteral("05.31|||*** 月次計   ***|||TGK|20230531"), QStringLiteral("06.01|20|交通費|d||400| |20230601")});
+  b.host.dateRanges.enqueue(DateRangeTexts{QStringLiteral("0501"), QStringLiteral("0531")});
+  QVERIFY(ymdSerchClick(b.lg, b.app));
+  QCOMPARE(b.host.dateRangeMdOnly, QList<bool>{true});
+  QCOMPARE(Table(b), (QStringList{QStringLiteral("b||200|-200|TKRX"), QStringLiteral("c||300|-500| ")}));
 }
 
 void TestTables::dateRangeDialog()
