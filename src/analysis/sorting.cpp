@@ -259,7 +259,9 @@ bool JoinDepositBooks(Ledger& lg, App& app, const QStringList& names, bool banks
     const QString path = DepositBookPath(app, name);
     lg.lno = 1;
     const bool read = JoinLedgerFile(lg, app, path);
-    if (!read || lg.readError) {
+    // A book read in part (bad bytes, a bad amount, more rows than a sheet holds) would make a view
+    // of part of it.
+    if (!read || lg.readError || lg.partialRead) {
       if (read) app.host.ShowMsg(msg::kJoinedBookUnreadable.arg(path), mkError, mbOK, mdOk);
       lg.sheet = before;
       lg.maxl = maxlBefore;

@@ -298,6 +298,8 @@ void TestSorting::joinedSubjectSort_data()
       << QStringList{QStringLiteral("10"), QStringLiteral("10"), {}, QStringLiteral("50"), {}, QStringLiteral("9"), {}}
       << QString();
   QTest::newRow("deposit book missing") << QStringLiteral("missing") << a << false << QStringList{} << QStringLiteral("A.csv");
+  QTest::newRow("deposit book too long for one sheet") << QStringLiteral("big") << a << false << QStringList{}
+                                                      << QStringLiteral("A.csv");
   QTest::newRow("deposit book without rows") << QStringLiteral("empty") << a << false << QStringList{} << QString();
   QTest::newRow("on a deposit book") << QStringLiteral("deposit") << a << false << QStringList{}
                                      << msg::kUseCashBookInstead;
@@ -323,6 +325,10 @@ void TestSorting::joinedSubjectSort()
       "2,2023.04.25,50,y,,,,z,,,12,,512, ,20230425,\r\n"
       "2.46,,96,,,,,t,,,12,,512,NGK,,\r\n");
   if (setup == QStringLiteral("empty")) bytes = QByteArrayLiteral("0,a,,,,,,,,,,,,,,\r\n");
+  if (setup == QStringLiteral("big")) {
+    bytes = QByteArrayLiteral("0,a,,,,,,,,,,,,,,\r\n");
+    for (int i = 1; i < kMaxLedgerRows; ++i) bytes += "1,2023.04.25,50,y,,,,z,,,12,,, ,20230425,\r\n";
+  }
   if (setup == QStringLiteral("era")) {
     bytes.replace("2023.04.01", "28.04.01");
     bytes.replace("2023.04.25", "28.04.25");
