@@ -69,6 +69,7 @@ private Q_SLOTS:
   void searchDialog();
   void allSubjects_data();
   void allSubjects();
+  void allSubjectsOfASelectedBlock();
   void allSubjectsStopsOnUnknownSubject();
   void pickOrderByUse();
   void tablesAreViews();
@@ -312,6 +313,22 @@ void TestTables::allSubjects()
   QVERIFY(!e.kamokuAll && !e.KamokuSerch && !e.KamokuSort && !e.ymdSort && e.UndoButton && !e.Deposit1);
   EditUndo1Execute(b.lg, b.app);
   QCOMPARE(b.cells(), before);
+}
+
+// A block of three rows or more is summed alone; a smaller one means the whole sheet.
+void TestTables::allSubjectsOfASelectedBlock()
+{
+  AnalysisBook b(kEraBook, u'1');
+  Com::setFlagAt(b.app.com.ComList, Com::kUseWareki, u'1');
+  b.lg.selection = GridSelection{colDate, 4, colSign, 6};
+  QCOMPARE(kamokuAllTable(b.lg, b.app, kSubjects), AllSubjectsResult::Shown);
+  QCOMPARE(Table(b), (QStringList{QStringLiteral("|30,000|||"), QStringLiteral("||2,000||"),
+                                  QStringLiteral("||15,000||")}));
+  QCOMPARE(b.lg.cell(colDate, 1), QStringLiteral("28.05.31"));
+  EditUndo1Execute(b.lg, b.app);
+  b.lg.selection = GridSelection{colDate, 4, colSign, 5};
+  QCOMPARE(kamokuAllTable(b.lg, b.app, kSubjects), AllSubjectsResult::Shown);
+  QCOMPARE(b.lg.cell(colIncome, b.lg.maxl), QStringLiteral("58,000"));
 }
 
 void TestTables::allSubjectsStopsOnUnknownSubject()
