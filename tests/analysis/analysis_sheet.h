@@ -38,9 +38,9 @@ struct AnalysisBook {
                             QStringLiteral("数量"), QStringLiteral("収入金額"), QStringLiteral("支出金額"),
                             QStringLiteral("差引残高"), QStringLiteral("ﾏｰｸ"), QStringLiteral("西暦符号")});
     int r = 1;
-    for (const QString& spec : rows) {
+    for (const QString& line : rows) {
       ClearLine(lg, r);
-      const QStringList f = spec.split(u'|');
+      const QStringList f = line.split(u'|');
       lg.cell(colDate, r) = f.value(0);
       lg.cell(colKcode, r) = f.value(1);
       lg.cell(colKamoku, r) = f.value(2);

@@ -63,13 +63,13 @@ void TestSorting::sortRowsOrdersByCharacterCodes()
   QFETCH(int, rows);
   QFETCH(int, distinct);
   AnalysisBook b;
-  QStringList specs;
+  QStringList lines;
   QRandomGenerator rnd(rows * 7 + distinct);
   for (int i = 0; i < rows; ++i) {
     const int k = int(rnd.bounded(distinct));
-    specs << QStringLiteral("|%1|s|d%2|||").arg(k == 0 ? QString() : QString::number(k)).arg(i);
+    lines << QStringLiteral("|%1|s|d%2|||").arg(k == 0 ? QString() : QString::number(k)).arg(i);
   }
-  b.open(specs);
+  b.open(lines);
   QStringList before = b.column(colTekiyou);
   QStringList keys = b.column(colKcode);
   SortRows(b.lg, 1, b.lg.maxl - 1, colKcode);

@@ -22,11 +22,11 @@ const QStringList kEraBook = {
     QStringLiteral("28.06.01|10|会費収入|6月分会費|28000|| |20160601"),
 };
 
-QList<ListEntry> Subjects(const QStringList& specs) // "code|name|count"
+QList<ListEntry> Subjects(const QStringList& lines) // "code|name|count"
 {
   QList<ListEntry> l;
   int n = 0;
-  for (const QString& s : specs) {
+  for (const QString& s : lines) {
     const QStringList f = s.split(u'|');
     ListEntry e;
     e[lfNo] = QString::number(++n);
