@@ -7,20 +7,22 @@
 #include "common/host.h"
 #include "settings/systemfiles.h"
 
-QString HistoryPath(const SystemFiles& sys, HistoryKind kind)
+QString HistoryPath(const QString& dataFolder, HistoryKind kind)
 {
-  return sys.dataFolder + (kind == HistoryKind::Search ? QStringLiteral("/TSerch.dat") : QStringLiteral("/TReplace.dat"));
+  return dataFolder + (kind == HistoryKind::Search ? QStringLiteral("/TSerch.dat") : QStringLiteral("/TReplace.dat"));
 }
 
-QStringList LoadHistory(SystemFiles& sys, HistoryKind kind)
+QString HistoryPath(const SystemFiles& sys, HistoryKind kind) { return HistoryPath(sys.dataFolder, kind); }
+
+QStringList LoadHistory(const QString& dataFolder, Host& host, HistoryKind kind)
 {
-  const QString path = HistoryPath(sys, kind);
+  const QString path = HistoryPath(dataFolder, kind);
   if (!QFile::exists(path)) return {};
   QStringList lines;
   const TextFileResult r = ReadTextLines(path, &lines);
   if (!r.ok) {
-    sys.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
-                     mkWarning, mbOK, mdOk);
+    host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
+                 mkWarning, mbOK, mdOk);
   }
   QStringList history;
   for (const QString& l : lines) {
@@ -28,6 +30,8 @@ QStringList LoadHistory(SystemFiles& sys, HistoryKind kind)
   }
   return history;
 }
+
+QStringList LoadHistory(SystemFiles& sys, HistoryKind kind) { return LoadHistory(sys.dataFolder, sys.host, kind); }
 
 void AddToHistory(QStringList& history, const QString& text)
 {
@@ -37,12 +41,17 @@ void AddToHistory(QStringList& history, const QString& text)
   while (history.size() > kHistoryMax) history.removeLast();
 }
 
-bool SaveHistory(SystemFiles& sys, HistoryKind kind, const QStringList& history)
+bool SaveHistory(const QString& dataFolder, Host& host, HistoryKind kind, const QStringList& history)
 {
-  const TextFileResult r = WriteTextLines(HistoryPath(sys, kind), history);
+  const TextFileResult r = WriteTextLines(HistoryPath(dataFolder, kind), history);
   if (!r.ok) {
-    sys.host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
-                     mkError, mbOK, mdOk);
+    host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
+                 mkError, mbOK, mdOk);
   }
   return r.ok;
+}
+
+bool SaveHistory(SystemFiles& sys, HistoryKind kind, const QStringList& history)
+{
+  return SaveHistory(sys.dataFolder, sys.host, kind, history);
 }

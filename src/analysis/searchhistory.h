@@ -5,14 +5,18 @@
 #include <QStringList>
 
 struct SystemFiles;
+class Host;
 
 enum class HistoryKind { Search, Replace };
 inline constexpr int kHistoryMax = 30;
 
+// The file in the data folder itself.
+QString HistoryPath(const QString& dataFolder, HistoryKind kind);
 QString HistoryPath(const SystemFiles& sys, HistoryKind kind);
 
 // The entries of the file; none when it does not exist. A file that cannot be read whole shows its
 // message and gives the entries before the fault.
+QStringList LoadHistory(const QString& dataFolder, Host& host, HistoryKind kind);
 QStringList LoadHistory(SystemFiles& sys, HistoryKind kind);
 
 // `text` becomes the first entry (an entry equal to it without regard to case goes); the list is
@@ -20,4 +24,5 @@ QStringList LoadHistory(SystemFiles& sys, HistoryKind kind);
 void AddToHistory(QStringList& history, const QString& text);
 
 // Writes the whole list. False (with a message) when it could not be written.
+bool SaveHistory(const QString& dataFolder, Host& host, HistoryKind kind, const QStringList& history);
 bool SaveHistory(SystemFiles& sys, HistoryKind kind, const QStringList& history);

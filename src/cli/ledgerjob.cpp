@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "analysis/sorting.h"
+#include "analysis/tables.h"
 #include "cli/cli_messages.h"
 #include "common/codec.h"
 #include "common/host.h"
@@ -16,6 +18,8 @@
 #include "settings/comfile.h"
 #include "settings/datafolder.h"
 #include "settings/ledgertypes.h"
+#include "lists/listfile.h"
+#include "lists/picklist.h"
 
 namespace {
 
@@ -39,6 +43,66 @@ bool LooksLikeDepositBook(const App& app, const QString& path)
   const QFileInfo fi(path);
   if (QFileInfo(app.com.BankDir).absoluteFilePath() == fi.absolutePath()) return true;
   return BankAccountNames(app).contains(fi.completeBaseName());
+}
+
+// The subject list the ledger's type uses, in the order its pick list shows it.
+QList<ListEntry> PickOrderSubjects(App& app, const Ledger& lg)
+{
+  LoadedList list;
+  LoadPickList(list, ListKind::Kamoku, KamokuListPath(app.com, app.notes, app.dataFolder, lg.ledgerType),
+               app.com.kmkByUse() == u'1', app.host);
+  return list.rows;
+}
+
+// Runs the sort or table of the job on the open sheet. The exit code when it did not come about.
+int RunAnalysis(const LedgerJob& job, App& app, Ledger& lg)
+{
+  Host& host = app.host;
+  if (job.command == QStringLiteral("sort")) {
+    if (job.sortBy == QStringLiteral("subject")) {
+      KamokuSortClick(lg, app);
+      return lg.menus.KamokuSort ? kExitOk : kExitReadError;
+    }
+    // Every row: the block from row 1 to the row above the grand total row.
+    lg.lno = 1;
+    lg.selection = GridSelection{colDate, 1, colSign, std::max(1, lg.maxl - 1)};
+    ymdSortClick(lg, app);
+    return lg.sortData ? kExitOk : kExitReadError;
+  }
+  bool shown = false;
+  if (job.criterion == QStringLiteral("subject")) {
+    shown = KamokuSerchTable(lg, app, job.value);
+  } else if (job.criterion == QStringLiteral("description")) {
+    shown = TekiyouSerchTable(lg, app, job.value);
+  } else if (job.criterion == QStringLiteral("search")) {
+    shown = TSerchTable(lg, app, job.value);
+  } else if (job.criterion == QStringLiteral("dates")) {
+    const qsizetype dash = job.value.indexOf(u'-');
+    const DateRangeTexts range{job.value.left(dash), job.value.mid(dash + 1)};
+    // The date range dialog's checks, with the settings of the data folder.
+    const QString refused = CheckDateRange(range, app.com.mdOnly() == u'1');
+    if (!refused.isEmpty()) {
+      host.ShowMsg(refused, mkError, mbOK, mdOk);
+      return kExitUsage;
+    }
+    shown = ymdSerchTable(lg, app, range);
+  } else {
+    const QStringList accounts = BankAccountNames(app);
+    for (const QString& name : job.joins) {
+      if (!accounts.contains(name)) {
+        host.ShowMsg(CliMsg::NoSuchAccount.arg(name), mkError, mbOK, mdOk);
+        return kExitUsage;
+      }
+    }
+    const QList<ListEntry> subjects = PickOrderSubjects(app, lg);
+    const AllSubjectsResult r = job.joins.isEmpty()
+                                    ? kamokuAllTable(lg, app, subjects, true, true)
+                                    : KamokuAllGYTable(lg, app, subjects, FileSelection{job.joins, false});
+    // No subject with an amount: the table says nothing, the batch must.
+    if (r == AllSubjectsResult::NoAmounts) host.ShowMsg(CliMsg::NoSubjectTotals, mkInfo, mbOK, mdOk);
+    shown = r == AllSubjectsResult::Shown;
+  }
+  return shown ? kExitOk : kExitReadError;
 }
 
 } // namespace
@@ -67,9 +131,20 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
   if (lg.Sinki) return kExitReadError; // Open found nothing to read and made a new sheet
 
-  // What a save does before it writes: recompute, collect the rows it warns about.
+  if (job.command == QStringLiteral("sort") || job.command == QStringLiteral("table")) {
+    // A file read only in part would give a table of part of the book.
+    if (lg.partialRead || lg.readError) {
+      host.ShowMsg(CliMsg::NotWritten, mkError, mbOK, mdOk);
+      return kExitReadError;
+    }
+    const int code = RunAnalysis(job, app, lg);
+    if (code != kExitOk) return code;
+  }
+
+  // What a save does before it writes (名前を付けて保存 as 上書き保存): recompute, collect the rows it
+  // warns about.
   if (ReCalc(lg, app)) return kExitReadError;
-  const bool recalc = job.command == QStringLiteral("recalc");
+  const bool recalc = job.command != QStringLiteral("check");
   SaveRowChecks checks;
   QByteArray bytes;
   // The rows go straight into one buffer; check only wants the rows it collects.

@@ -1,6 +1,7 @@
 #pragma once
 // One run of penmoor-cli recalc/check over a ledger file.
 #include <QString>
+#include <QStringList>
 
 struct App;
 struct Ledger;
@@ -10,10 +11,14 @@ inline constexpr int kExitReadError = 1;
 inline constexpr int kExitUsage = 2;
 
 struct LedgerJob {
-  QString command;    // "recalc" or "check"
+  QString command;    // "recalc", "check", "sort" or "table"
   QString ledger;     // the file read (never written)
-  QString output;     // recalc: file written; empty means standard output
+  QString output;     // recalc, sort, table: file written; empty means standard output
   QString dataFolder; // settings come from here when it has them
+  QString sortBy;     // sort: "subject" or "date"
+  QString criterion;  // table: "subject", "description", "search", "dates" or "all-subjects"
+  QString value;      // table: the subject, text or date range
+  QStringList joins;  // table --all-subjects: bank accounts whose deposit books are joined
 };
 
 // Runs the job on a fresh `lg`, with settings read into `app`; returns the exit code.

@@ -54,11 +54,33 @@ int main(int argc, char** argv)
   if (!optionError.isEmpty()) return Usage(optionError);
 
   LedgerJob job;
+  int criteria = 0;
+  QString tableOption; // the first option only table takes
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& arg = args.at(i);
+    const bool valued = arg == QStringLiteral("--by") || arg == QStringLiteral("--subject") ||
+                        arg == QStringLiteral("--description") || arg == QStringLiteral("--search") ||
+                        arg == QStringLiteral("--dates") || arg == QStringLiteral("--join");
     if (arg == QStringLiteral("-o") || arg == QStringLiteral("--output")) {
       if (i + 1 >= args.size() || args.at(i + 1).isEmpty()) return Usage(CliMsg::NoOutputName);
       job.output = args.at(++i);
+    } else if (valued) {
+      if (i + 1 >= args.size() || args.at(i + 1).isEmpty()) return Usage(CliMsg::OptionValueMissing.arg(arg));
+      const QString value = args.at(++i);
+      if (arg != QStringLiteral("--by") && tableOption.isEmpty()) tableOption = arg;
+      if (arg == QStringLiteral("--by")) {
+        job.sortBy = value;
+      } else if (arg == QStringLiteral("--join")) {
+        job.joins.append(value);
+      } else {
+        job.criterion = arg.mid(2);
+        job.value = value;
+        ++criteria;
+      }
+    } else if (arg == QStringLiteral("--all-subjects")) {
+      if (tableOption.isEmpty()) tableOption = arg;
+      job.criterion = arg.mid(2);
+      ++criteria;
     } else if (arg.startsWith(u'-') && arg.size() > 1) {
       return Usage(CliMsg::UnknownOption + arg);
     } else if (job.command.isEmpty()) {
@@ -69,9 +91,22 @@ int main(int argc, char** argv)
       return Usage(CliMsg::TooManyArguments + arg);
     }
   }
-  if (job.command != QStringLiteral("recalc") && job.command != QStringLiteral("check"))
+  const bool sort = job.command == QStringLiteral("sort");
+  const bool table = job.command == QStringLiteral("table");
+  if (job.command != QStringLiteral("recalc") && job.command != QStringLiteral("check") && !sort && !table)
     return Usage(job.command.isEmpty() ? QString() : CliMsg::UnknownCommand + job.command);
   if (job.ledger.isEmpty()) return Usage(CliMsg::NoLedger);
+  if (!sort && !job.sortBy.isEmpty()) return Usage(CliMsg::UnknownOption + QStringLiteral("--by"));
+  if (!table && !tableOption.isEmpty()) return Usage(CliMsg::UnknownOption + tableOption);
+  if (sort && job.sortBy != QStringLiteral("subject") && job.sortBy != QStringLiteral("date"))
+    return Usage(CliMsg::SortByMissing);
+  if (table && criteria != 1) return Usage(CliMsg::OneCriterion);
+  if (table && !job.joins.isEmpty() && job.criterion != QStringLiteral("all-subjects"))
+    return Usage(CliMsg::JoinOnlyAllSubjects);
+  if (table && job.criterion == QStringLiteral("dates")) {
+    const qsizetype dash = job.value.indexOf(u'-');
+    if (dash < 0 || job.value.indexOf(u'-', dash + 1) >= 0) return Usage(CliMsg::DatesForm);
+  }
   if (job.command == QStringLiteral("check") && !job.output.isEmpty()) return Usage(CliMsg::CheckWritesNothing);
   if (!job.output.isEmpty() && IsSameFile(job.output, job.ledger)) return Usage(OutputIsLedgerMessage(job));
 

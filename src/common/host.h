@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 // Kinds of ShowMsg: caption and icon of the message box.
 enum MsgKind { mkWarning = 0, mkError = 1, mkInfo = 2, mkConfirm = 3 };
@@ -67,6 +69,30 @@ struct PickListAnswer {
   int winLeft = 0, winTop = 0, winWidth = 0, winHeight = 0; // bounds at closing; width 0: unknown
 };
 
+// The two fields of the date range dialog (TSerchYmdDlg), as typed.
+struct DateRangeTexts {
+  QString start;
+  QString end;
+};
+
+// What the file selection dialog (TFileSelDlg) was closed with: the chosen names in list order and
+// the check box "銀行間だけでの並べ替え".
+struct FileSelection {
+  QStringList names;
+  bool banksOnly = false;
+};
+
+// The replace dialog (TReplaceDlg). In: the caption, both histories (most recent first) and the
+// texts the boxes open with. Out, on OK: the texts entered and the start position.
+struct ReplaceDialogData {
+  QString caption;
+  QStringList searchHistory;
+  QStringList replaceHistory;
+  QString search;
+  QString replacement;
+  bool fromTop = false; // "ノートの先頭から"; otherwise "カーソル位置から"
+};
+
 class Host {
 public:
   virtual ~Host() = default;
@@ -96,4 +122,33 @@ public:
 
   // Shows a pick list modally until the person picks a row, cancels or clicks the order box.
   virtual PickListAnswer showPickList(const PickListRequest&) { return {}; }
+  // The analysis dialogs. Each answers std::nullopt (or false) when cancelled. A `check` runs when
+  // OK is pressed: a non-empty result is shown as a message and the dialog stays open.
+  // 年月日別集計: `mdOnly` shows the month-and-day example instead of the full dates.
+  virtual std::optional<DateRangeTexts> dateRangeDialog(bool mdOnly,
+                                                        const std::function<QString(const DateRangeTexts&)>& check)
+  {
+    (void)mdOnly;
+    (void)check;
+    return std::nullopt;
+  }
+  // 摘要検索: the text field opens with `initial`.
+  virtual std::optional<QString> searchTextDialog(const QString& initial)
+  {
+    (void)initial;
+    return std::nullopt;
+  }
+  // ファイル選択ダイアログ over the bank account names.
+  virtual std::optional<FileSelection> fileSelectDialog(const QStringList& names)
+  {
+    (void)names;
+    return std::nullopt;
+  }
+  // 科目／摘要／全ての検索・置換: `data` in and out as ReplaceDialogData says.
+  virtual bool replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check)
+  {
+    (void)data;
+    (void)check;
+    return false;
+  }
 };

@@ -167,6 +167,12 @@ struct Ledger {
 
   LedgerMenus menus;
 
+  // Search and replace: the cell of the last find while its question is shown (0: none) and the
+  // text found there, which the cell painting highlights.
+  int shRow = 0;
+  int shCol = 0;
+  QString shSelectStr;
+
   // The totals strip below the grid (ExtGrid2): the grand total row's income, expense and balance.
   struct TotalsStrip {
     QString income, expense, balance;

@@ -31,9 +31,12 @@ MenuEnabled UpdateMenus(const Ledger& lg, const Com& com)
   e.UndoButton = undo;
 
   const bool cash = !lg.isDeposit();
+  // A sorted or aggregated view is no book: no switching to another book, no transfers from it.
+  const bool view = m.KamokuSort || !m.Undo4;
+  if (view) e.Cash1 = e.Deposit1 = false;
   e.Delete1 = e.oldFileClear = e.BackupOpen = cash;
-  e.SelLineAdd = e.SelLineAddButton = cash;
-  e.makeOutLine = e.makeOutLineButton = e.makeInLine = e.makeInLineButton = cash;
+  e.SelLineAdd = e.SelLineAddButton = cash && !view;
+  e.makeOutLine = e.makeOutLineButton = e.makeInLine = e.makeInLineButton = cash && !view;
   e.SetTitle = cash;
   e.yRenewal = !cash;
   return e;

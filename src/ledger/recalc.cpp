@@ -251,8 +251,9 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
       continue;
     }
     if (row == 1 && lg.cell(colIncome, 1).isEmpty()) {
-      // The opening balance stands in the balance cell; search results start from nothing.
-      if (mn.KamokuSerch || mn.TekiyouSerch || mn.ymdSerch) r = Amount();
+      // The opening balance stands in the balance cell; search results start from nothing (their
+      // first row is an entry whose balance cell each run rewrites).
+      if (mn.KamokuSerch || mn.TekiyouSerch || mn.ymdSerch || mn.TSerch) r = Amount();
       else if (!readCell(lg, colBalance, 1, r)) return fail(row);
     }
     if (subjectSubtotal && lg.cell(colKamoku, row) != prevSubject) {

@@ -47,3 +47,49 @@ PickListAnswer ScriptedHost::showPickList(const PickListRequest& r)
   if (a.action != PickListAnswer::Pick) a.top = r.top;
   return a;
 }
+
+std::optional<DateRangeTexts> ScriptedHost::dateRangeDialog(bool mdOnly,
+                                                            const std::function<QString(const DateRangeTexts&)>& check)
+{
+  dateRangeMdOnly.append(mdOnly);
+  while (!dateRanges.isEmpty()) {
+    const std::optional<DateRangeTexts> a = dateRanges.dequeue();
+    if (!a) return std::nullopt;
+    const QString refused = check ? check(*a) : QString();
+    if (refused.isEmpty()) return a;
+    ShowMsg(refused, mkWarning, mbOK, mdOk);
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> ScriptedHost::searchTextDialog(const QString& initial)
+{
+  searchInitials.append(initial);
+  return searchTexts.isEmpty() ? std::nullopt : searchTexts.dequeue();
+}
+
+std::optional<FileSelection> ScriptedHost::fileSelectDialog(const QStringList& names)
+{
+  fileSelectionNames.append(names);
+  return fileSelections.isEmpty() ? std::nullopt : fileSelections.dequeue();
+}
+
+bool ScriptedHost::replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check)
+{
+  replaceOpened.append(data);
+  while (!replaceAnswers.isEmpty()) {
+    const std::optional<ReplaceAnswer> a = replaceAnswers.dequeue();
+    if (!a) return false;
+    ReplaceDialogData entered = data;
+    entered.search = a->search;
+    entered.replacement = a->replacement;
+    entered.fromTop = a->fromTop;
+    const QString refused = check ? check(entered) : QString();
+    if (refused.isEmpty()) {
+      data = entered;
+      return true;
+    }
+    ShowMsg(refused, mkWarning, mbOK, mdOk);
+  }
+  return false;
+}

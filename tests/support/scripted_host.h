@@ -35,6 +35,24 @@ public:
   QQueue<PickListAnswer> picks;
   QList<PickListRequest> pickRequests;
 
+  // Answers of the analysis dialogs, in order; std::nullopt (or an empty queue) is キャンセル. An
+  // answer the dialog's own check refuses shows its message and the next answer is taken, as a
+  // person correcting the fields would.
+  QQueue<std::optional<DateRangeTexts>> dateRanges;
+  QQueue<std::optional<QString>> searchTexts;
+  QQueue<std::optional<FileSelection>> fileSelections;
+  struct ReplaceAnswer {
+    QString search;
+    QString replacement;
+    bool fromTop = false;
+  };
+  QQueue<std::optional<ReplaceAnswer>> replaceAnswers;
+  // What the dialogs were opened with.
+  QList<bool> dateRangeMdOnly;
+  QStringList searchInitials;
+  QList<QStringList> fileSelectionNames;
+  QList<ReplaceDialogData> replaceOpened;
+
   void setToday(const QDate& d) { fixedToday_ = d; }
 
   int ShowMsg(const QString& text, int kind, int buttons, int def) override;
@@ -53,6 +71,11 @@ public:
   static PickListAnswer pickRow(int row) { return {PickListAnswer::Pick, row, 1}; }
   static PickListAnswer cancelPick() { return {PickListAnswer::Cancel, 1, 1}; }
   static PickListAnswer toggleOrder() { return {PickListAnswer::ToggleOrder, 1, 1}; }
+  std::optional<DateRangeTexts> dateRangeDialog(bool mdOnly,
+                                                const std::function<QString(const DateRangeTexts&)>& check) override;
+  std::optional<QString> searchTextDialog(const QString& initial) override;
+  std::optional<FileSelection> fileSelectDialog(const QStringList& names) override;
+  bool replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check) override;
 
   // Texts of all messages shown so far.
   QStringList texts() const;

@@ -1,0 +1,325 @@
+#include "analysis/sorting.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "analysis/analysis_messages.h"
+#include "common/host.h"
+#include "common/messages.h"
+#include "settings/systemfiles.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile.h"
+#include "ledger/ledgerfile.h"
+#include "settings/bankaccounts.h"
+#include "settings/ledgertypes.h"
+#include "ledger/recalc.h"
+#include "ledger/rowedit.h"
+#include "ledger/rowmark.h"
+#include "ledger/screen.h"
+
+namespace {
+
+bool Less(const QString& a, const QString& b) { return QStringView(a).compare(QStringView(b)) < 0; }
+
+void SortRowsOn(Sheet& sh, int L, int R, int col)
+{
+  while (L < R) {
+    int i = L;
+    int j = R;
+    const QString pivot = sh.cell(col, L + (R - L) / 2);
+    do {
+      while (Less(sh.cell(col, i), pivot)) ++i;
+      while (Less(pivot, sh.cell(col, j))) --j;
+      if (i <= j) {
+        if (i != j) std::swap(sh.row(i), sh.row(j));
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    // The smaller part by recursion, the larger by the loop: the depth stays logarithmic.
+    if (j - L < R - i) {
+      if (L < j) SortRowsOn(sh, L, j, col);
+      L = i;
+    } else {
+      if (i < R) SortRowsOn(sh, i, R, col);
+      R = j;
+    }
+  }
+}
+
+// The two radio groups of the データ menu show a subject view.
+void CheckSubjectView(Ledger& lg)
+{
+  lg.menus.KamokuSort = true;
+  lg.menus.Undo3 = false;
+  lg.sortData = true;
+  lg.kno = colDate;
+}
+
+QString DepositBookPath(const SystemFiles& sys, const QString& name)
+{
+  QString dir = sys.com.BankDir;
+  if (!dir.endsWith(u'/') && !dir.endsWith(u'\\')) dir += u'/';
+  return dir + name + QStringLiteral(".csv");
+}
+
+} // namespace
+
+void SortRows(Ledger& lg, int first, int last, int col)
+{
+  if (first < 0 || last >= lg.sheet.rowCount() || first >= last) return;
+  SortRowsOn(lg.sheet, first, last, col);
+}
+
+void SortBySubject(Ledger& lg)
+{
+  const int last = lg.maxl - 1;
+  if (last < 2) {
+    lg.renumberFrom(1);
+    return;
+  }
+  SortRows(lg, 1, last, colKcode);
+  for (int r = 1; r <= last;) {
+    int e = r;
+    while (e < last && lg.cell(colKcode, e + 1) == lg.cell(colKcode, r)) ++e;
+    if (e > r) SortRows(lg, r, e, colSign);
+    r = e + 1;
+  }
+  lg.renumberFrom(1);
+}
+
+int UncodedHeadRows(const Ledger& lg)
+{
+  int n = 0;
+  while (n + 1 < lg.maxl && lg.cell(colKcode, n + 1).isEmpty()) ++n;
+  return n;
+}
+
+int DropUncodedHead(Ledger& lg, int uncodedRows)
+{
+  if (uncodedRows < 2) return 0;
+  int first = 1;
+  while (first < lg.maxl && lg.cell(colKcode, first).isEmpty()) ++first;
+  if (first >= lg.maxl) return 0; // no row has a code
+  // The rows below move up once each, however many go.
+  const int n = first - 1;
+  const int count = lg.sheet.rowCount();
+  for (int r = first; r < count; ++r) lg.sheet.row(r - n) = std::move(lg.sheet.row(r));
+  lg.sheet.setRowCount(count - n);
+  lg.maxl -= n;
+  lg.renumberFrom(1);
+  return n;
+}
+
+std::optional<DateSortRange> DateSortRangeFor(const Ledger& lg, QString* refusal)
+{
+  if (lg.maxl < 2 || lg.lno >= lg.maxl) {
+    if (refusal) *refusal = msg::kSortCursorOnTotal;
+    return std::nullopt;
+  }
+  GridSelection s = ClampedSelection(lg);
+  s.bottom = std::min(s.bottom, lg.maxl - 1); // the grand total row never moves
+  DateSortRange range;
+  if (s.bottom - s.top + 1 >= 2) {
+    range.top = s.top;
+    range.bottom = s.bottom;
+    range.question = msg::kSortBlockQuestion.arg(s.top).arg(s.bottom);
+  } else {
+    range.top = std::max(1, lg.lno);
+    range.bottom = lg.maxl - 1;
+    range.question = msg::kSortFromCursorQuestion;
+  }
+  return range;
+}
+
+void SortByDate(Ledger& lg, int top, int bottom)
+{
+  top = std::max(top, 1);
+  bottom = std::min(bottom, lg.maxl - 1);
+  if (top > bottom) return;
+  // An undated row sorts as the latest date above it, so it stays behind the rows it followed.
+  struct Key {
+    QString sign;
+    int row = 0;
+  };
+  std::vector<Key> keys;
+  keys.reserve(static_cast<size_t>(bottom - top + 1));
+  std::vector<bool> undated(static_cast<size_t>(lg.sheet.rowCount()), false);
+  QString latest;
+  for (int r = 1; r <= bottom; ++r) {
+    const QString& s = lg.cell(colSign, r);
+    if (!s.isEmpty()) {
+      if (Less(latest, s)) latest = s;
+    } else if (r >= top) {
+      undated[static_cast<size_t>(r)] = true;
+    }
+    if (r >= top) keys.push_back({s.isEmpty() ? latest : s, r});
+  }
+  // Equal dates keep the order they had.
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return Less(a.sign, b.sign); });
+
+  // The rows in their new order; `from[r]` is where the row now at r came from.
+  std::vector<int> from(static_cast<size_t>(lg.sheet.rowCount()));
+  for (int r = 0; r < lg.sheet.rowCount(); ++r) from[static_cast<size_t>(r)] = r;
+  std::vector<LedgerRow> moved;
+  moved.reserve(keys.size());
+  for (const Key& k : keys) moved.push_back(std::move(lg.sheet.row(k.row)));
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const int r = top + static_cast<int>(i);
+    lg.sheet.row(r) = std::move(moved[i]);
+    from[static_cast<size_t>(r)] = keys[i].row;
+  }
+
+  // A carry-forward row of row 1's date goes back to row 1.
+  for (int r = 2; r < lg.maxl; ++r) {
+    if (lg.cell(colDate, r) == lg.cell(colDate, 1) && IsCarryMark(lg.cell(colMark, r))) {
+      std::swap(lg.sheet.row(r), lg.sheet.row(1));
+      std::swap(from[static_cast<size_t>(r)], from[1]);
+    }
+  }
+  lg.renumberFrom(1);
+  for (int r = 1; r < lg.maxl; ++r)
+    if (undated[static_cast<size_t>(from[static_cast<size_t>(r)])]) lg.cell(colSign, r).clear();
+}
+
+bool Row1LooksMisplaced(const Ledger& lg)
+{
+  if (lg.maxl < 2) return false;
+  return !lg.cell(colTekiyou, 1).contains(AnalysisText::Kurikosi) && !lg.cell(colMark, 1).isEmpty();
+}
+
+// ---- Commands --------------------------------------------------------------------------------
+
+void SubjectView(Ledger& lg, SystemFiles& sys)
+{
+  if (lg.maxl < 1) return;
+  SortBySubject(lg);
+  const int uncoded = UncodedHeadRows(lg);
+  CheckSubjectView(lg);
+  lg.lno = 1; // the recomputation does nothing with the cursor on the grand total row
+  ReCalc(lg, sys, true);
+  if (DropUncodedHead(lg, uncoded) > 0) ReCalc(lg, sys);
+  lg.lno = std::clamp(lg.lno, 1, std::max(1, lg.maxl - 1));
+  EnforceRow1Mark(lg, sys.com);
+}
+
+void KamokuSortClick(Ledger& lg, SystemFiles& sys)
+{
+  if (lg.menus.KamokuSort || !lg.menus.Undo3 || !lg.menus.Undo4 || lg.maxl < 1) return;
+  if (AskSave(lg, sys)) return;
+  SaveUndo(lg, sys, 1);
+  SubjectView(lg, sys);
+}
+
+bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bool banksOnly)
+{
+  if (names.isEmpty() || lg.maxl < 1) return false;
+  for (const QString& name : names) {
+    const QString path = DepositBookPath(sys, name);
+    if (!QFileInfo(path).isFile()) {
+      sys.host.ShowMsg(msg::kJoinedBookMissing.arg(path), mkError, mbOK, mdOk);
+      return false;
+    }
+  }
+  // Reading joins through Open's reader, which keeps a start state and read flags of its own:
+  // those of the open book stay.
+  const QStringList startRows = lg.UndoListStart;
+  const int startMaxl = lg.startMaxl;
+  const int startRowCount = lg.startRowCount;
+  const bool partialRead = lg.partialRead;
+  const bool readError = lg.readError;
+  const bool saveOn = lg.SaveOn;
+  const Sheet before = lg.sheet;
+  const int maxlBefore = lg.maxl;
+  // The reader also takes the calendar flags from the dates it reads and sets the year box and
+  // title: a joined book does not change those of the open one.
+  const QString comList = sys.com.ComList;
+  const QString yearBox = lg.yearBox;
+  const QString gengouBox = lg.gengouBox;
+  const QString title = lg.KamokuText;
+  auto keepOpenBook = [&] {
+    lg.UndoListStart = startRows;
+    lg.startMaxl = startMaxl;
+    lg.startRowCount = startRowCount;
+    lg.partialRead = partialRead;
+    lg.readError = readError;
+    lg.SaveOn = saveOn;
+    sys.com.ComList = comList;
+    lg.yearBox = yearBox;
+    lg.gengouBox = gengouBox;
+    lg.KamokuText = title;
+  };
+
+  if (banksOnly) { // the first book's rows take the place of the cash book's
+    lg.sheet.setRowCount(2);
+    lg.maxl = 1;
+  }
+  for (const QString& name : names) {
+    const QString path = DepositBookPath(sys, name);
+    lg.lno = 1;
+    const bool read = JoinLedgerFile(lg, sys, path);
+    // A book read in part (bad bytes, a bad amount, more rows than a sheet holds) would make a view
+    // of part of it.
+    if (!read || lg.readError || lg.partialRead) {
+      if (read) sys.host.ShowMsg(msg::kJoinedBookUnreadable.arg(path), mkError, mbOK, mdOk);
+      lg.sheet = before;
+      lg.maxl = maxlBefore;
+      keepOpenBook();
+      return false;
+    }
+  }
+  keepOpenBook();
+  return true;
+}
+
+bool SubjectViewJoined(Ledger& lg, SystemFiles& sys, const FileSelection& choice)
+{
+  SaveUndo(lg, sys, 1);
+  const int maxlBefore = lg.maxl;
+  const bool saveOn = lg.SaveOn;
+  if (!JoinDepositBooks(lg, sys, choice.names, choice.banksOnly) ||
+      (!choice.banksOnly && lg.maxl == maxlBefore)) {
+    // Nothing joined: back to the ledger at once.
+    if (HasUndo(lg)) EditUndo1Execute(lg, sys);
+    lg.SaveOn = saveOn;
+    return false;
+  }
+  SubjectView(lg, sys);
+  return true;
+}
+
+void KamokuSortGYClick(Ledger& lg, SystemFiles& sys)
+{
+  if (!lg.menus.Undo4 || !lg.menus.Undo3 || lg.menus.KamokuSort || lg.maxl < 1) return;
+  if (lg.isDeposit()) {
+    sys.host.ShowMsg(msg::kUseCashBookInstead, mkInfo, mbOK, mdOk);
+    return;
+  }
+  const std::optional<FileSelection> choice = sys.host.fileSelectDialog(BankAccountNames(sys));
+  if (!choice || choice->names.isEmpty()) return;
+  // Asked before the books are joined, so that a save writes the cash book itself.
+  if (AskSave(lg, sys)) return;
+  SubjectViewJoined(lg, sys, *choice);
+}
+
+void ymdSortClick(Ledger& lg, SystemFiles& sys)
+{
+  if (lg.menus.ymdSort || !lg.menus.Undo3 || !lg.menus.Undo4) return;
+  QString refusal;
+  const std::optional<DateSortRange> range = DateSortRangeFor(lg, &refusal);
+  if (!range) {
+    sys.host.ShowMsg(refusal, mkInfo, mbOK, mdOk);
+    return;
+  }
+  if (sys.host.ShowMsg(range->question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
+  SaveUndo(lg, sys, 1);
+  SortByDate(lg, range->top, range->bottom);
+  ReCalc(lg, sys);
+  if (Row1LooksMisplaced(lg)) sys.host.ShowMsg(msg::kSortRow1SignOdd, mkWarning, mbOK, mdOk);
+  lg.sortData = true;
+  lg.SaveOn = true;
+  EnforceRow1Mark(lg, sys.com);
+}

@@ -1,0 +1,404 @@
+#include "analysis/tables.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <algorithm>
+
+#include "analysis/analysis_messages.h"
+#include "analysis/sorting.h"
+#include "common/messages.h"
+#include "settings/systemfiles.h"
+#include "ledger/dates.h"
+#include "ledger/ledger.h"
+#include "ledger/ledgerfile.h"
+#include "settings/bankaccounts.h"
+#include "settings/ledgertypes.h"
+#include "ledger/recalc.h"
+#include "ledger/rowedit.h"
+#include "ledger/rowmark.h"
+#include "ledger/screen.h"
+
+namespace {
+
+constexpr int kLongestDateRangeText = 8; // yyyymmdd
+
+bool AllDigits(const QString& s)
+{
+  for (QChar c : s)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+void CheckTableItem(Ledger& lg, TableKind kind)
+{
+  LedgerMenus& m = lg.menus;
+  switch (kind) {
+  case TableKind::Kamoku: m.KamokuSerch = true; break;
+  case TableKind::Tekiyou: m.TekiyouSerch = true; break;
+  case TableKind::Ymd: m.ymdSerch = true; break;
+  case TableKind::Search: m.TSerch = true; break;
+  case TableKind::All: m.kamokuAll = true; break;
+  }
+  m.Undo4 = false;
+  lg.sortData = true;
+}
+
+QString TwoDigits(int v)
+{
+  QString s = QString::number(v);
+  if (s.size() == 1) s.prepend(u'0');
+  return s;
+}
+
+// The last day of a sign's month in the sheet's date form, and its sign.
+bool MonthEnd(const QString& sign, const Com& com, QString* date, QString* monthEndSign)
+{
+  if (sign.size() < 6) return false;
+  bool okY = false;
+  bool okM = false;
+  const int y = sign.left(4).toInt(&okY);
+  const int m = sign.mid(4, 2).toInt(&okM);
+  if (!okY || !okM || m < 1 || m > 12) return false;
+  const QDate d(y, m, QDate(y, m, 1).daysInMonth());
+  if (!d.isValid()) return false;
+  *monthEndSign = d.toString(QStringLiteral("yyyyMMdd"));
+  const QString md = d.toString(QStringLiteral("MM.dd"));
+  if (com.mdOnly() == u'1') *date = md;
+  else if (com.useWareki() == u'1') {
+    const int base = monthEndSign->toLongLong() < com.jpToday ? 1988 : CurrentEraBase(com);
+    *date = TwoDigits(y - base) + u'.' + md;
+  } else {
+    *date = QString::number(y) + u'.' + md;
+  }
+  return true;
+}
+
+// The snapshot before a table. A table made from a subject view keeps the snapshot the sort took,
+// so that 元に戻す goes back to the ledger itself and never leaves the view to pass for it.
+void SnapshotForTable(Ledger& lg, const SystemFiles& sys)
+{
+  if (!lg.menus.KamokuSort || !HasUndo(lg)) SaveUndo(lg, sys, 1);
+}
+
+// The common end of a filter table: its rows in place, the recomputation, the title.
+bool ShowFilterTable(Ledger& lg, SystemFiles& sys, TableKind kind, const QList<int>& rows, const QString& notFound)
+{
+  SnapshotForTable(lg, sys);
+  lg.lno = 1;
+  if (rows.isEmpty()) {
+    sys.host.ShowMsg(notFound, mkInfo, mbOK, mdOk);
+    return false;
+  }
+  PutTableRows(lg, rows, kind);
+  if (kind == TableKind::Kamoku && sys.com.zanInKamoku() == u'1') lg.cell(colMark, 1).clear();
+  if (kind == TableKind::Ymd) {
+    Amount b = lg.amountAt(colIncome, 1);
+    b.sub(lg.amountAt(colExpense, 1));
+    lg.setAmountAt(colBalance, 1, b);
+  }
+  ReCalc(lg, sys);
+  lg.KamokuText += TableSuffix(kind);
+  EnforceRow1Mark(lg, sys.com);
+  return true;
+}
+
+bool RefusedOnDepositBook(const Ledger& lg, Host& host)
+{
+  if (!lg.isDeposit()) return false;
+  host.ShowMsg(msg::kUseCashBookInstead, mkInfo, mbOK, mdOk);
+  return true;
+}
+
+} // namespace
+
+QString TableSuffix(TableKind kind)
+{
+  switch (kind) {
+  case TableKind::Kamoku: return AnalysisText::SuffixKamoku;
+  case TableKind::Tekiyou: return AnalysisText::SuffixTekiyou;
+  case TableKind::Ymd: return AnalysisText::SuffixYmd;
+  case TableKind::Search: return AnalysisText::SuffixSearch;
+  case TableKind::All: return AnalysisText::SuffixAll;
+  }
+  return {};
+}
+
+QList<int> SubjectRows(const Ledger& lg, const QString& name)
+{
+  QList<int> rows;
+  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r)
+    if (lg.cell(colKamoku, r) == name) rows.append(r);
+  return rows;
+}
+
+QList<int> DescriptionRows(const Ledger& lg, const QString& text)
+{
+  QList<int> rows;
+  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r)
+    if (lg.cell(colTekiyou, r).contains(text)) rows.append(r);
+  return rows;
+}
+
+QList<int> SearchRows(const Ledger& lg, const QString& text)
+{
+  QList<int> rows;
+  for (int r = 1; r < lg.maxl && r < lg.sheet.rowCount(); ++r)
+    if (lg.cell(colTekiyou, r).contains(text)) rows.append(r);
+  return rows;
+}
+
+qint64 DateNumber(const QString& date)
+{
+  QString digits = date;
+  digits.remove(u'.');
+  bool ok = false;
+  const qint64 v = digits.toLongLong(&ok);
+  return ok ? v : 0;
+}
+
+QList<int> DateRows(const Ledger& lg, qint64 start, qint64 end)
+{
+  QList<int> rows;
+  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r) {
+    const QString& mark = lg.cell(colMark, r);
+    if (mark.startsWith(u'N') || mark.startsWith(u'T')) continue;
+    const qint64 d = DateNumber(lg.cell(colDate, r));
+    if (d >= start && d <= end) rows.append(r);
+  }
+  return rows;
+}
+
+QString CheckDateRange(const DateRangeTexts& range, bool mdOnly)
+{
+  if (range.start.isEmpty()) return msg::kDateStartEmpty;
+  if (range.end.isEmpty()) return msg::kDateEndEmpty;
+  if (mdOnly) {
+    if (range.start.size() < 4) return msg::kDateStartShort4;
+    if (range.end.size() < 4) return msg::kDateEndShort4;
+  } else {
+    if (range.start.size() < 6) return msg::kDateStartShort6;
+    if (range.end.size() < 6) return msg::kDateEndShort6;
+  }
+  if (!AllDigits(range.start)) return msg::kDateStartNotDigits;
+  if (!AllDigits(range.end)) return msg::kDateEndNotDigits;
+  if (range.start.size() > kLongestDateRangeText) return msg::kDateStartLong;
+  if (range.end.size() > kLongestDateRangeText) return msg::kDateEndLong;
+  return {};
+}
+
+bool DateRangeValues(const DateRangeTexts& range, bool mdOnly, qint64* start, qint64* end)
+{
+  if (!CheckDateRange(range, mdOnly).isEmpty()) return false;
+  *start = range.start.toLongLong();
+  *end = range.end.toLongLong();
+  return true;
+}
+
+QString SearchInitialText(const Ledger& lg, const QString& selectedText)
+{
+  if (!selectedText.isEmpty()) return selectedText;
+  if (lg.lno >= 1 && lg.lno < lg.sheet.rowCount()) return lg.cell(colTekiyou, lg.lno);
+  return {};
+}
+
+void PutTableRows(Ledger& lg, const QList<int>& rows, TableKind kind)
+{
+  if (rows.isEmpty()) return;
+  // Each kept row lies at or below its place in the table, so copying forward never overwrites a
+  // row still to be copied.
+  int to = 1;
+  for (int from : rows) {
+    if (from != to) lg.sheet.row(to) = lg.sheet.row(from);
+    ++to;
+  }
+  const int n = static_cast<int>(rows.size());
+  lg.sheet.setRowCount(n + 1);
+  lg.maxl = n;
+  lg.renumberFrom(1);
+  CheckTableItem(lg, kind);
+}
+
+void AllSubjectsRange(const Ledger& lg, int* first, int* last)
+{
+  *first = 1;
+  *last = lg.maxl;
+  const GridSelection s = ClampedSelection(lg);
+  if (s.rowCount() >= 3) {
+    *first = s.top;
+    *last = s.bottom;
+  }
+}
+
+AllSubjectsPlan PlanAllSubjects(const Ledger& lg, const Com& com, const QList<ListEntry>& subjects, int first,
+                                int last)
+{
+  AllSubjectsPlan plan;
+  first = std::max(first, 1);
+  last = std::min(last, lg.sheet.rowCount() - 1);
+  QHash<QString, int> known;
+  for (const ListEntry& e : subjects)
+    if (!e[lfName].isEmpty()) known.insert(e[lfName], 0);
+  QString lastSign;
+  struct Sum {
+    Amount inc, exp;
+  };
+  QHash<QString, Sum> sums;
+  for (int r = first; r <= last; ++r) {
+    const QString& name = lg.cell(colKamoku, r);
+    const bool coded = !lg.cell(colKcode, r).isEmpty();
+    if (coded && !known.contains(name)) plan.faults.append(msg::kSubjectNotInList.arg(r).arg(name));
+    if (coded && !lg.cell(colSign, r).isEmpty()) lastSign = lg.cell(colSign, r);
+    if (name.isEmpty()) continue;
+    Sum& s = sums[name];
+    s.inc.add(lg.amountAt(colIncome, r));
+    s.exp.add(lg.amountAt(colExpense, r));
+  }
+  if (!plan.faults.isEmpty()) return plan;
+  if (!lastSign.isEmpty()) MonthEnd(lastSign, com, &plan.tableDate, &plan.tableSign);
+  for (const ListEntry& e : subjects) {
+    if (e[lfName].isEmpty()) continue;
+    const auto it = sums.constFind(e[lfName]);
+    if (it == sums.constEnd() || (it->inc.isZero() && it->exp.isZero())) continue;
+    plan.totals.append({e[lfCode], e[lfName], it->inc, it->exp});
+  }
+  return plan;
+}
+
+bool PutAllSubjects(Ledger& lg, const Com& com, const AllSubjectsPlan& plan)
+{
+  if (plan.totals.isEmpty() || lg.sheet.rowCount() < 2) return false;
+  const bool keepRow1 = com.kuriInAll() == u'1';
+  const int start = keepRow1 ? 2 : 1;
+  const int n = static_cast<int>(plan.totals.size());
+  lg.sheet.setRowCount(start + n);
+  for (int i = 0; i < n; ++i) {
+    const int r = start + i;
+    const SubjectTotal& t = plan.totals.at(i);
+    LedgerRow& row = lg.sheet.row(r);
+    for (QString& c : row) c.clear();
+    row[colDate] = plan.tableDate;
+    row[colKcode] = t.code;
+    row[colKamoku] = t.name;
+    lg.setAmountAt(colIncome, r, t.income);
+    lg.setAmountAt(colExpense, r, t.expense);
+    if (!plan.tableDate.isEmpty()) row[colSign] = plan.tableSign;
+  }
+  lg.maxl = start + n - 1;
+  lg.renumberFrom(1);
+  CheckTableItem(lg, TableKind::All);
+  return true;
+}
+
+QString AllSubjectsTitle(const Ledger& lg, const Com& com, const QString& typeTitle)
+{
+  QString title;
+  if (com.prtTitleMode() == u'0' && lg.sheet.rowCount() > 1) {
+    const QString d = lg.cell(colDate, 1);
+    title = (com.useWareki() == u'1' ? d.left(2) : d.mid(2, 2)) + AnalysisText::NendoTail;
+  }
+  return title + typeTitle + AnalysisText::SuffixAll;
+}
+
+// ---- Commands --------------------------------------------------------------------------------
+
+bool KamokuSerchTable(Ledger& lg, SystemFiles& sys, const QString& subjectName)
+{
+  if (!lg.menus.Undo4) return false;
+  return ShowFilterTable(lg, sys, TableKind::Kamoku, SubjectRows(lg, subjectName),
+                         msg::kSubjectNotInData.arg(subjectName));
+}
+
+bool TekiyouSerchTable(Ledger& lg, SystemFiles& sys, const QString& text)
+{
+  if (!lg.menus.Undo4) return false;
+  return ShowFilterTable(lg, sys, TableKind::Tekiyou, DescriptionRows(lg, text), msg::kTextNotInData.arg(text));
+}
+
+bool TSerchTable(Ledger& lg, SystemFiles& sys, const QString& text)
+{
+  if (!lg.menus.Undo4 || text.isEmpty()) return false;
+  return ShowFilterTable(lg, sys, TableKind::Search, SearchRows(lg, text), msg::kNotFound);
+}
+
+bool ymdSerchTable(Ledger& lg, SystemFiles& sys, const DateRangeTexts& range)
+{
+  if (!lg.menus.Undo4) return false;
+  qint64 s = 0;
+  qint64 e = 0;
+  if (!DateRangeValues(range, sys.com.mdOnly() == u'1', &s, &e)) {
+    sys.host.ShowMsg(CheckDateRange(range, sys.com.mdOnly() == u'1'), mkWarning, mbOK, mdOk);
+    return false;
+  }
+  return ShowFilterTable(lg, sys, TableKind::Ymd, DateRows(lg, s, e), msg::kNoRowsInDateRange);
+}
+
+AllSubjectsResult kamokuAllTable(Ledger& lg, SystemFiles& sys, const QList<ListEntry>& subjects, bool ownSnapshot,
+                                 bool wholeSheet)
+{
+  if (!lg.menus.Undo4 || lg.maxl < 1) return AllSubjectsResult::Refused;
+  int first = 1;
+  int last = lg.maxl;
+  if (!wholeSheet) AllSubjectsRange(lg, &first, &last);
+  if (ownSnapshot) SnapshotForTable(lg, sys);
+  lg.lno = 1;
+  const AllSubjectsPlan plan = PlanAllSubjects(lg, sys.com, subjects, first, last);
+  if (!plan.faults.isEmpty()) {
+    for (const QString& f : plan.faults) sys.host.ShowMsg(f, mkWarning, mbOK, mdOk);
+    sys.host.ShowMsg(msg::kSubjectsWrongStop, mkWarning, mbOK, mdOk);
+    return AllSubjectsResult::Refused;
+  }
+  if (!PutAllSubjects(lg, sys.com, plan)) return AllSubjectsResult::NoAmounts;
+  ReCalc(lg, sys);
+  lg.KamokuText = AllSubjectsTitle(lg, sys.com, LedgerTypeTitle(sys, lg.ledgerType));
+  EnforceRow1Mark(lg, sys.com);
+  return AllSubjectsResult::Shown;
+}
+
+AllSubjectsResult KamokuAllGYTable(Ledger& lg, SystemFiles& sys, const QList<ListEntry>& subjects,
+                                   const FileSelection& choice)
+{
+  if (!lg.menus.Undo4 || lg.maxl < 1) return AllSubjectsResult::Refused;
+  if (RefusedOnDepositBook(lg, sys.host)) return AllSubjectsResult::Refused;
+  SnapshotForTable(lg, sys);
+  const int maxlBefore = lg.maxl;
+  const bool saveOn = lg.SaveOn;
+  // Joined rows that make no table must not stay on screen looking like the cash book.
+  auto backToLedger = [&](AllSubjectsResult r) {
+    if (HasUndo(lg)) EditUndo1Execute(lg, sys);
+    lg.SaveOn = saveOn;
+    return r;
+  };
+  if (!JoinDepositBooks(lg, sys, choice.names, false) || lg.maxl == maxlBefore)
+    return backToLedger(AllSubjectsResult::Refused);
+  const AllSubjectsResult r = kamokuAllTable(lg, sys, subjects, false, true);
+  if (r != AllSubjectsResult::Shown) return backToLedger(r);
+  return r;
+}
+
+bool TSerchClick(Ledger& lg, SystemFiles& sys, const QString& selectedText)
+{
+  if (!lg.menus.Undo4) return false;
+  const std::optional<QString> text = sys.host.searchTextDialog(SearchInitialText(lg, selectedText));
+  if (!text) return false;
+  return TSerchTable(lg, sys, *text);
+}
+
+bool ymdSerchClick(Ledger& lg, SystemFiles& sys)
+{
+  if (!lg.menus.Undo4) return false;
+  const bool mdOnly = sys.com.mdOnly() == u'1';
+  const std::optional<DateRangeTexts> range =
+      sys.host.dateRangeDialog(mdOnly, [mdOnly](const DateRangeTexts& r) { return CheckDateRange(r, mdOnly); });
+  if (!range) return false;
+  return ymdSerchTable(lg, sys, *range);
+}
+
+AllSubjectsResult KamokuAllGYClick(Ledger& lg, SystemFiles& sys, const QList<ListEntry>& subjects)
+{
+  if (!lg.menus.Undo4) return AllSubjectsResult::Refused;
+  if (RefusedOnDepositBook(lg, sys.host)) return AllSubjectsResult::Refused;
+  const std::optional<FileSelection> choice = sys.host.fileSelectDialog(BankAccountNames(sys));
+  if (!choice || choice->names.isEmpty()) return AllSubjectsResult::Refused;
+  return KamokuAllGYTable(lg, sys, subjects, *choice);
+}
