@@ -65,6 +65,12 @@ void LedgerGrid::leaveCurrentCell(int key)
   if (LeaveCell(lg_, app_, grid_->col(), grid_->row(), key)) showCommit();
 }
 
+void LedgerGrid::takeCursor()
+{
+  leaveCurrentCell(kKeyEnter);
+  lg_.selection = currentSelection();
+}
+
 GridSelection LedgerGrid::currentSelection() const
 {
   const QRect r = grid_->selectionRange();
@@ -84,7 +90,6 @@ void LedgerGrid::showSheet(bool fit)
     keepNumbersWhole();
   }
   DrawTitle();
-  if (lg_.sheet.rowCount() > 1 && !app_.instError) EnforceRow1Mark(lg_, app_.com);
   // Where the command left the cursor; the grid's own clamping to the new rows must not move it.
   const int maxRow = std::max(1, lg_.sheet.rowCount() - 1);
   const int r = std::clamp(lg_.lno, 1, maxRow);

@@ -36,8 +36,9 @@ public:
 
   // Commits the cell the grid is leaving (LeaveCell); `key` is the date check's key.
   void leaveCurrentCell(int key);
-  // The highlighted block, or the current cell.
-  GridSelection currentSelection() const;
+  // Before a command: the cell being left is committed and the ledger's selection is the
+  // highlighted block, or the current cell.
+  void takeCursor();
 
   // After a command: widths (fitted to the texts when `fit`), titles, and the grid's cursor where
   // the command left lno/kno.
@@ -74,6 +75,7 @@ private:
   void ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons);
   void ExtGrid1MouseUp(int col, int row, Qt::MouseButton button);
 
+  GridSelection currentSelection() const;
   std::array<int, kLedgerCols> gridWidths() const;
   void go(const CursorMove& m);
   void moveTo(int col, int row);

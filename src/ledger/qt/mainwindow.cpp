@@ -175,7 +175,7 @@ void TForm1::runTableCommand(const CommandDef& c)
 {
   if (c.windowStateFirst) rememberWindowState(); // the settings a reset writes keep the window's place
   CommandEffect effect = CommandEffect::None;
-  runCommand([this, &c, &effect] { effect = c.run(lg_, app_); });
+  runCommand([this, &c, &effect] { effect = RunCommand(c, lg_, app_); });
   if (effect == CommandEffect::Close) {
     close();
   } else if (effect == CommandEffect::CloseNow) {
@@ -385,8 +385,7 @@ void TForm1::resizeEvent(QResizeEvent* e)
 
 void TForm1::runCommand(const std::function<void()>& cmd)
 {
-  grid_->leaveCurrentCell(kKeyEnter);
-  lg_.selection = grid_->currentSelection();
+  grid_->takeCursor();
   const QString caption = lg_.caption;
   cmd();
   // Another file is fitted to its texts as at start-up.
