@@ -36,6 +36,7 @@
 #include "ledger/recalc.h"
 #include "ledger/rowedit.h"
 #include "ledger/rowmark.h"
+#include "ledger/screen.h"
 #include "app/startup.h"
 #include "ledger/screensettings.h"
 #include "settings/datafolder.h"

@@ -5,15 +5,12 @@
 // them. The rules live in the core.
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
-#include <array>
 #include <functional>
 
 #include "grid/cellsource.h"
 #include "ledger/ledger.h"
 #include "ledger/menus.h"
-#include "ledger/screen.h"
 
 class QAction;
 class QActionGroup;
