@@ -248,10 +248,18 @@ const CommandDef* FindCommand(const QString& name)
   return nullptr;
 }
 
+CommandEffect RunCommand(const CommandDef& c, Ledger& lg, App& app)
+{
+  if (!c.run) return CommandEffect::None;
+  const CommandEffect effect = c.run(lg, app);
+  EnforceRow1Mark(lg, app.com);
+  return effect;
+}
+
 CommandEffect RunCommand(const QString& name, Ledger& lg, App& app)
 {
   const CommandDef* c = FindCommand(name);
-  return c && c->run ? c->run(lg, app) : CommandEffect::None;
+  return c ? RunCommand(*c, lg, app) : CommandEffect::None;
 }
 
 bool CommandEnabled(const CommandDef& c, const MenuEnabled& m) { return !c.enabledBy || m.*(c.enabledBy); }

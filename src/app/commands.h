@@ -41,7 +41,10 @@ struct CommandDef {
 const std::vector<CommandDef>& LedgerCommands();
 // The command named `name`; null when there is none.
 const CommandDef* FindCommand(const QString& name);
-// Runs the command named `name` (as its menu item would, without the window's part).
+// Runs a command as its menu item does, without the window's part: its function, then the rules
+// the sheet keeps whatever changed it (row 1's mark follows the closing mode).
+CommandEffect RunCommand(const CommandDef& c, Ledger& lg, App& app);
+// The same for the command named `name`.
 CommandEffect RunCommand(const QString& name, Ledger& lg, App& app);
 // Whether the command is enabled now.
 bool CommandEnabled(const CommandDef& c, const MenuEnabled& m);

@@ -148,6 +148,8 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   lg.topRow = start < lg.sheet.rowCount() ? start : 1;
   lg.lno = lg.topRow;
   MakeOldBackup(lg, app);
+  // Row 1's mark follows the closing mode, whatever sheet start-up ended with.
+  EnforceRow1Mark(lg, app.com);
 }
 
 WindowPlacement PlaceWindow(const Com& com, int screenWidth, int screenHeight)

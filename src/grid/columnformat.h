@@ -96,6 +96,9 @@ QString NumberOrOverflowMark(const QString& text, int textWidth, int room);
 // Pixels free for a right-aligned number in a cell `cellWidth` wide that ends `rightIndent` pixels
 // inside the cell's right edge; one pixel is kept free on the left.
 inline int NumberRoom(int cellWidth, int rightIndent) { return cellWidth - rightIndent - 1; }
+// Numbers of a grid's cells end this far inside the cell's right edge; owners drawing numbers
+// themselves place them the same way.
+constexpr int kGridNumberRightIndent = 6;
 
 // The format lists of the ledger sheet and of its totals strip.
 void SetupLedgerGridFormats(ColumnFormats& f);

@@ -127,9 +127,8 @@ bool GridEdit::setCurrent(int c, int r, Cause cause, int clickX)
       ((masterKey_ == Qt::Key_Right && !right_.isEmpty()) || (masterKey_ == Qt::Key_Left && !left_.isEmpty())))
     return false;
   keepLeft_ = LeftCount();
-  bool canSelect = true;
   entering_ = true;
-  ev_->selectCell(c, r, canSelect); // a notification only
+  ev_->selectCell(c, r);
   entering_ = false;
   col_ = c;
   row_ = r;
@@ -491,8 +490,7 @@ bool GridEdit::keyPress(int key, Qt::KeyboardModifiers mods, const QString& text
       else if (back && row_ - 1 >= fixedRows_) { c = lastCol(); r = row_ - 1; }
     }
     navigate(c, r);
-    int k = key;
-    ev_->keyDown(k, mods); // the owner sees Tab after the grid's step
+    ev_->keyDown(key, mods); // the owner sees Tab after the grid's step
     inKey_ = false;
     return true;
   }
@@ -504,9 +502,7 @@ bool GridEdit::keyPress(int key, Qt::KeyboardModifiers mods, const QString& text
   if (key == Qt::Key_Insert && !shift && !ctrl) setInsertMode(!insert_);
   if (ext && numeric_ && (key == Qt::Key_Return || key == Qt::Key_Enter) && !shift) enterDecimals();
 
-  int k = key;
-  ev_->keyDown(k, mods);
-  if (k == 0 || !src_ || !validCell(col_, row_)) { inKey_ = false; return true; }
+  if (ev_->keyDown(key, mods) || !src_ || !validCell(col_, row_)) { inKey_ = false; return true; }
 
   const int lastRow = src_->rowCount() - 1;
   switch (key) {

@@ -14,11 +14,10 @@ class GridEditEvents {
 public:
   virtual ~GridEditEvents() = default;
   // The current cell is about to move to (col, row); col()/row() still give the cell being left.
-  // A notification: clearing canSelect has no effect.
-  virtual void selectCell(int col, int row, bool& canSelect) { (void)col; (void)row; (void)canSelect; }
-  // Raised for each key before the grid's own handling (Tab: after the grid's step). Setting key to
-  // 0 consumes it.
-  virtual void keyDown(int& key, Qt::KeyboardModifiers mods) { (void)key; (void)mods; }
+  virtual void selectCell(int col, int row) { (void)col; (void)row; }
+  // Raised for each key before the grid's own handling (Tab: after the grid's step). True: the
+  // owner handled the key and the grid does nothing more with it.
+  virtual bool keyDown(int key, Qt::KeyboardModifiers mods) { (void)key; (void)mods; return false; }
   // The cell's new stored text after an edit.
   virtual void setEditText(int col, int row, const QString& text) { (void)col; (void)row; (void)text; }
   virtual void change() {} // OnChange

@@ -8,15 +8,8 @@ struct Recorder : GridEditEvents {
   QStringList log;
   int beeps = 0;
   int consumeKey = 0; // the owner eats this key
-  void selectCell(int col, int row, bool& canSelect) override
-  {
-    log << QStringLiteral("select %1,%2").arg(col).arg(row);
-    canSelect = false; // must not stop the move
-  }
-  void keyDown(int& key, Qt::KeyboardModifiers) override
-  {
-    if (key == consumeKey) key = 0;
-  }
+  void selectCell(int col, int row) override { log << QStringLiteral("select %1,%2").arg(col).arg(row); }
+  bool keyDown(int key, Qt::KeyboardModifiers) override { return key == consumeKey; }
   void setEditText(int col, int row, const QString& text) override
   {
     log << QStringLiteral("edit %1,%2 %3").arg(col).arg(row).arg(text);
@@ -100,7 +93,7 @@ private Q_SLOTS:
   void arrowInsideText();
   void downKeepsCaretPosition_data();
   void downKeepsCaretPosition();
-  void ownerRefusalIgnoredAndOwnerSeesOldCell();
+  void ownerSeesTheCellBeingLeft();
   void ownerMoveDuringArrowIsRefusedInsideText();
   void ownerConsumesKey();
   void eventsOfAnEdit();
@@ -316,16 +309,15 @@ void TestGridEdit::downKeepsCaretPosition()
   QCOMPARE(rig.edit.hasSelection(), selected);
 }
 
-void TestGridEdit::ownerRefusalIgnoredAndOwnerSeesOldCell()
+void TestGridEdit::ownerSeesTheCellBeingLeft()
 {
   Rig rig;
   struct Watch : Recorder {
     GridEdit* e = nullptr;
     QString seen;
-    void selectCell(int col, int row, bool& canSelect) override
+    void selectCell(int col, int row) override
     {
       seen = QStringLiteral("%1,%2 -> %3,%4").arg(e->col()).arg(e->row()).arg(col).arg(row);
-      canSelect = false;
     }
   } w;
   w.e = &rig.edit;
@@ -344,9 +336,10 @@ void TestGridEdit::ownerMoveDuringArrowIsRefusedInsideText()
   Rig rig;
   struct Mover : Recorder {
     GridEdit* e = nullptr;
-    void keyDown(int& key, Qt::KeyboardModifiers) override
+    bool keyDown(int key, Qt::KeyboardModifiers) override
     {
       if (key == Qt::Key_Right) e->setCurrent(9, e->row(), GridEdit::Cause::Key);
+      return false;
     }
   } m;
   m.e = &rig.edit;
@@ -413,9 +406,10 @@ void TestGridEdit::insertKeyTogglesBeforeOwner()
   struct Seen : Recorder {
     GridEdit* e = nullptr;
     bool insertSeen = true;
-    void keyDown(int& key, Qt::KeyboardModifiers) override
+    bool keyDown(int key, Qt::KeyboardModifiers) override
     {
       if (key == Qt::Key_Insert) insertSeen = e->mInsertMode();
+      return false;
     }
   } s;
   s.e = &rig.edit;
@@ -501,9 +495,10 @@ void TestGridEdit::tabStepsBeforeOwner()
   struct TabSeen : Recorder {
     GridEdit* e = nullptr;
     int colAtTab = -1;
-    void keyDown(int& key, Qt::KeyboardModifiers) override
+    bool keyDown(int key, Qt::KeyboardModifiers) override
     {
       if (key == Qt::Key_Tab) colAtTab = e->col();
+      return false;
     }
   } t;
   t.e = &rig.edit;

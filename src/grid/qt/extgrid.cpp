@@ -20,8 +20,8 @@
 class TExtGrid::EditEvents : public GridEditEvents {
 public:
   explicit EditEvents(TExtGrid* g) : g_(g) {}
-  void selectCell(int col, int row, bool& canSelect) override { Q_EMIT g_->selectCell(col, row, &canSelect); }
-  void keyDown(int& key, Qt::KeyboardModifiers mods) override { Q_EMIT g_->keyDown(&key, mods); }
+  void selectCell(int col, int row) override { Q_EMIT g_->selectCell(col, row); }
+  bool keyDown(int key, Qt::KeyboardModifiers mods) override { return g_->ownerKey(key, mods); }
   void setEditText(int col, int row, const QString& text) override { Q_EMIT g_->setEditText(col, row, text); }
   void change() override { Q_EMIT g_->changed(); }
   void beep() override { QApplication::beep(); }
@@ -527,9 +527,7 @@ void TExtGrid::keyPressEvent(QKeyEvent* e)
     const bool printable = !t.isEmpty() && t.at(0).unicode() >= 0x20 && t.at(0).unicode() != 0x7F &&
                            !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (e->key() == Qt::Key_F2 || printable) {
-      int key = e->key();
-      Q_EMIT keyDown(&key, e->modifiers());
-      if (key != 0) openEditor(e->key() == Qt::Key_F2 ? edit_.cellText() : t, false);
+      if (!ownerKey(e->key(), e->modifiers())) openEditor(e->key() == Qt::Key_F2 ? edit_.cellText() : t, false);
       e->accept();
       return;
     }

@@ -13,12 +13,14 @@
 // leaving the grid.
 //
 // Events for the owner (connect with function pointers, direct connections):
-//  - selectCell(col, row, canSelect): the current cell is about to move; col()/row() still give the
-//    cell being left. Clearing *canSelect has no effect (a notification).
-//  - keyDown(&key, mods): every key before the grid's own handling; Insert has already toggled the
-//    insert mode and Enter has completed the decimals of a numeric cell. Tab comes after the grid's
-//    step to the next column (with setTabMoves(true)). Set *key = 0 to consume. Moving the cell
-//    from here with setCurrentCell() is refused while an arrow key moves the caret inside a text.
+//  - selectCell(col, row): the current cell is about to move; col()/row() still give the cell being
+//    left.
+//  - setKeyHandler(handler): not a signal; the handler sees every key before the grid's own
+//    handling and returns true when it handled the key (the grid then does nothing more with it).
+//    Insert has already toggled the insert mode and Enter has completed the decimals of a numeric
+//    cell. Tab comes after the grid's step to the next column (with setTabMoves(true)). Moving the
+//    cell from the handler with setCurrentCell() is refused while an arrow key moves the caret
+//    inside a text.
 //  - setEditText(col, row, text): the stored text after an edit; changed(): OnChange.
 //  - mousePressed / mouseMoved / mouseReleased: pressed comes before the grid's own handling
 //    (current cell still the old one); released after the grid repainted and after column sizing.
@@ -30,6 +32,7 @@
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "common/qt/fonttextmetrics.h"
@@ -108,6 +111,10 @@ public:
   void commitEditor();          // takes the standard editor's text into the cell
   GridEdit& edit() { return edit_; }
 
+  // The owner's keys (see above): true when the owner handled the key.
+  using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers mods)>;
+  void setKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+
   // Options and looks.
   void setTabMoves(bool on) { edit_.setTabMoves(on); }
   void setColSizing(bool on) { colSizing_ = on; }
@@ -127,16 +134,14 @@ public:
   void commitComposition();
   bool composing() const { return !preedit_.isEmpty(); }
 
-  // Numbers end this far inside their cell's right edge (the base grid's 8 less its indent of 2);
-  // owners drawing numbers themselves place them the same way.
-  static constexpr int kNumberRightIndent = 6;
+  // Numbers end this far inside their cell's right edge (the base grid's 8 less its indent of 2).
+  static constexpr int kNumberRightIndent = kGridNumberRightIndent;
 
   // Paints the viewport's content; the widget's paint event and off-screen renderings use it.
   void paintTo(QPainter& p, const QRect& clip);
 
 Q_SIGNALS:
-  void selectCell(int col, int row, bool* canSelect);
-  void keyDown(int* key, Qt::KeyboardModifiers mods);
+  void selectCell(int col, int row);
   void setEditText(int col, int row, const QString& text);
   void changed();
   void insertModeChanged(bool insertMode);
@@ -170,6 +175,7 @@ private:
   class EditEvents; // GridEdit's events, forwarded as signals
   friend class EditEvents;
   void columnWidthChanged(int col);
+  bool ownerKey(int key, Qt::KeyboardModifiers mods) { return keyHandler_ && keyHandler_(key, mods); }
 
   void fontChanged();
   void syncLayout();
@@ -186,6 +192,7 @@ private:
   void closeEditor();
 
   std::unique_ptr<EditEvents> events_;
+  KeyHandler keyHandler_;
   ColumnFormats ownFormats_;
   ColumnFormats* fmt_ = &ownFormats_;
   FontTextMetrics metrics_;

@@ -1,17 +1,16 @@
 #pragma once
-// TForm1: the ledger screen. It shows the open Ledger in ExtGrid1 with the totals strip ExtGrid2,
-// forwards every menu command to the core functions and repaints; the rules live in the core.
+// TForm1: the ledger screen. It assembles the menus and tool bars of the command table, the ledger
+// grid ExtGrid1 with its controller LedgerGrid (keys, mouse, columns, the cursor), the totals strip
+// ExtGrid2, the cell painter and the boxes; runs the commands and shows the Ledger again after
+// them. The rules live in the core.
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
-#include <array>
 #include <functional>
 
-#include "ledger/sheetcells.h"
+#include "grid/cellsource.h"
 #include "ledger/ledger.h"
 #include "ledger/menus.h"
-#include "ledger/screen.h"
 
 class QAction;
 class QActionGroup;
@@ -20,25 +19,11 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
+class LedgerGrid;
 class QtHost;
 class TExtGrid;
 struct App;
 struct CommandDef;
-
-// The sheet as ExtGrid1 shows it: row 0 carries the centred column titles instead of the header
-// cells (the header row of the file is not changed by drawing).
-class LedgerCells : public SheetCells {
-public:
-  LedgerCells(Ledger& lg) : SheetCells(lg.sheet), lg_(lg) {}
-  QString text(int col, int row) const override;
-  // The title row and the grand total row are the program's: typing there changes nothing.
-  void setText(int col, int row, const QString& s) override;
-  // The titles as shown, refreshed by DrawTitle.
-  std::array<QString, kLedgerCols> titles;
-
-private:
-  Ledger& lg_;
-};
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -93,46 +78,17 @@ private:
   // The window's place, widths and top row into the settings record (at closing, before a reset).
   void rememberWindowState();
 
-  // Grid events.
-  void ExtGrid1SelectCell(int col, int row);
-  void ExtGrid1SetEditText(int col, int row, const QString& text);
-  void ExtGrid1KeyDown(int* key, Qt::KeyboardModifiers mods);
-  void ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods);
-  void ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons);
-  void ExtGrid1MouseUp(int col, int row, Qt::MouseButton button);
-  void ExtGrid1DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected);
-  void ExtGrid2DrawCell(QPainter* p, int col, int row, const QRect& rect, bool selected);
-
-  // Commits the cell the grid is leaving (LeaveCell); `key` is the date check's key.
-  void leaveCurrentCell(int key);
-  // Shows what a commit changed: cells, rows the recomputation added, labels, strip and boxes.
-  void showCommit();
-  std::array<int, kLedgerCols> gridWidths() const;
-  void go(const CursorMove& m);
-  void moveTo(int col, int row);
-  void addRowAtEnd();
-  void rowsAdded();
-  void setSelection(const GridSelection& s);
-  void clearRange();
-  void applyWidths();
-  void storeWidths();
-  void DrawTitle();
-  void FitColumns();
-  // Widens the number columns whose widest number no longer fits (after a recomputation).
-  void keepNumbersWhole();
-  int numberColumnTextWidth() const;
   void refreshStrip();
   void refreshLabels();
   void refreshBoxes();
   void refreshHistory();
   void applyWidthsToStrip();
   void syncStripScroll();
-  GridSelection currentSelection() const;
 
   App& app_;
   Ledger& lg_;
   QtHost* qtHost_;
-  LedgerCells cells_;
+  LedgerGrid* grid_ = nullptr;
   TableCells stripCells_{13, 2};
   QToolBar* toolBar1_ = nullptr;
   QToolBar* toolBar2_ = nullptr;
@@ -141,15 +97,9 @@ private:
   QHash<QString, QAction*> actions_;      // every command's action by its name
   QHash<QAction*, QAction*> separatorOf_; // hideable commands and the separator before them
   QTimer timer1_;
-  int leftCol_ = 1, leftRow_ = 1; // the cell being left, from the last selectCell
-  int anchorCol_ = -1, anchorRow_ = -1; // the block being dragged
-  bool rowDrag_ = false;
-  bool mouseHeld_ = false; // a button other than the right one is down in the grid
   bool activated_ = false;
   bool closingAfterReset_ = false;
   bool placed_ = false; // the window took its bounds before it was first shown
-  bool syncing_ = false; // the window moves the cursor itself: not a person's move
+  bool syncing_ = false; // the boxes are being set from the ledger: not a person's choice
   bool fitPending_ = false;
-  bool movedByKey_ = false; // the grid moved the cursor since the last key was handled
-  int arrowKey_ = 0; // the arrow key that is moving the cursor, for the date check
 };

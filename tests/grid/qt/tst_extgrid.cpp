@@ -158,7 +158,6 @@ void TestExtGrid::clickMovesAndSignals()
   QVERIFY(rig.ready());
   QSignalSpy selects(&rig.grid, &TExtGrid::selectCell);
   QSignalSpy presses(&rig.grid, &TExtGrid::mousePressed);
-  connect(&rig.grid, &TExtGrid::selectCell, [](int, int, bool* can) { *can = false; });
   const QRect r = rig.grid.cellRect(3, 5);
   QTest::mouseClick(rig.grid.viewport(), Qt::LeftButton, {}, r.center());
   QCOMPARE(rig.grid.col(), 3);
@@ -173,11 +172,10 @@ void TestExtGrid::ownerConsumesEnter()
 {
   GridRig rig;
   QVERIFY(rig.ready());
-  connect(&rig.grid, &TExtGrid::keyDown, &rig.grid, [&rig](int* key, Qt::KeyboardModifiers) {
-    if (*key == Qt::Key_Return) {
-      rig.grid.setCurrentCell(rig.grid.col() + 1, rig.grid.row()); // as "Enterで右移動" does
-      *key = 0;
-    }
+  rig.grid.setKeyHandler([&rig](int key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_Return) return false;
+    rig.grid.setCurrentCell(rig.grid.col() + 1, rig.grid.row()); // as "Enterで右移動" does
+    return true;
   });
   rig.grid.setCurrentCell(10, 2);
   QTest::keyClicks(&rig.grid, QStringLiteral("7"));

@@ -19,6 +19,7 @@
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
 #include "ledger/rowmark.h"
+#include "ledger/screen.h"
 #include "app/startup.h"
 #include "settings/comfile.h"
 #include "settings/datafolder_messages.h"
@@ -84,6 +85,7 @@ private Q_SLOTS:
   void downArrowOnTheLastRowAddsOne();
   void dateLeftByTheMouseIsSigned();
   void numberColumnSelectsWholeRows();
+  void repaintingLeavesTheSheet();
   void gridStyleBox_data();
   void gridStyleBox();
   void amountsCountOnceAroundCommands_data();
@@ -346,6 +348,21 @@ void TestMainWindow::gridStyleBox_data()
   QTest::newRow("標準タイプ") << 0;
   QTest::newRow("OS依存タイプ") << 1;
   QTest::newRow("グラデーション") << 2;
+}
+
+// Showing the sheet changes nothing in it: row 1's mark is the commands' business.
+void TestMainWindow::repaintingLeavesTheSheet()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  s.lg.cell(colMark, 1).clear();
+  const QString enforced = EnforcedRow1Mark(s.lg, s.app.com);
+  QVERIFY(!enforced.isEmpty());
+  s.w.refreshAll();
+  Rendered(s.grid()->viewport()->size(), [&s](QPainter& p, const QRect& r) { s.grid()->paintTo(p, r); });
+  QCOMPARE(s.lg.cell(colMark, 1), QString());
+  s.w.action(QStringLiteral("ffJumpButton"))->trigger();
+  QCOMPARE(s.lg.cell(colMark, 1), enforced);
 }
 
 void TestMainWindow::gridStyleBox()
