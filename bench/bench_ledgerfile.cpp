@@ -61,8 +61,7 @@ void BM_RecalcAndSave(benchmark::State& state)
   Ledger lg;
   FileOpen1Execute(lg, b.app, FileOpen1Sender::Form1);
   for (auto _ : state) {
-    FileSave1Execute(lg, b.app, FileSave1Sender::Form1);
-    benchmark::DoNotOptimize(lg.SaveError);
+    benchmark::DoNotOptimize(FileSave1Execute(lg, b.app, FileSave1Sender::Form1));
   }
 }
 
@@ -72,8 +71,7 @@ void BM_OpenRecalcSave(benchmark::State& state)
   for (auto _ : state) {
     Ledger lg;
     FileOpen1Execute(lg, b.app, FileOpen1Sender::Form1);
-    FileSave1Execute(lg, b.app, FileSave1Sender::Form1);
-    benchmark::DoNotOptimize(lg.SaveError);
+    benchmark::DoNotOptimize(FileSave1Execute(lg, b.app, FileSave1Sender::Form1));
   }
 }
 

@@ -95,7 +95,6 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   lg.backupTimerOn = false;
   s.TimeOver = 0;
   lg.SaveOn = false;
-  lg.SaveError = false;
   lg.sortData = false;
   lg.lno = 1;
   lg.kno = 1;
@@ -122,7 +121,6 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
     app.com.DataDir = fi.absolutePath();
     lg.tempDir.clear();
   }
-  s.oldVersion = app.com.gVersion;
   app.loadedVersion = app.com.gVersion;
   app.defo22 = app.com.mdOnly();
   CheckEraName(app);
@@ -136,7 +134,7 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   if (app.instError) return;
   app.newSetup = InstallSamples(lg, app, firstRunDialog);
   app.com.gVersion = kVersionNumber;
-  if (app.start.oldVersion < 140) WriteComFile(app);
+  if (app.loadedVersion < 140) WriteComFile(app);
   ReadKouzaFile(app); // the window fills its account boxes from it
   KeepTitles(lg);
   SetDecimals(lg.fmt, app.com);
@@ -196,11 +194,7 @@ bool FormCloseQuery(Ledger& lg, App& app)
   if (lg.SaveOn) {
     const int r = app.host.ShowMsg(LedgerFileMsg::AskSaveChanges, mkConfirm, mbYesNoCancel, mdOkYes);
     if (r == mrYes) {
-      FileSave1Execute(lg, app, FileSave1Sender::Form1);
-      if (lg.SaveError) {
-        lg.SaveError = false;
-        return false;
-      }
+      if (!FileSave1Execute(lg, app, FileSave1Sender::Form1)) return false;
     } else if (r == mrNo) {
       answeredNo = true;
     } else {

@@ -14,7 +14,6 @@ struct StartState {
   bool gStart = true;      // until the end of the first activation: Open uses the remembered path
   bool calenderStart = true;
   QString systemDir;
-  int oldVersion = 0;      // gVersion as found in the settings file
   int TimeOver = 0;
   bool ledgerFromArguments = false; // the command line named a ledger other than the remembered one
 };

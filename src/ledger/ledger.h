@@ -128,60 +128,76 @@ struct LedgerMenus {
 // Where Enter moves the cursor (設定 menu).
 enum class EnterMode { EnterRight, EnterDown, EnterStop };
 
-struct Ledger {
-  Ledger();
+// The parts of the open sheet's state, each kept by the code that owns it. Ledger derives from all
+// of them, so every field keeps its own name (lg.SaveName, lg.lno, …), and a function that needs
+// only one part can take just that part.
 
-  Sheet sheet;
-  ColumnFormats fmt; // the formats of ExtGrid1
-
-  int maxl = 0;
-  int lno = 1;
-  int kno = 1;
+// The book's file: where it is, how it was read, and what the save needs to know.
+struct LedgerFilePart {
   bool SaveOn = false;
   bool Sinki = false;
-  bool useGoukei = false;
   bool sortData = false;
   QString SaveName;
   QString tempPathName;
   QString tempDir;
   int fileFieldCount = 15;
   int pxpInch = 96;
-  Amount nyukin, syukin;
-  Amount ffNyukin, ffSyukin;
-  Amount gZandaka;
   bool depoSave = false;
-  bool SaveError = false;
-  QStringList UndoListOld, UndoListNew, UndoListStart;
-  // Off for a batch job, which never goes back to the rows as loaded (初期画面に戻る): the
-  // snapshot of a large sheet costs about as much as reading it.
-  bool keepStartRows = true;
-  int startMaxl = 0;
-  int startRowCount = 0;
-  int PGLINE = kDefaultPaperLinesPerPage;
   int curItemIndex = -1;
   int ledgerType = 0; // index of the ledger type the sheet belongs to
   QString caption;      // window caption: type title (or 預金出納帳) and path
   QStringList curTitles; // column titles kept for drawing and printing (KeepTitles)
   bool partialRead = false; // the file was not read whole: never overwrite it with this sheet
   bool readError = false;   // the last read reported an error (unreadable file, bad bytes or amounts)
+  bool backupTimerOn = false; // the one-second timer of the automatic backup; off while a save runs
+  // Deposit book: final balance without separators, for the selected bank account's yKouzaZan.
+  QString depoKouzaZan;
+};
 
-  LedgerMenus menus;
-
-  // Search and replace: the cell of the last find while its question is shown (0: none) and the
-  // text found there, which the cell painting highlights.
-  int shRow = 0;
-  int shCol = 0;
-  QString shSelectStr;
-
-  // The totals strip below the grid (ExtGrid2): the grand total row's income, expense and balance.
+// What the recomputation leaves: the sums it carries and the totals strip below the grid (ExtGrid2).
+struct LedgerTotalsPart {
+  bool useGoukei = false;
+  Amount nyukin, syukin;
+  Amount ffNyukin, ffSyukin;
+  Amount gZandaka;
+  int PGLINE = kDefaultPaperLinesPerPage;
   struct TotalsStrip {
     QString income, expense, balance;
   } totals;
-  // Deposit book: final balance without separators, for the selected bank account's yKouzaZan.
-  QString depoKouzaZan;
+};
 
-  // Tool bar: the year box (year put in front of dates typed without one), the era box and the
-  // print title label. The window shows these; setYearBox keeps the two-character rule.
+// Row editing: the one-level undo snapshot (UndoListOld), the rows as loaded (初期画面に戻る), the
+// last copy and the column copy.
+struct LedgerEditPart {
+  QStringList UndoListOld, UndoListNew, UndoListStart;
+  // Off for a batch job, which never goes back to the rows as loaded (初期画面に戻る): the
+  // snapshot of a large sheet costs about as much as reading it.
+  bool keepStartRows = true;
+  int startMaxl = 0;
+  int startRowCount = 0;
+  int stUndoRow = 0;
+  int oldMaxl = 0;
+  int oldRowCount = 0;
+  bool line1 = false; // the last copy or cut covered whole rows
+  bool ColCopy = false;
+  QString ColText;
+};
+
+// The one cursor the grid and the commands share, and what the grid tells about it.
+struct LedgerCursorPart {
+  int lno = 1;
+  int kno = 1;
+  EnterMode enterMode = EnterMode::EnterRight;
+  GridSelection selection;
+  bool SelectCellOk = false; // a cell was selected since the last key
+  QString enteredDate;       // the current row's date when the cursor came to it
+  int topRow = 1;            // the grid's top row, kept with the settings
+};
+
+// The tool bar's boxes and labels, the calendar's date and the screen's column widths.
+struct LedgerBoxesPart {
+  // The year box (year put in front of dates typed without one), the era box and the print title
+  // label. The window shows these; setYearBox keeps the two-character rule.
   QString yearBox;
   int yearBoxMaxLength = 4;
   QString gengouBox; // "平成", "令和" or empty
@@ -191,27 +207,26 @@ struct Ledger {
   QString Calymd;
   QString CalSeireki;
   QDate calendarDate; // the calendar dialog's current date; invalid means today
-
-  // The screen's state that the settings keep: the grid's top row and the two deposit boxes.
-  int topRow = 1;
   QString kouzaBoxText;   // account box
   QString depositBoxText; // deposit-kind box
-  bool backupTimerOn = false; // the one-second timer of the automatic backup; off while a save runs
   std::array<int, kLedgerCols> widths{}; // ExtGrid1's column widths as the screen keeps them
-  EnterMode enterMode = EnterMode::EnterRight;
+};
 
-  // Set by the grid.
-  GridSelection selection;
-  bool SelectCellOk = false; // a cell was selected since the last key
-  QString enteredDate;       // the current row's date when the cursor came to it
+// Search and replace: the cell of the last find while its question is shown (0: none) and the
+// text found there, which the cell painting highlights.
+struct LedgerSearchPart {
+  int shRow = 0;
+  int shCol = 0;
+  QString shSelectStr;
+};
 
-  // Row editing: the one-level undo snapshot (UndoListOld), the last copy, column copy.
-  int stUndoRow = 0;
-  int oldMaxl = 0;
-  int oldRowCount = 0;
-  bool line1 = false; // the last copy or cut covered whole rows
-  bool ColCopy = false;
-  QString ColText;
+struct Ledger : LedgerFilePart, LedgerTotalsPart, LedgerEditPart, LedgerCursorPart, LedgerBoxesPart, LedgerSearchPart {
+  Ledger();
+
+  Sheet sheet;
+  ColumnFormats fmt; // the formats of ExtGrid1
+  int maxl = 0;
+  LedgerMenus menus; // the menu items whose checked state is state of the sheet
 
   bool isDeposit() const { return menus.Deposit1; }
   // Aggregated or sorted rows replace the file's rows: the file must not be overwritten.

@@ -274,12 +274,7 @@ bool AskSave(Ledger& lg, SystemFiles& sys)
 {
   if (!lg.SaveOn) return false;
   if (Ask(sys, M::AskSaveChanges, mkConfirm, mbYesNo, mdNo) != mrYes) return false;
-  FileSave1Execute(lg, sys, FileSave1Sender::FileSaveAs1);
-  if (lg.SaveError) {
-    lg.SaveError = false;
-    return true;
-  }
-  return false;
+  return !FileSave1Execute(lg, sys, FileSave1Sender::FileSaveAs1);
 }
 
 void FileNew1Execute(Ledger& lg, SystemFiles& sys, FileNew1Sender sender)
@@ -350,17 +345,16 @@ struct SaveGuard { // the automatic-backup timer stops while a save runs
 
 } // namespace
 
-void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
+bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
 {
   Com& com = sys.com;
   const bool timer = sender == FileSave1Sender::Timer1;
-  if (timer && (com.autoBackup() != u'1' || lg.Sinki || lg.SaveName.isEmpty())) return;
-  lg.SaveError = true;
+  if (timer && (com.autoBackup() != u'1' || lg.Sinki || lg.SaveName.isEmpty())) return true;
   SaveGuard guard(lg);
 
   if (ReCalc(lg, sys)) {
     Tell(sys, M::CalcError, mkError);
-    return;
+    return false;
   }
   const bool overwrite = sender == FileSave1Sender::FileSave1 || sender == FileSave1Sender::SaveAsButton ||
                          sender == FileSave1Sender::Form1;
@@ -368,25 +362,23 @@ void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
   if (overwrite) {
     if (lg.menus.KamokuSort) {
       Tell(sys, M::SortedNoOverwrite, mkWarning);
-      return;
+      return false;
     }
     if (!lg.menus.Undo4) {
       Tell(sys, M::AggregatedNoOverwrite, mkWarning);
-      return;
+      return false;
     }
     if (lg.partialRead && !lg.Sinki) {
       Tell(sys, M::PartialNoOverwrite, mkWarning);
-      return;
+      return false;
     }
     if (!lg.Sinki && sender != FileSave1Sender::Form1) {
-      if (Ask(sys, M::ConfirmOverwrite, mkConfirm, mbOKCancel, mdOk) != mrOk) {
-        lg.SaveError = false;
-        return;
-      }
+      // Cancelled: nothing was written and nothing failed.
+      if (Ask(sys, M::ConfirmOverwrite, mkConfirm, mbOKCancel, mdOk) != mrOk) return true;
       lg.tempPathName = BookPath(lg, sys);
       if (!QFileInfo(lg.tempPathName).isFile()) {
         Tell(sys, M::OverwriteMissingHead + lg.tempPathName + M::OverwriteMissingTail, mkWarning);
-        return;
+        return false;
       }
     }
   }
@@ -402,16 +394,16 @@ void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
     const QString title = DialogTitle(lg, sys);
     const QString chosen =
         sys.host.saveFileName(title, dir, QFileInfo(BookPath(lg, sys)).fileName(), title + M::AllFilesFilter);
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty()) return false;
     const bool sameName =
         QFileInfo(chosen).fileName().compare(QFileInfo(BookPath(lg, sys)).fileName(), Qt::CaseInsensitive) == 0;
     if (!lg.menus.Undo4 && sameName) {
       Tell(sys, M::AggregatedSameName, mkWarning);
-      return;
+      return false;
     }
     if (lg.menus.KamokuSort && sameName) {
       Tell(sys, M::SortedSameName, mkWarning);
-      return;
+      return false;
     }
     if (!OnRemovableDrive(sys, chosen)) {
       BookPath(lg, sys) = chosen;
@@ -439,7 +431,7 @@ void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
   const TextFileResult encoded = EncodeLedgerFile(lg, sys, timer ? nullptr : &checks, &bytes);
   if (!encoded.ok) {
     Tell(sys, encoded.error, mkError);
-    return;
+    return false;
   }
 
   // The previous version is copied, not moved, to ".cs~": if the write below fails the ledger
@@ -448,13 +440,13 @@ void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
     const QString bak = BackupName(target, QStringLiteral(".cs~"));
     if (bak != target && !CopyFileAtomic(target, bak)) {
       Tell(sys, bak + M::BackupFailedTail, mkError);
-      return;
+      return false;
     }
   }
   const TextFileResult written = WriteBytesAtomic(target, bytes);
   if (!written.ok) {
     Tell(sys, written.error, mkError);
-    return;
+    return false;
   }
   if (!timer) {
     lg.SaveOn = false;
@@ -471,6 +463,6 @@ void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
                      lg.tempPathName);
     ShowSaveWarnings(sys, checks);
   }
-  lg.SaveError = false;
+  return true;
 }
 

@@ -38,7 +38,9 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender);
 // The joining mode of the linked sort: the file's rows replace the grand total row, its header
 // is skipped, no layout mapping. False when the file could not be read.
 bool JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path);
-void FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender);
+// False when a save was asked for and did not complete (the reason was shown); a cancelled
+// overwrite question and an automatic backup with nothing to do count as done.
+bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender);
 void FileNew1Execute(Ledger& lg, SystemFiles& sys, FileNew1Sender sender);
 // True only when the person chose to save and the save did not complete.
 bool AskSave(Ledger& lg, SystemFiles& sys);

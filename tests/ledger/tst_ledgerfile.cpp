@@ -250,8 +250,7 @@ void TestLedgerFile::roundTripKeepsBytes()
   QCOMPARE(fx.lg.cell(colTekiyou, 2), QStringLiteral("４月分,会費"));
   QCOMPARE(fx.lg.cell(colIncome, 2), QStringLiteral("5,000"));
   Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'0');
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
-  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1), true);
   QCOMPARE(FileBytes(fx.path), before);
 }
 
@@ -394,9 +393,9 @@ void TestLedgerFile::partialReadRefusesOverwrite()
   PutBytes(fx.path, bytes);
   fx.open();
   fx.host.shown.clear();
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
+  const bool saved = FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
   QCOMPARE(fx.host.texts(), QStringList{M::PartialNoOverwrite});
-  QCOMPARE(fx.lg.SaveError, true);
+  QCOMPARE(saved, false);
   QCOMPARE(FileBytes(fx.path), bytes);
 }
 
@@ -474,10 +473,10 @@ void TestLedgerFile::saveWarnsAboutDateAndSign()
   fx.open();
   fx.lg.cell(colDate, 2).clear();
   fx.lg.cell(colSign, 3).clear();
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
+  const bool saved = FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
   QCOMPARE(fx.host.texts(),
            (QStringList{QStringLiteral("2") + M::NoDateTail, QStringLiteral("3") + M::NoSignTail}));
-  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(saved, true);
 }
 
 void TestLedgerFile::saveRefusals_data()
@@ -539,8 +538,7 @@ void TestLedgerFile::overwriteKeepsPreviousAsBackup()
   fx.lg.SaveOn = true;
   fx.host.answers.enqueue(mrCancel);
   const QByteArray now = FileBytes(fx.path);
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
-  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1), true);
   QCOMPARE(fx.lg.SaveOn, true);
   QCOMPARE(FileBytes(fx.path), now);
 }
@@ -553,8 +551,7 @@ void TestLedgerFile::failedWriteKeepsPreviousFile()
   const QByteArray before = FileBytes(fx.path);
   fx.open();
   fx.lg.cell(colTekiyou, 3) = QStringLiteral("😀");
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
-  QCOMPARE(fx.lg.SaveError, true);
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1), false);
   QCOMPARE(fx.host.shown.size(), 1);
   QCOMPARE(FileBytes(fx.path), before);
 
@@ -565,8 +562,7 @@ void TestLedgerFile::failedWriteKeepsPreviousFile()
   g.app.com.PathName = g.app.com.DataDir + QStringLiteral("/blocked.csv");
   QDir(g.app.com.DataDir).mkdir(QStringLiteral("blocked.csv"));
   g.host.fileNames.enqueue(g.app.com.PathName);
-  FileSave1Execute(g.lg, g.app, FileSave1Sender::FileSaveAs1);
-  QCOMPARE(g.lg.SaveError, true);
+  QCOMPARE(FileSave1Execute(g.lg, g.app, FileSave1Sender::FileSaveAs1), false);
   QCOMPARE(FileBytes(g.path), FileOf(SmallBook()));
   QCOMPARE(QDir(g.app.com.DataDir).entryList(QDir::Files), QStringList{QStringLiteral("book.csv")});
 }
@@ -623,7 +619,6 @@ void TestLedgerFile::saveAsAndAskSave()
   fx.host.answers.enqueue(mrYes);
   fx.host.fileNames.enqueue(QString());
   QCOMPARE(AskSave(fx.lg, fx.app), true);
-  QCOMPARE(fx.lg.SaveError, false);
   // はい and a new name: written there, remembered, in the history.
   const QString other = fx.app.com.DataDir + QStringLiteral("/other.csv");
   fx.host.answers.enqueue(mrYes);
@@ -822,8 +817,7 @@ void TestLedgerFile::depositBookOpenAndSave()
   QCOMPARE(fx.app.com.BfileName[0], QString()); // deposit books stay out of the history
 
   fx.lg.cell(colExpense, 3) = QStringLiteral("3,000");
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
-  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1), true);
   QCOMPARE(fx.app.kouza[2].yKouzaZan, QStringLiteral("12000"));
   lines[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,3000,12000, ,20260410,");
   // The last line names the sheet's ledger type, in a deposit book too.
@@ -909,8 +903,7 @@ void TestLedgerFile::quotesRoundTrip()
   Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'0');
   fx.lg.cell(colKamoku, 2) = text;
   fx.lg.cell(colTekiyou, 2) = text;
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
-  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1), true);
   const QByteArray saved = FileBytes(fx.path);
   QStringList lines = SmallBook();
   lines[2] = QStringLiteral("2,2026.04.05,,%1,,,,%1,,,5000,,15000, ,20260405,").arg(field);
@@ -981,8 +974,7 @@ void TestLedgerFile::undatedRowLosesSignOnScreen()
   fx.write(SmallBook());
   fx.open();
   fx.lg.cell(colDate, 3).clear();
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
-  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1), true);
   QCOMPARE(fx.lg.cell(colSign, 3), QString());
   QVERIFY(FileBytes(fx.path).contains(Cp932(QStringLiteral("3,,,消耗品費,,,,文具,,,,2000,13000, ,,"))));
 }
@@ -1014,12 +1006,12 @@ void TestLedgerFile::refusedSaveKeepsBackupAndNamesRow()
   Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'1');
   fx.lg.cell(colTekiyou, row) = text;
   fx.host.answers.enqueue(mrOk);
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
+  const bool saved = FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
   const QString ch = text.right(text.endsWith(QStringLiteral("😀")) ? 2 : 1);
   const QString refused = row == 0 ? text.mid(1, 1) : ch;
   QCOMPARE(fx.host.texts(), (QStringList{M::ConfirmOverwrite, M::UnholdableHead + refused + M::UnholdableMiddle + where +
                                                                   M::UnholdableTail}));
-  QCOMPARE(fx.lg.SaveError, true);
+  QCOMPARE(saved, false);
   QCOMPARE(FileBytes(fx.path), before);
   QCOMPARE(FileBytes(bak), QByteArray("older generation"));
   QVERIFY(!QFileInfo::exists(AtomicTempPath(fx.path)));
@@ -1207,8 +1199,7 @@ void TestLedgerFile::olderHeaderIsSavedWithEveryTitle()
             QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,500,,1500,NGK,")});
   fx.open();
   QCOMPARE(fx.lg.fileFieldCount, 12);
-  FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
-  QCOMPARE(fx.lg.SaveError, false);
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1), true);
   QStringList lines;
   QVERIFY(ReadTextLines(fx.path, &lines).ok);
   QCOMPARE(lines.value(0),

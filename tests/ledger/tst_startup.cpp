@@ -230,7 +230,6 @@ void TestStartup::closeQueryNewSheetCancelledDialog()
   fx.host.answers.enqueue(mrYes);
   fx.host.fileNames.enqueue(QString()); // the save dialog is cancelled
   QCOMPARE(FormCloseQuery(fx.lg, fx.app), false);
-  QCOMPARE(fx.lg.SaveError, false);
   QCOMPARE(fx.lg.SaveOn, true);
 }
 
@@ -415,7 +414,7 @@ void TestStartup::olderDataFolderUpgradesTitlesOnce()
 
   QVERIFY(FormCreate(fx.lg, fx.app, {}, QStringLiteral("IPAGothic"), 10));
   QCOMPARE(fx.host.texts(), QStringList());
-  QCOMPARE(fx.app.start.oldVersion, 130);
+  QCOMPARE(fx.app.loadedVersion, 130);
   const QStringList upgraded{QStringLiteral("No"), QStringLiteral("年月日"), QStringLiteral("Kｺｰﾄﾞ"),
                              QStringLiteral("科目"), QStringLiteral("メモ"), QStringLiteral("Bｺｰﾄﾞ"),
                              QStringLiteral("Tｺｰﾄﾞ"), QStringLiteral("摘要"), QStringLiteral("価格"),
