@@ -149,6 +149,7 @@ bool ReadBook(Ledger& lg, SystemFiles& sys, const QString& path, bool joining, L
         Ask(sys, M::HeiseiQuestionHead + lg.SaveName + M::HeiseiQuestionTail, mkConfirm, mbYesNo, mdOkYes) == mrYes;
     info = ReadLedgerFile(lg, sys, path, joining, heisei);
   }
+  ApplyFileSettings(sys.com, info);
   ShowReadMessages(lg, sys, path, info);
   return info.read;
 }

@@ -445,7 +445,13 @@ LedgerReadInfo ReadLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path,
   const QDateTime fileDate = QFileInfo(path).lastModified();
   const TextFileResult file = info.file;
   const int firstRow = info.firstRow;
-  info = ReadRows(lg, sys, text, lines, firstRow, joining, fileDate, heisei);
+  // The file decides some settings (era or Western dates, month-and-day dates, closing mode) as it
+  // is read; the reader works on a copy and the command applies what it found.
+  SystemFiles reading = sys;
+  info = ReadRows(lg, reading, text, lines, firstRow, joining, fileDate, heisei);
+  info.useWareki = reading.com.useWareki();
+  info.mdOnly = reading.com.mdOnly();
+  info.closingMode = reading.com.closingMode();
   info.file = file;
   info.firstRow = firstRow;
   info.read = true;
@@ -454,6 +460,14 @@ LedgerReadInfo ReadLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path,
   lg.partialRead = !file.ok || info.truncated || info.tooManyFieldsRow >= 0;
   lg.readError = info.readError;
   return info;
+}
+
+void ApplyFileSettings(Com& com, const LedgerReadInfo& info)
+{
+  if (!info.read || info.needsHeiseiAnswer) return;
+  Com::setFlagAt(com.ComList, Com::kUseWareki, info.useWareki);
+  Com::setFlagAt(com.ComList, Com::kMdOnly, info.mdOnly);
+  Com::setFlagAt(com.ComList, Com::kClosingMode, info.closingMode);
 }
 
 void ShowReadMessages(Ledger& lg, SystemFiles& sys, const QString& path, const LedgerReadInfo& info)

@@ -9,6 +9,7 @@
 
 struct Ledger;
 struct SystemFiles;
+struct Com;
 
 // What reading the lines of a file found, for the messages after it.
 struct LedgerReadInfo {
@@ -30,13 +31,18 @@ struct LedgerReadInfo {
   TextFileResult file;            // how the bytes read
   int firstRow = 0;               // the first sheet row the file filled
   bool needsHeiseiAnswer = false; // reading stopped at row 1: whether its era dates are 平成 is asked
+  // The settings the file decided, as they stand after its last line (ApplyFileSettings).
+  QChar useWareki, mdOnly, closingMode;
 };
 
 // Reads `path` into the sheet (from row 0, or over the grand total row when joining) and says what
-// it found; it shows nothing and asks nothing. `heisei` answers the 平成 question; without it a file
-// that needs the answer stops at row 1 with needsHeiseiAnswer set, to be read again with it.
+// it found; it shows nothing, asks nothing and changes no setting. `heisei` answers the 平成
+// question; without it a file that needs the answer stops at row 1 with needsHeiseiAnswer set, to be
+// read again with it.
 LedgerReadInfo ReadLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path, bool joining,
                               std::optional<bool> heisei = std::nullopt);
+// The settings the file decided go into `com`.
+void ApplyFileSettings(Com& com, const LedgerReadInfo& info);
 // The messages about what reading found: a file that could not be read, cut off or malformed rows.
 void ShowReadMessages(Ledger& lg, SystemFiles& sys, const QString& path, const LedgerReadInfo& info);
 // After the rows: pixels per inch, ledger type, recomputation and the state kept from loading.

@@ -452,6 +452,7 @@ void TestLedgerFile::readerAsksNothing()
             QStringLiteral("2,31.04.11,,会費,,,,\"x,,,5,,105, ,20190411,"),
             QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,")});
   fx.lg.SaveName = QStringLiteral("book.csv");
+  Com::setFlagAt(fx.app.com.ComList, Com::kUseWareki, u'0');
   LedgerReadInfo first = ReadLedgerFile(fx.lg, fx.app, fx.path, false);
   QVERIFY(first.read);
   QVERIFY(first.needsHeiseiAnswer);
@@ -462,6 +463,10 @@ void TestLedgerFile::readerAsksNothing()
   QCOMPARE(fx.lg.cell(colSign, 1), QStringLiteral("20190410"));
   QCOMPARE(info.quoteFaultRows, QList<int>{2}); // found, not yet told
   QCOMPARE(fx.host.texts(), QStringList{});
+  // The file's era dates decide the setting only when the command applies what was found.
+  QCOMPARE(fx.app.com.useWareki(), u'0');
+  ApplyFileSettings(fx.app.com, info);
+  QCOMPARE(fx.app.com.useWareki(), u'1');
   ShowReadMessages(fx.lg, fx.app, fx.path, info);
   QCOMPARE(fx.host.texts(), QStringList{QStringLiteral("2行目") + M::QuoteFaultTail});
 }
