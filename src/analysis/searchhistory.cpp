@@ -21,7 +21,7 @@ QStringList LoadHistory(const QString& dataFolder, Host& host, HistoryKind kind)
   QStringList lines;
   const TextFileResult r = ReadTextLines(path, &lines);
   if (!r.ok) {
-    host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
+    host.ShowMsg((kind == HistoryKind::Search ? SearchHistoryMsg::SearchHistoryReadError : SearchHistoryMsg::ReplaceHistoryReadError) + u'\r' + r.error,
                  mkWarning, mbOK, mdOk);
   }
   QStringList history;
@@ -45,7 +45,7 @@ bool SaveHistory(const QString& dataFolder, Host& host, HistoryKind kind, const 
 {
   const TextFileResult r = WriteTextLines(HistoryPath(dataFolder, kind), history);
   if (!r.ok) {
-    host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
+    host.ShowMsg((kind == HistoryKind::Search ? SearchHistoryMsg::SearchHistoryWriteError : SearchHistoryMsg::ReplaceHistoryWriteError) + u'\r' + r.error,
                  mkError, mbOK, mdOk);
   }
   return r.ok;

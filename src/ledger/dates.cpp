@@ -367,7 +367,7 @@ void CheckEraName(SystemFiles& sys)
 void CheckYearBox(Ledger& lg, SystemFiles& sys)
 {
   if (!lg.yearBox.isEmpty()) return;
-  inform(sys, msg::kYearBoxInvalid);
+  inform(sys, CommonMsg::YearBoxInvalid);
   setYearBox(lg, useWareki(sys) ? QStringLiteral("29") : QStringLiteral("2017"));
 }
 

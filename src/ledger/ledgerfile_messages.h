@@ -5,7 +5,7 @@
 #include "common/messages.h"
 
 namespace LedgerFileMsg {
-inline const QString& AskSaveChanges = msg::kAskSaveChanges;
+inline const QString& AskSaveChanges = CommonMsg::AskSaveChanges;
 inline const QString FolderMissingHead = QStringLiteral("フォルダ『");
 inline const QString FolderMissingTail =
     QStringLiteral("』が見つからないので自動読込ができません。\r《ファイル．．．開く》で捜し、手動で読み込んで下さい。");
@@ -40,7 +40,7 @@ inline const QString PartialNoOverwrite = QStringLiteral(
 
 inline const QString CalcError = QStringLiteral("計算異常のため保存できません。マシンを再起動してみて下さい。");
 inline const QString SortedNoOverwrite = QStringLiteral("これは並べ替えられたデータです。\r「名前を付けて保存」を実行下さい。");
-inline const QString& AggregatedNoOverwrite = msg::kTableCannotOverwrite;
+inline const QString& AggregatedNoOverwrite = CommonMsg::TableCannotOverwrite;
 inline const QString ConfirmOverwrite = QStringLiteral("元の内容に上書きされます。よろしいですか？");
 inline const QString OverwriteMissingHead = QStringLiteral("上書きしようとしましたが");
 inline const QString OverwriteMissingTail = QStringLiteral("が見つかりません。\r「名前を付けて保存」を実行下さい。");

@@ -13,14 +13,14 @@
 namespace {
 
 const ListEditorTraits kKamokuTraits{
-    ListKind::Kamoku, QStringLiteral("kmd"), QStringLiteral("Kamoku3.kmd"), &kKamokuEditorCaption, &kKamokuEditorNewCaption,
+    ListKind::Kamoku, QStringLiteral("kmd"), QStringLiteral("Kamoku3.kmd"), &ListsMsg::KamokuEditorCaption, &ListsMsg::KamokuEditorNewCaption,
     {QStringLiteral("No"), QStringLiteral("Kｺｰﾄﾞ"), QStringLiteral("科目名"), QStringLiteral("表示")},
-    4, true, true, false, &kKamokuRowLimit, &kKamokuEditorMissing, &kKamokuUseAsk};
+    4, true, true, false, &ListsMsg::KamokuRowLimit, &ListsMsg::KamokuEditorMissing, &ListsMsg::KamokuUseAsk};
 
 const ListEditorTraits kTekiyouTraits{
-    ListKind::Tekiyou, QStringLiteral("tkd"), QStringLiteral("Tekiyou.tkd"), &kTekiyouEditorCaption, &kTekiyouEditorNewCaption,
+    ListKind::Tekiyou, QStringLiteral("tkd"), QStringLiteral("Tekiyou.tkd"), &ListsMsg::TekiyouEditorCaption, &ListsMsg::TekiyouEditorNewCaption,
     {QStringLiteral("No"), QStringLiteral("Tｺｰﾄﾞ"), QStringLiteral("摘要名"), QStringLiteral("科目名")},
-    0, false, false, true, &kTekiyouRowLimit, &kTekiyouEditorMissing, &kTekiyouUseAsk};
+    0, false, false, true, &ListsMsg::TekiyouRowLimit, &ListsMsg::TekiyouEditorMissing, &ListsMsg::TekiyouUseAsk};
 
 constexpr int kLastCol = lfCount; // the grid's last column (the hidden count)
 constexpr int kNewListRows = 14;
@@ -79,7 +79,7 @@ bool AtRowLimit(const ListEditor& ed, Host& host)
 bool AskSaveFirst(ListEditor& ed, ListEditorPlace& place)
 {
   if (!ed.modified) return true;
-  if (place.host.ShowMsg(kListAskSave, mkConfirm, mbYesNo, mdOkYes) != mrYes) return true;
+  if (place.host.ShowMsg(ListsMsg::ListAskSave, mkConfirm, mbYesNo, mdOkYes) != mrYes) return true;
   return EditorSave(ed, place);
 }
 
@@ -135,7 +135,7 @@ bool LoadEditorFile(ListEditor& ed, const QString& path, Host& host)
     return false;
   }
   if (!r.ok) {
-    host.ShowMsg((IsKamoku(ed) ? kKamokuReadFailed : kTekiyouReadFailed) + u'\r' + r.error + u'\r' + kListPartShown,
+    host.ShowMsg((IsKamoku(ed) ? ListsMsg::KamokuReadFailed : ListsMsg::TekiyouReadFailed) + u'\r' + r.error + u'\r' + ListsMsg::ListPartShown,
                  mkWarning, mbOK, mdOk);
   }
   ed.rows = rows;
@@ -178,7 +178,7 @@ bool EditorOpen(ListEditor& ed, ListEditorPlace& place)
   if (path.isEmpty()) return false;
   if (!AskSaveFirst(ed, place)) return false;
   if (!path.contains(u'.' + ed.traits->ext, Qt::CaseInsensitive)) {
-    place.host.ShowMsg(kWrongListKind.arg(TypeTitle(ed, place)), mkWarning, mbOK, mdOk);
+    place.host.ShowMsg(ListsMsg::WrongListKind.arg(TypeTitle(ed, place)), mkWarning, mbOK, mdOk);
     return false;
   }
   if (!LoadEditorFile(ed, path, place.host)) return false;
@@ -203,7 +203,7 @@ bool EditorSave(ListEditor& ed, ListEditorPlace& place, bool saveAs)
   if (ed.traits->fixesShowFlags) FixShowFlags(rows);
   const TextFileResult w = WriteListFile(path, rows);
   if (!w.ok) {
-    host.ShowMsg((IsKamoku(ed) ? kKamokuWriteFailed : kTekiyouWriteFailed) + u'\r' + w.error, mkError, mbOK, mdOk);
+    host.ShowMsg((IsKamoku(ed) ? ListsMsg::KamokuWriteFailed : ListsMsg::TekiyouWriteFailed) + u'\r' + w.error, mkError, mbOK, mdOk);
     return false;
   }
   ed.rows = rows;
@@ -228,11 +228,11 @@ bool EditorUseList(ListEditor& ed, ListEditorPlace& place)
   Host& host = place.host;
   if (ed.isNew || ed.useFileName.isEmpty()) {
     host.beep();
-    host.ShowMsg(kListNotSaved, mkWarning, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::ListNotSaved, mkWarning, mbOK, mdOk);
     return false;
   }
   if (OnRemovable(ed.useFileName, host)) {
-    host.ShowMsg(kNoRemovableList, mkWarning, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::NoRemovableList, mkWarning, mbOK, mdOk);
     return false;
   }
   if (host.ShowMsg(*ed.traits->useAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
@@ -253,7 +253,7 @@ bool EditorClose(ListEditor& ed, ListEditorPlace& place, EditorRowMemory& memory
       const QString& name = ed.rows.at(i)[lfKamoku];
       if (name.isEmpty()) continue;
       if (place.kamoku && FindListName(*place.kamoku, name) >= 0) continue;
-      host.ShowMsg(kWrongKamokuName.arg(i + 1), mkWarning, mbOK, mdOk);
+      host.ShowMsg(ListsMsg::WrongKamokuName.arg(i + 1), mkWarning, mbOK, mdOk);
       ed.row = i + 1;
       ed.col = lfKamoku;
       return false;
@@ -263,7 +263,7 @@ bool EditorClose(ListEditor& ed, ListEditorPlace& place, EditorRowMemory& memory
     if (ed.rows.size() >= kTrimFromRows) {
       while (!ed.rows.isEmpty() && ed.rows.last()[lfName].isEmpty()) ed.rows.removeLast();
     }
-    const int answer = host.ShowMsg(kListAskSave, mkConfirm, mbYesNoCancel, mdOkYes);
+    const int answer = host.ShowMsg(ListsMsg::ListAskSave, mkConfirm, mbYesNoCancel, mdOkYes);
     if (answer == mrCancel) return false;
     if (answer == mrYes) {
       bool duplicate = false;
@@ -272,7 +272,7 @@ bool EditorClose(ListEditor& ed, ListEditorPlace& place, EditorRowMemory& memory
         if (code.isEmpty()) continue;
         for (int j = i + 1; j < ed.rows.size(); ++j) {
           if (ed.rows.at(j)[lfCode] == code) {
-            host.ShowMsg(kDuplicateCode.arg(i + 1).arg(j + 1), mkWarning, mbOK, mdOk);
+            host.ShowMsg(ListsMsg::DuplicateCode.arg(i + 1).arg(j + 1), mkWarning, mbOK, mdOk);
             duplicate = true;
             break;
           }
@@ -397,7 +397,7 @@ bool EditorPaste(ListEditor& ed, const EditorSelection& sel, Host& host)
   const QString text = host.clipboardText();
   if (text.isEmpty()) return false;
   if (ed.copiedWholeRows && sel.left != lfCode) {
-    host.ShowMsg(kPasteWholeRows, mkWarning, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::PasteWholeRows, mkWarning, mbOK, mdOk);
     return false;
   }
   // Lines end at CR (an LF after it is skipped); a last line without its end is not pasted.

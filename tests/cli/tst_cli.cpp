@@ -387,7 +387,7 @@ void TestCli::dataFolderIsOnlyRead()
     const Run check = Cli(QStringList{QStringLiteral("check"), ledger} + dataDir);
     QCOMPARE(check.exitCode, 0);
     // A damaged system file is reported, but not kept aside in the data folder.
-    if (kind == QStringLiteral("damaged")) QVERIFY2(check.err.contains(kNoteOpenError), qPrintable(check.err));
+    if (kind == QStringLiteral("damaged")) QVERIFY2(check.err.contains(LedgerTypesMsg::NoteOpenError), qPrintable(check.err));
     else QCOMPARE(check.err, QString());
   }
   QCOMPARE(Snapshot(data), before);

@@ -419,9 +419,9 @@ void TestDates::startUpChecks_data()
                                                << "31";
   QTest::newRow("令和 set") << true << EraName::Reiwa << QDate(2022, 6, 15) << "04" << QStringList{} << "04";
   QTest::newRow("empty era year box") << true << EraName::Reiwa << QDate(2022, 6, 15) << ""
-                                      << QStringList{msg::kYearBoxInvalid} << "29";
+                                      << QStringList{CommonMsg::YearBoxInvalid} << "29";
   QTest::newRow("empty Western year box") << false << EraName::Reiwa << QDate(2022, 6, 15) << ""
-                                          << QStringList{msg::kYearBoxInvalid} << "2017";
+                                          << QStringList{CommonMsg::YearBoxInvalid} << "2017";
 }
 
 void TestDates::startUpChecks()
