@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/codec.h"
+#include "common/filefilter.h"
 #include "common/host.h"
 #include "common/textutil.h"
 #include "lists/lists_messages.h"
@@ -55,12 +56,12 @@ QString TypeTitle(const ListEditor& ed, const ListEditorPlace& p)
 
 QString OpenFilter(const ListEditor& ed, const ListEditorPlace& p)
 {
-  return QStringLiteral("%1(*.%2)|*.%2").arg(TypeTitle(ed, p), ed.traits->ext);
+  return FileFilter::Ext.arg(TypeTitle(ed, p), ed.traits->ext);
 }
 
 QString SaveFilter(const ListEditor& ed, const ListEditorPlace& p)
 {
-  return OpenFilter(ed, p) + QStringLiteral("|すべてのﾌｧｲﾙ(*.*)|*.*");
+  return OpenFilter(ed, p) + u'|' + FileFilter::AllFiles;
 }
 
 void SetCaption(ListEditor& ed, const QString& path)
@@ -135,8 +136,8 @@ bool LoadEditorFile(ListEditor& ed, const QString& path, Host& host)
     return false;
   }
   if (!r.ok) {
-    host.ShowMsg((IsKamoku(ed) ? ListsMsg::KamokuReadFailed : ListsMsg::TekiyouReadFailed) + u'\r' + r.error + u'\r' + ListsMsg::ListPartShown,
-                 mkWarning, mbOK, mdOk);
+    const QString& what = IsKamoku(ed) ? ListsMsg::KamokuReadFailed : ListsMsg::TekiyouReadFailed;
+    host.ShowMsg(what + u'\r' + r.error + u'\r' + ListsMsg::ListPartShown, mkWarning, mbOK, mdOk);
   }
   ed.rows = rows;
   ed.useFileName = path;
@@ -203,7 +204,8 @@ bool EditorSave(ListEditor& ed, ListEditorPlace& place, bool saveAs)
   if (ed.traits->fixesShowFlags) FixShowFlags(rows);
   const TextFileResult w = WriteListFile(path, rows);
   if (!w.ok) {
-    host.ShowMsg((IsKamoku(ed) ? ListsMsg::KamokuWriteFailed : ListsMsg::TekiyouWriteFailed) + u'\r' + w.error, mkError, mbOK, mdOk);
+    const QString& what = IsKamoku(ed) ? ListsMsg::KamokuWriteFailed : ListsMsg::TekiyouWriteFailed;
+    host.ShowMsg(what + u'\r' + w.error, mkError, mbOK, mdOk);
     return false;
   }
   ed.rows = rows;
