@@ -48,10 +48,8 @@ inline const QString SearchTextEmpty = QStringLiteral("検索文字列が未入�
 // %1 the replacement text.
 inline const QString ReplacementNotShiftJis = QStringLiteral(
     "置換文字列「%1」には出納帳に保存できない文字が含まれています。別な文字を指定して下さい。");
-} // namespace AnalysisMsg
 
 // Captions of the replace dialog and the suffixes of the table titles.
-namespace AnalysisText {
 inline const QString ReplaceKamoku = QStringLiteral("科目の検索・置換");
 inline const QString ReplaceTekiyou = QStringLiteral("摘要の検索・置換");
 inline const QString ReplaceAll = QStringLiteral("全ての検索・置換");
@@ -60,6 +58,20 @@ inline const QString SuffixTekiyou = QStringLiteral("（摘要別集計表）");
 inline const QString SuffixYmd = QStringLiteral("（年月日別集計表）");
 inline const QString SuffixSearch = QStringLiteral("（摘要検索集計表）");
 inline const QString SuffixAll = QStringLiteral("（科目集計表）");
-inline const QString NendoTail = QStringLiteral("年度");
+// The all-subject table's title begins with the year of row 1: %1 its two digits.
+inline const QString NendoTitle = QStringLiteral("%1年度");
 inline const QString Kurikosi = QStringLiteral("繰越");
-} // namespace AnalysisText
+} // namespace AnalysisMsg
+
+// Old names, kept for window code written against them; new code uses the names above.
+namespace msg {
+inline const QString& kSortFromCursorQuestion = AnalysisMsg::SortFromCursorQuestion;
+inline const QString& kDateStartEmpty = AnalysisMsg::DateStartEmpty;
+inline const QString& kDateEndEmpty = AnalysisMsg::DateEndEmpty;
+inline const QString& kDateStartShort4 = AnalysisMsg::DateStartShort4;
+inline const QString& kDateEndShort4 = AnalysisMsg::DateEndShort4;
+inline const QString& kDateStartShort6 = AnalysisMsg::DateStartShort6;
+inline const QString& kDateEndShort6 = AnalysisMsg::DateEndShort6;
+inline const QString& kSearchTextEmpty = AnalysisMsg::SearchTextEmpty;
+inline const QString& kReplacementNotShiftJis = AnalysisMsg::ReplacementNotShiftJis;
+} // namespace msg

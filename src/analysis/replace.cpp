@@ -34,9 +34,9 @@ void ReplaceCommand(Ledger& lg, Host& host, const QString& dataFolder, const QSt
 QString ReplaceCaption(ReplaceScope scope)
 {
   switch (scope) {
-  case ReplaceScope::Kamoku: return AnalysisText::ReplaceKamoku;
-  case ReplaceScope::Tekiyou: return AnalysisText::ReplaceTekiyou;
-  case ReplaceScope::All: return AnalysisText::ReplaceAll;
+  case ReplaceScope::Kamoku: return AnalysisMsg::ReplaceKamoku;
+  case ReplaceScope::Tekiyou: return AnalysisMsg::ReplaceTekiyou;
+  case ReplaceScope::All: return AnalysisMsg::ReplaceAll;
   }
   return {};
 }

@@ -188,7 +188,7 @@ void SortByDate(Ledger& lg, int top, int bottom)
 bool Row1LooksMisplaced(const Ledger& lg)
 {
   if (lg.maxl < 2) return false;
-  return !lg.cell(colTekiyou, 1).contains(AnalysisText::Kurikosi) && !lg.cell(colMark, 1).isEmpty();
+  return !lg.cell(colTekiyou, 1).contains(AnalysisMsg::Kurikosi) && !lg.cell(colMark, 1).isEmpty();
 }
 
 // ---- Commands --------------------------------------------------------------------------------

@@ -115,11 +115,11 @@ bool RefusedOnDepositBook(const Ledger& lg, Host& host)
 QString TableSuffix(TableKind kind)
 {
   switch (kind) {
-  case TableKind::Kamoku: return AnalysisText::SuffixKamoku;
-  case TableKind::Tekiyou: return AnalysisText::SuffixTekiyou;
-  case TableKind::Ymd: return AnalysisText::SuffixYmd;
-  case TableKind::Search: return AnalysisText::SuffixSearch;
-  case TableKind::All: return AnalysisText::SuffixAll;
+  case TableKind::Kamoku: return AnalysisMsg::SuffixKamoku;
+  case TableKind::Tekiyou: return AnalysisMsg::SuffixTekiyou;
+  case TableKind::Ymd: return AnalysisMsg::SuffixYmd;
+  case TableKind::Search: return AnalysisMsg::SuffixSearch;
+  case TableKind::All: return AnalysisMsg::SuffixAll;
   }
   return {};
 }
@@ -295,9 +295,9 @@ QString AllSubjectsTitle(const Ledger& lg, const Com& com, const QString& typeTi
   QString title;
   if (com.prtTitleMode() == u'0' && lg.sheet.rowCount() > 1) {
     const QString d = lg.cell(colDate, 1);
-    title = (com.useWareki() == u'1' ? d.left(2) : d.mid(2, 2)) + AnalysisText::NendoTail;
+    title = AnalysisMsg::NendoTitle.arg(com.useWareki() == u'1' ? d.left(2) : d.mid(2, 2));
   }
-  return title + typeTitle + AnalysisText::SuffixAll;
+  return title + typeTitle + AnalysisMsg::SuffixAll;
 }
 
 // ---- Commands --------------------------------------------------------------------------------

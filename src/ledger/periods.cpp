@@ -20,8 +20,7 @@ void MakeRow1Income(Ledger& lg, SystemFiles& sys, const QString& reason)
 {
   if (lg.maxl < 2 || !lg.cell(colIncome, 1).isEmpty() || lg.cell(colBalance, 1).isEmpty()) return;
   lg.cell(colIncome, 1) = lg.cell(colBalance, 1);
-  sys.host.ShowMsg(PeriodsMsg::AutoIncomeHead + lg.cell(colIncome, 0) + PeriodsMsg::AutoIncomeMade + u'\r' + reason, mkInfo,
-                   mbOK, mdOk);
+  sys.host.ShowMsg(PeriodsMsg::AutoIncomeMade.arg(lg.cell(colIncome, 0), reason), mkInfo, mbOK, mdOk);
 }
 
 // The month of any of the three date forms: the first two of its last five characters.

@@ -266,12 +266,13 @@ QString CheckPastedFields(const Ledger& lg, const SystemFiles& sys, int left, QL
       } else if (ClipboardColumnIsNumber(lg, c)) {
         QString stored;
         const GridEdit::TextNumber n = GridEdit::NumberFromText(lg.fmt, c, f, &stored);
-        const QString head = QString::number(line.target) + RowEditMsg::PasteCellHead + lg.cell(c, 0).trimmed();
-        if (n == GridEdit::TextNumber::NotNumber) return head + RowEditMsg::PasteNotNumberTail;
+        const QString row = QString::number(line.target);
+        const QString title = lg.cell(c, 0).trimmed();
+        if (n == GridEdit::TextNumber::NotNumber) return RowEditMsg::PasteNotNumber.arg(row, title);
         if (n == GridEdit::TextNumber::TooManyDecimals) {
           const int d = lg.fmt.col(c).decimals;
-          return head + (d == 0 ? RowEditMsg::PasteNoDecimalsTail
-                                : RowEditMsg::PasteDecimalsHead + QString::number(d) + RowEditMsg::PasteDecimalsTail);
+          return d == 0 ? RowEditMsg::PasteNoDecimals.arg(row, title)
+                        : RowEditMsg::PasteDecimals.arg(row, title, QString::number(d));
         }
         // Zero amounts are left empty, as typed ones are.
         f = NormaliseEditedCell(c, stored);
@@ -409,7 +410,7 @@ void DeleteColStringClick(Ledger& lg, SystemFiles& sys)
 {
   if (lg.maxl <= 0 || lg.kno < colDate || lg.kno > colSign) return;
   const int col = lg.kno;
-  const QString question = QStringLiteral("「") + lg.cell(col, 0).trimmed() + RowEditMsg::EraseColumnTail;
+  const QString question = RowEditMsg::EraseColumn.arg(lg.cell(col, 0).trimmed());
   if (sys.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
   SaveUndo(lg, sys, 1);
   // Every row, the grand total row included, but for its mark.

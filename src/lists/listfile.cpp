@@ -100,8 +100,8 @@ bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, 
   list.rows = rows;
   list.complete = r.ok && !shownOnly;
   if (!r.ok) {
-    host.ShowMsg((kamoku ? ListsMsg::KamokuReadFailed : ListsMsg::TekiyouReadFailed) + u'\r' + r.error + u'\r' + ListsMsg::ListPartShown,
-                 mkWarning, mbOK, mdOk);
+    const QString& what = kamoku ? ListsMsg::KamokuReadFailed : ListsMsg::TekiyouReadFailed;
+    host.ShowMsg(what + u'\r' + r.error + u'\r' + ListsMsg::ListPartShown, mkWarning, mbOK, mdOk);
   }
   return true;
 }
@@ -149,8 +149,8 @@ bool CountPickedUse(LoadedList& list, const ListEntry& picked, Host& host)
   }
   const TextFileResult w = WriteListFile(list.path, fileRows);
   if (!w.ok) {
-    host.ShowMsg((list.kind == ListKind::Kamoku ? ListsMsg::KamokuWriteFailed : ListsMsg::TekiyouWriteFailed) + u'\r' + w.error,
-                 mkError, mbOK, mdOk);
+    const QString& what = list.kind == ListKind::Kamoku ? ListsMsg::KamokuWriteFailed : ListsMsg::TekiyouWriteFailed;
+    host.ShowMsg(what + u'\r' + w.error, mkError, mbOK, mdOk);
   }
   return w.ok;
 }

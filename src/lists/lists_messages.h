@@ -53,3 +53,6 @@ inline const QString WrongKamokuName = QStringLiteral(
 inline const QString DuplicateCode = QStringLiteral("%1行と%2行のコードが重複しています。");
 inline const QString PasteWholeRows = QStringLiteral("科目のセルを指定して下さい。");
 } // namespace ListsMsg
+
+// Old name, kept for window code written against it; new code uses ListsMsg::NotFound.
+inline const QString& kNotFound = ListsMsg::NotFound;

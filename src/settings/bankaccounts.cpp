@@ -93,7 +93,8 @@ bool ReadKouzaFile(SystemFiles& sys)
       k.yKouzaList.truncate(kKouzaListLen);
     }
     if (!in.ok()) {
-      sys.host.ShowMsg(ReadFaultMessage(BankAccountsMsg::KouzaOpenError, in, path, !sys.dataFolderReadOnly), mkError, mbOK, mdOk);
+      sys.host.ShowMsg(ReadFaultMessage(BankAccountsMsg::KouzaOpenError, in, path, !sys.dataFolderReadOnly), mkError,
+                       mbOK, mdOk);
       return false;
     }
   }

@@ -95,7 +95,8 @@ bool CheckDataFolder(SystemFiles& sys, bool* newSetup)
   *newSetup = false;
   QDir root(sys.dataFolder);
   if (!root.exists() && !QDir().mkpath(sys.dataFolder)) {
-    sys.host.ShowMsg(QDir::toNativeSeparators(sys.dataFolder) + DataFolderMsg::DataFolderMissing, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::DataFolderMissing.arg(QDir::toNativeSeparators(sys.dataFolder)), mkError, mbOK,
+                     mdOk);
     return false;
   }
   *newSetup = !QFile::exists(ComFilePath(sys));
@@ -105,7 +106,7 @@ bool CheckDataFolder(SystemFiles& sys, bool* newSetup)
   }
   const QString vira = Sub(sys, kViraDad);
   if (!QFileInfo(vira).isDir()) {
-    sys.host.ShowMsg(QDir::toNativeSeparators(vira) + DataFolderMsg::ViraDadMissing, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::ViraDadMissing.arg(QDir::toNativeSeparators(vira)), mkError, mbOK, mdOk);
     return false;
   }
   return true;
@@ -183,7 +184,7 @@ bool CommandIni(SystemFiles& sys, bool& SaveOn, const std::function<void()>& con
   const QString pathName = sys.com.PathName;
   const QString ini = ComFilePath(sys);
   if (QFile::exists(ini) && !QFile::remove(ini)) {
-    sys.host.ShowMsg(QDir::toNativeSeparators(ini) + DataFolderMsg::IniDeleteFailed, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::IniDeleteFailed.arg(QDir::toNativeSeparators(ini)), mkError, mbOK, mdOk);
     return false;
   }
   const QString fontName = sys.com.FoName;
@@ -211,7 +212,7 @@ bool CommandDel(SystemFiles& sys, bool SaveOn)
   const QString ini = ComFilePath(sys);
   if (!QFile::exists(ini)) return false;
   if (!QFile::remove(ini)) {
-    sys.host.ShowMsg(QDir::toNativeSeparators(ini) + DataFolderMsg::DelFailed, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::DelFailed.arg(QDir::toNativeSeparators(ini)), mkError, mbOK, mdOk);
     return false;
   }
   sys.host.ShowMsg(DataFolderMsg::DelDone, mkInfo, mbOK, mdOk);

@@ -118,7 +118,8 @@ TitleDialogResult TitleDialogOk(TitleDialog& dlg, const LedgerTypeFields& fields
 {
   TitleDialogResult res;
   res.current = dlg.startIndex;
-  for (const auto& [path, message] : {std::pair{fields.useKamoku, LedgerTypesMsg::NoKamokuListFile}, std::pair{fields.useTekiyou, LedgerTypesMsg::NoTekiyouListFile}}) {
+  for (const auto& [path, message] : {std::pair{fields.useKamoku, LedgerTypesMsg::NoKamokuListFile},
+                                      std::pair{fields.useTekiyou, LedgerTypesMsg::NoTekiyouListFile}}) {
     if (MissingListFile(path)) {
       host.beep();
       host.ShowMsg(message, mkWarning, mbOK, mdOk);

@@ -233,7 +233,7 @@ void TestReplace::unreadableHistory()
   b.host.replaceAnswers.enqueue(ScriptedHost::ReplaceAnswer{QStringLiteral("バス"), QStringLiteral("電車"), true});
   b.host.answers.enqueue(mrAll);
   TekiyouRepClick(b.lg, b.host, dir.path(), QString());
-  QVERIFY(b.host.texts().value(0).startsWith(SearchHistoryMsg::SearchHistoryReadError));
+  QVERIFY(b.host.texts().value(0).startsWith(SearchHistoryMsg::SearchReadError));
   QVERIFY(b.host.replaceOpened.first().searchHistory.isEmpty());
   QStringList lines;
   QVERIFY(ReadTextLines(HistoryPath(dir.path(), HistoryKind::Search), &lines).ok);

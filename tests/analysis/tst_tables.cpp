@@ -3,6 +3,7 @@
 #include "analysis/analysis_messages.h"
 #include "analysis/sorting.h"
 #include "analysis/tables.h"
+#include "common/messages.h"
 #include "lists/picklist.h"
 #include "analysis_sheet.h"
 #include "ledger/ledgerfile.h"
@@ -89,20 +90,20 @@ void TestTables::filterTables_data()
   QTest::addColumn<QString>("suffix");
   // Whole names: 交通費 does not keep the rows of 交通費（出張）.
   QTest::newRow("subject") << "Kamoku" << "交通費" << ""
-                           << QStringList{"バス||300||TKRX", "タクシー||2,000|| "} << AnalysisText::SuffixKamoku;
+                           << QStringList{"バス||300||TKRX", "タクシー||2,000|| "} << AnalysisMsg::SuffixKamoku;
   QTest::newRow("subject with balances") << "Kamoku" << "交通費" << "zanInKamoku"
                                          << QStringList{"バス||300|-300|TKRX", "タクシー||2,000|-2,300| "}
-                                         << AnalysisText::SuffixKamoku;
+                                         << AnalysisMsg::SuffixKamoku;
   QTest::newRow("description anywhere") << "Tekiyou" << "出張" << ""
-                                        << QStringList{"新幹線 出張||15,000||TKRX"} << AnalysisText::SuffixTekiyou;
+                                        << QStringList{"新幹線 出張||15,000||TKRX"} << AnalysisMsg::SuffixTekiyou;
   QTest::newRow("search anywhere") << "Search" << "会費" << ""
                                    << QStringList{"5月分会費|30,000||30,000|TKRX", "6月分会費|28,000||58,000| "}
-                                   << AnalysisText::SuffixSearch;
+                                   << AnalysisMsg::SuffixSearch;
   // Era dates: the carry row and the monthly total of May are left out.
   QTest::newRow("date range, era") << "Ymd" << "280501-280531" << ""
                                    << QStringList{"タクシー||2,000|-2,000|TKRX", "新幹線 出張||15,000|-17,000| ",
                                                   "5月分会費|30,000||13,000| "}
-                                   << AnalysisText::SuffixYmd;
+                                   << AnalysisMsg::SuffixYmd;
 }
 
 void TestTables::filterTables()

@@ -113,7 +113,7 @@ void TestCliAnalysis::badInput_data()
   QTest::newRow("table option on sort") << sort
                                         << QStringList{QStringLiteral("--by"), QStringLiteral("date"),
                                                        QStringLiteral("--all-subjects")}
-                                        << QString() << 2 << CliMsg::UnknownOption + QStringLiteral("--all-subjects");
+                                        << QString() << 2 << CliMsg::UnknownOption.arg(QStringLiteral("--all-subjects"));
   QTest::newRow("dates without a dash") << table << dates("20230501") << QString() << 2 << CliMsg::DatesForm;
   QTest::newRow("dates with letters") << table << dates("2023O501-20230531") << QString() << 2
                                       << AnalysisMsg::DateStartNotDigits;

@@ -122,7 +122,7 @@ void TestDataFolder::checkDataFolder()
     QCOMPARE(host_.shown.size(), 0);
     QVERIFY(QFileInfo(app_->dataFolder + QStringLiteral("/ViraDad")).isDir());
   } else {
-    QCOMPARE(host_.texts(), QStringList{app_->dataFolder + QStringLiteral("/ViraDad") + DataFolderMsg::ViraDadMissing});
+    QCOMPARE(host_.texts(), QStringList{DataFolderMsg::ViraDadMissing.arg(app_->dataFolder + QStringLiteral("/ViraDad"))});
   }
   if (newSetup) {
     QVERIFY(QFileInfo(app_->dataFolder + QStringLiteral("/BankBox")).isDir());
