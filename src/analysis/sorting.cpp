@@ -126,7 +126,7 @@ std::optional<DateSortRange> DateSortRangeFor(const Ledger& lg, QString* refusal
   if (s.bottom - s.top + 1 >= 2) {
     range.top = s.top;
     range.bottom = s.bottom;
-    range.question = AnalysisMsg::SortBlockQuestion.arg(s.top).arg(s.bottom);
+    range.question = AnalysisMsg::SortBlockQuestion.arg(QString::number(s.top), QString::number(s.bottom));
   } else {
     range.top = std::max(1, lg.lno);
     range.bottom = lg.maxl - 1;

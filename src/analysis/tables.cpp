@@ -247,7 +247,8 @@ AllSubjectsPlan PlanAllSubjects(const Ledger& lg, const Com& com, const QList<Li
   for (int r = first; r <= last; ++r) {
     const QString& name = lg.cell(colKamoku, r);
     const bool coded = !lg.cell(colKcode, r).isEmpty();
-    if (coded && !known.contains(name)) plan.faults.append(AnalysisMsg::SubjectNotInList.arg(r).arg(name));
+    if (coded && !known.contains(name))
+      plan.faults.append(AnalysisMsg::SubjectNotInList.arg(QString::number(r), name));
     if (coded && !lg.cell(colSign, r).isEmpty()) lastSign = lg.cell(colSign, r);
     if (name.isEmpty()) continue;
     Sum& s = sums[name];

@@ -274,7 +274,8 @@ bool EditorClose(ListEditor& ed, ListEditorPlace& place, EditorRowMemory& memory
         if (code.isEmpty()) continue;
         for (int j = i + 1; j < ed.rows.size(); ++j) {
           if (ed.rows.at(j)[lfCode] == code) {
-            host.ShowMsg(ListsMsg::DuplicateCode.arg(i + 1).arg(j + 1), mkWarning, mbOK, mdOk);
+            const QString text = ListsMsg::DuplicateCode.arg(QString::number(i + 1), QString::number(j + 1));
+            host.ShowMsg(text, mkWarning, mbOK, mdOk);
             duplicate = true;
             break;
           }
