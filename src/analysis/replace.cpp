@@ -34,17 +34,17 @@ void ReplaceCommand(Ledger& lg, Host& host, const QString& dataFolder, const QSt
 QString ReplaceCaption(ReplaceScope scope)
 {
   switch (scope) {
-  case ReplaceScope::Kamoku: return AnalysisText::ReplaceKamoku;
-  case ReplaceScope::Tekiyou: return AnalysisText::ReplaceTekiyou;
-  case ReplaceScope::All: return AnalysisText::ReplaceAll;
+  case ReplaceScope::Kamoku: return AnalysisMsg::ReplaceKamoku;
+  case ReplaceScope::Tekiyou: return AnalysisMsg::ReplaceTekiyou;
+  case ReplaceScope::All: return AnalysisMsg::ReplaceAll;
   }
   return {};
 }
 
 QString CheckReplaceTexts(const ReplaceDialogData& data)
 {
-  if (data.search.isEmpty()) return msg::kSearchTextEmpty;
-  if (!ShiftJisHolds(data.replacement)) return msg::kReplacementNotShiftJis.arg(data.replacement);
+  if (data.search.isEmpty()) return AnalysisMsg::SearchTextEmpty;
+  if (!ShiftJisHolds(data.replacement)) return AnalysisMsg::ReplacementNotShiftJis.arg(data.replacement);
   return {};
 }
 
@@ -74,7 +74,7 @@ ReplaceOutcome RunReplace(Ledger& lg, Host& host, ReplaceScope scope, const QStr
   ReplaceOutcome out;
   if (search.isEmpty()) return out;
   if (!ShiftJisHolds(replacement)) {
-    host.ShowMsg(msg::kReplacementNotShiftJis.arg(replacement), mkWarning, mbOK, mdOk);
+    host.ShowMsg(AnalysisMsg::ReplacementNotShiftJis.arg(replacement), mkWarning, mbOK, mdOk);
     return out;
   }
   ForgetFind(lg);
@@ -93,7 +93,7 @@ ReplaceOutcome RunReplace(Ledger& lg, Host& host, ReplaceScope scope, const QStr
         lg.shRow = r;
         lg.shCol = c;
         lg.shSelectStr = search;
-        const int answer = host.ShowMsg(msg::kReplaceQuestion, mkConfirm, mbYesNoCancelAll, mdOkYes);
+        const int answer = host.ShowMsg(AnalysisMsg::ReplaceQuestion, mkConfirm, mbYesNoCancelAll, mdOkYes);
         if (answer == mrNo) continue;
         if (answer != mrYes && answer != mrAll) {
           out.cancelled = true;
@@ -107,7 +107,7 @@ ReplaceOutcome RunReplace(Ledger& lg, Host& host, ReplaceScope scope, const QStr
     }
   }
   ForgetFind(lg);
-  if (out.finds == 0) host.ShowMsg(msg::kNotFound, mkInfo, mbOK, mdOk);
+  if (out.finds == 0) host.ShowMsg(AnalysisMsg::NotFound, mkInfo, mbOK, mdOk);
   else lg.SaveOn = true;
   return out;
 }

@@ -21,8 +21,9 @@ QStringList LoadHistory(const QString& dataFolder, Host& host, HistoryKind kind)
   QStringList lines;
   const TextFileResult r = ReadTextLines(path, &lines);
   if (!r.ok) {
-    host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryReadError : kReplaceHistoryReadError) + u'\r' + r.error,
-                 mkWarning, mbOK, mdOk);
+    const QString& what =
+        kind == HistoryKind::Search ? SearchHistoryMsg::SearchReadError : SearchHistoryMsg::ReplaceReadError;
+    host.ShowMsg(what + u'\r' + r.error, mkWarning, mbOK, mdOk);
   }
   QStringList history;
   for (const QString& l : lines) {
@@ -45,8 +46,9 @@ bool SaveHistory(const QString& dataFolder, Host& host, HistoryKind kind, const 
 {
   const TextFileResult r = WriteTextLines(HistoryPath(dataFolder, kind), history);
   if (!r.ok) {
-    host.ShowMsg((kind == HistoryKind::Search ? kSearchHistoryWriteError : kReplaceHistoryWriteError) + u'\r' + r.error,
-                 mkError, mbOK, mdOk);
+    const QString& what =
+        kind == HistoryKind::Search ? SearchHistoryMsg::SearchWriteError : SearchHistoryMsg::ReplaceWriteError;
+    host.ShowMsg(what + u'\r' + r.error, mkError, mbOK, mdOk);
   }
   return r.ok;
 }

@@ -117,7 +117,7 @@ int DropUncodedHead(Ledger& lg, int uncodedRows)
 std::optional<DateSortRange> DateSortRangeFor(const Ledger& lg, QString* refusal)
 {
   if (lg.maxl < 2 || lg.lno >= lg.maxl) {
-    if (refusal) *refusal = msg::kSortCursorOnTotal;
+    if (refusal) *refusal = AnalysisMsg::SortCursorOnTotal;
     return std::nullopt;
   }
   GridSelection s = ClampedSelection(lg);
@@ -126,11 +126,11 @@ std::optional<DateSortRange> DateSortRangeFor(const Ledger& lg, QString* refusal
   if (s.bottom - s.top + 1 >= 2) {
     range.top = s.top;
     range.bottom = s.bottom;
-    range.question = msg::kSortBlockQuestion.arg(s.top).arg(s.bottom);
+    range.question = AnalysisMsg::SortBlockQuestion.arg(QString::number(s.top), QString::number(s.bottom));
   } else {
     range.top = std::max(1, lg.lno);
     range.bottom = lg.maxl - 1;
-    range.question = msg::kSortFromCursorQuestion;
+    range.question = AnalysisMsg::SortFromCursorQuestion;
   }
   return range;
 }
@@ -188,7 +188,7 @@ void SortByDate(Ledger& lg, int top, int bottom)
 bool Row1LooksMisplaced(const Ledger& lg)
 {
   if (lg.maxl < 2) return false;
-  return !lg.cell(colTekiyou, 1).contains(AnalysisText::Kurikosi) && !lg.cell(colMark, 1).isEmpty();
+  return !lg.cell(colTekiyou, 1).contains(AnalysisMsg::Kurikosi) && !lg.cell(colMark, 1).isEmpty();
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -220,7 +220,7 @@ bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bo
   for (const QString& name : names) {
     const QString path = DepositBookPath(sys, name);
     if (!QFileInfo(path).isFile()) {
-      sys.host.ShowMsg(msg::kJoinedBookMissing.arg(path), mkError, mbOK, mdOk);
+      sys.host.ShowMsg(AnalysisMsg::JoinedBookMissing.arg(path), mkError, mbOK, mdOk);
       return false;
     }
   }
@@ -264,7 +264,7 @@ bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bo
     // A book read in part (bad bytes, a bad amount, more rows than a sheet holds) would make a view
     // of part of it.
     if (!read || lg.readError || lg.partialRead) {
-      if (read) sys.host.ShowMsg(msg::kJoinedBookUnreadable.arg(path), mkError, mbOK, mdOk);
+      if (read) sys.host.ShowMsg(AnalysisMsg::JoinedBookUnreadable.arg(path), mkError, mbOK, mdOk);
       lg.sheet = before;
       lg.maxl = maxlBefore;
       keepOpenBook();
@@ -295,7 +295,7 @@ void KamokuSortGYClick(Ledger& lg, SystemFiles& sys)
 {
   if (!lg.menus.Undo4 || !lg.menus.Undo3 || lg.menus.KamokuSort || lg.maxl < 1) return;
   if (lg.isDeposit()) {
-    sys.host.ShowMsg(msg::kUseCashBookInstead, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(CommonMsg::UseCashBookInstead, mkInfo, mbOK, mdOk);
     return;
   }
   const std::optional<FileSelection> choice = sys.host.fileSelectDialog(BankAccountNames(sys));
@@ -318,7 +318,7 @@ void ymdSortClick(Ledger& lg, SystemFiles& sys)
   SaveUndo(lg, sys, 1);
   SortByDate(lg, range->top, range->bottom);
   ReCalc(lg, sys);
-  if (Row1LooksMisplaced(lg)) sys.host.ShowMsg(msg::kSortRow1SignOdd, mkWarning, mbOK, mdOk);
+  if (Row1LooksMisplaced(lg)) sys.host.ShowMsg(AnalysisMsg::SortRow1SignOdd, mkWarning, mbOK, mdOk);
   lg.sortData = true;
   lg.SaveOn = true;
   EnforceRow1Mark(lg, sys.com);

@@ -106,7 +106,7 @@ bool ShowFilterTable(Ledger& lg, SystemFiles& sys, TableKind kind, const QList<i
 bool RefusedOnDepositBook(const Ledger& lg, Host& host)
 {
   if (!lg.isDeposit()) return false;
-  host.ShowMsg(msg::kUseCashBookInstead, mkInfo, mbOK, mdOk);
+  host.ShowMsg(CommonMsg::UseCashBookInstead, mkInfo, mbOK, mdOk);
   return true;
 }
 
@@ -115,11 +115,11 @@ bool RefusedOnDepositBook(const Ledger& lg, Host& host)
 QString TableSuffix(TableKind kind)
 {
   switch (kind) {
-  case TableKind::Kamoku: return AnalysisText::SuffixKamoku;
-  case TableKind::Tekiyou: return AnalysisText::SuffixTekiyou;
-  case TableKind::Ymd: return AnalysisText::SuffixYmd;
-  case TableKind::Search: return AnalysisText::SuffixSearch;
-  case TableKind::All: return AnalysisText::SuffixAll;
+  case TableKind::Kamoku: return AnalysisMsg::SuffixKamoku;
+  case TableKind::Tekiyou: return AnalysisMsg::SuffixTekiyou;
+  case TableKind::Ymd: return AnalysisMsg::SuffixYmd;
+  case TableKind::Search: return AnalysisMsg::SuffixSearch;
+  case TableKind::All: return AnalysisMsg::SuffixAll;
   }
   return {};
 }
@@ -171,19 +171,19 @@ QList<int> DateRows(const Ledger& lg, qint64 start, qint64 end)
 
 QString CheckDateRange(const DateRangeTexts& range, bool mdOnly)
 {
-  if (range.start.isEmpty()) return msg::kDateStartEmpty;
-  if (range.end.isEmpty()) return msg::kDateEndEmpty;
+  if (range.start.isEmpty()) return AnalysisMsg::DateStartEmpty;
+  if (range.end.isEmpty()) return AnalysisMsg::DateEndEmpty;
   if (mdOnly) {
-    if (range.start.size() < 4) return msg::kDateStartShort4;
-    if (range.end.size() < 4) return msg::kDateEndShort4;
+    if (range.start.size() < 4) return AnalysisMsg::DateStartShort4;
+    if (range.end.size() < 4) return AnalysisMsg::DateEndShort4;
   } else {
-    if (range.start.size() < 6) return msg::kDateStartShort6;
-    if (range.end.size() < 6) return msg::kDateEndShort6;
+    if (range.start.size() < 6) return AnalysisMsg::DateStartShort6;
+    if (range.end.size() < 6) return AnalysisMsg::DateEndShort6;
   }
-  if (!AllDigits(range.start)) return msg::kDateStartNotDigits;
-  if (!AllDigits(range.end)) return msg::kDateEndNotDigits;
-  if (range.start.size() > kLongestDateRangeText) return msg::kDateStartLong;
-  if (range.end.size() > kLongestDateRangeText) return msg::kDateEndLong;
+  if (!AllDigits(range.start)) return AnalysisMsg::DateStartNotDigits;
+  if (!AllDigits(range.end)) return AnalysisMsg::DateEndNotDigits;
+  if (range.start.size() > kLongestDateRangeText) return AnalysisMsg::DateStartLong;
+  if (range.end.size() > kLongestDateRangeText) return AnalysisMsg::DateEndLong;
   return {};
 }
 
@@ -247,7 +247,8 @@ AllSubjectsPlan PlanAllSubjects(const Ledger& lg, const Com& com, const QList<Li
   for (int r = first; r <= last; ++r) {
     const QString& name = lg.cell(colKamoku, r);
     const bool coded = !lg.cell(colKcode, r).isEmpty();
-    if (coded && !known.contains(name)) plan.faults.append(msg::kSubjectNotInList.arg(r).arg(name));
+    if (coded && !known.contains(name))
+      plan.faults.append(AnalysisMsg::SubjectNotInList.arg(QString::number(r), name));
     if (coded && !lg.cell(colSign, r).isEmpty()) lastSign = lg.cell(colSign, r);
     if (name.isEmpty()) continue;
     Sum& s = sums[name];
@@ -295,9 +296,9 @@ QString AllSubjectsTitle(const Ledger& lg, const Com& com, const QString& typeTi
   QString title;
   if (com.prtTitleMode() == u'0' && lg.sheet.rowCount() > 1) {
     const QString d = lg.cell(colDate, 1);
-    title = (com.useWareki() == u'1' ? d.left(2) : d.mid(2, 2)) + AnalysisText::NendoTail;
+    title = AnalysisMsg::NendoTitle.arg(com.useWareki() == u'1' ? d.left(2) : d.mid(2, 2));
   }
-  return title + typeTitle + AnalysisText::SuffixAll;
+  return title + typeTitle + AnalysisMsg::SuffixAll;
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -306,19 +307,19 @@ bool KamokuSerchTable(Ledger& lg, SystemFiles& sys, const QString& subjectName)
 {
   if (!lg.menus.Undo4) return false;
   return ShowFilterTable(lg, sys, TableKind::Kamoku, SubjectRows(lg, subjectName),
-                         msg::kSubjectNotInData.arg(subjectName));
+                         AnalysisMsg::SubjectNotInData.arg(subjectName));
 }
 
 bool TekiyouSerchTable(Ledger& lg, SystemFiles& sys, const QString& text)
 {
   if (!lg.menus.Undo4) return false;
-  return ShowFilterTable(lg, sys, TableKind::Tekiyou, DescriptionRows(lg, text), msg::kTextNotInData.arg(text));
+  return ShowFilterTable(lg, sys, TableKind::Tekiyou, DescriptionRows(lg, text), AnalysisMsg::TextNotInData.arg(text));
 }
 
 bool TSerchTable(Ledger& lg, SystemFiles& sys, const QString& text)
 {
   if (!lg.menus.Undo4 || text.isEmpty()) return false;
-  return ShowFilterTable(lg, sys, TableKind::Search, SearchRows(lg, text), msg::kNotFound);
+  return ShowFilterTable(lg, sys, TableKind::Search, SearchRows(lg, text), AnalysisMsg::NotFound);
 }
 
 bool ymdSerchTable(Ledger& lg, SystemFiles& sys, const DateRangeTexts& range)
@@ -330,7 +331,7 @@ bool ymdSerchTable(Ledger& lg, SystemFiles& sys, const DateRangeTexts& range)
     sys.host.ShowMsg(CheckDateRange(range, sys.com.mdOnly() == u'1'), mkWarning, mbOK, mdOk);
     return false;
   }
-  return ShowFilterTable(lg, sys, TableKind::Ymd, DateRows(lg, s, e), msg::kNoRowsInDateRange);
+  return ShowFilterTable(lg, sys, TableKind::Ymd, DateRows(lg, s, e), AnalysisMsg::NoRowsInDateRange);
 }
 
 AllSubjectsResult kamokuAllTable(Ledger& lg, SystemFiles& sys, const QList<ListEntry>& subjects, bool ownSnapshot,
@@ -345,7 +346,7 @@ AllSubjectsResult kamokuAllTable(Ledger& lg, SystemFiles& sys, const QList<ListE
   const AllSubjectsPlan plan = PlanAllSubjects(lg, sys.com, subjects, first, last);
   if (!plan.faults.isEmpty()) {
     for (const QString& f : plan.faults) sys.host.ShowMsg(f, mkWarning, mbOK, mdOk);
-    sys.host.ShowMsg(msg::kSubjectsWrongStop, mkWarning, mbOK, mdOk);
+    sys.host.ShowMsg(AnalysisMsg::SubjectsWrongStop, mkWarning, mbOK, mdOk);
     return AllSubjectsResult::Refused;
   }
   if (!PutAllSubjects(lg, sys.com, plan)) return AllSubjectsResult::NoAmounts;

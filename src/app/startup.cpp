@@ -10,7 +10,7 @@
 #include "ledger/ledger.h"
 #include "ledger/backups.h"
 #include "ledger/ledgerfile.h"
-#include "ledger/ledgerfile_messages.h"
+#include "common/messages.h"
 #include "app/startup_messages.h"
 #include "ledger/screen.h"
 #include "settings/comfile.h"
@@ -25,7 +25,7 @@ namespace M = StartupMsg;
 void OldOpen1Click(Ledger& lg, App& app, int index)
 {
   if (lg.isDeposit()) {
-    app.host.ShowMsg(M::NotInDeposit, mkInfo, mbOK, mdOk);
+    app.host.ShowMsg(CommonMsg::NotInDepositBook, mkInfo, mbOK, mdOk);
     return;
   }
   if (index < 0 || index > 3) return;
@@ -192,7 +192,7 @@ bool FormCloseQuery(Ledger& lg, App& app)
   }
   bool answeredNo = false;
   if (lg.SaveOn) {
-    const int r = app.host.ShowMsg(LedgerFileMsg::AskSaveChanges, mkConfirm, mbYesNoCancel, mdOkYes);
+    const int r = app.host.ShowMsg(CommonMsg::AskSaveChanges, mkConfirm, mbYesNoCancel, mdOkYes);
     if (r == mrYes) {
       if (!FileSave1Execute(lg, app, FileSave1Sender::Form1)) return false;
     } else if (r == mrNo) {

@@ -86,7 +86,7 @@ std::optional<qint32> DateToJulius(qint32 y, int m, int d, QString* error)
     n += 2 - A + A / 4;
   }
   if (!fits32(static_cast<long double>(n))) {
-    if (error) *error = CalendarMsg::OutOfRange.arg(y).arg(m).arg(d);
+    if (error) *error = CalendarMsg::OutOfRange.arg(QString::number(y), QString::number(m), QString::number(d));
     return std::nullopt;
   }
   return static_cast<qint32>(n);

@@ -6,18 +6,15 @@
 #include <cstdio>
 
 #include "calendar/holidaylaw.h"
+#include "cli/cli_messages.h"
 #include "cli/ledgerjob.h"
 
 namespace {
 
-const QString kUsage = QStringLiteral("使い方：　penmoor-cli holidays 年 [終わりの年]");
-const QString kBadYear = QStringLiteral("年は1から9999までの数で指定して下さい：");
-const QString kReversed = QStringLiteral("終わりの年が始めの年より前です：");
-
 int usage(const QString& why)
 {
   QTextStream err(stderr);
-  err << why << '\n' << kUsage << '\n';
+  err << why << '\n' << CliMsg::HolidaysUsage << '\n';
   return kExitUsage;
 }
 
@@ -43,10 +40,10 @@ int RunHolidays(const QStringList& args)
 {
   if (args.isEmpty() || args.size() > 2) return usage(QString());
   int first = 0, last = 0;
-  if (!parseYear(args.at(0), &first)) return usage(kBadYear + args.at(0));
+  if (!parseYear(args.at(0), &first)) return usage(CliMsg::BadYear.arg(args.at(0)));
   last = first;
-  if (args.size() == 2 && !parseYear(args.at(1), &last)) return usage(kBadYear + args.at(1));
-  if (last < first) return usage(kReversed + args.at(1));
+  if (args.size() == 2 && !parseYear(args.at(1), &last)) return usage(CliMsg::BadYear.arg(args.at(1)));
+  if (last < first) return usage(CliMsg::YearsReversed.arg(args.at(1)));
 
   const DayRuleSet& rules = HolidayLawRules();
   QByteArray out;

@@ -113,7 +113,7 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   LoadSettings(app, job.dataFolder);
   const QFileInfo fi(job.ledger);
   if (!fi.isFile()) {
-    host.ShowMsg(CliMsg::LedgerMissingHead + job.ledger + CliMsg::LedgerMissingTail, mkError, mbOK, mdOk);
+    host.ShowMsg(CliMsg::LedgerMissing.arg(job.ledger), mkError, mbOK, mdOk);
     return kExitReadError;
   }
   const QString path = fi.absoluteFilePath();

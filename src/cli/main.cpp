@@ -32,8 +32,7 @@ QString OutputIsLedgerMessage(const LedgerJob& job)
   const QString real = QFileInfo(job.ledger).canonicalFilePath();
   if (real.isEmpty() || QFileInfo(job.output).absoluteFilePath() == QFileInfo(job.ledger).absoluteFilePath())
     return CliMsg::OutputIsLedger;
-  return CliMsg::OutputIsLedger + u'\n' + CliMsg::SameFileHead + job.output + CliMsg::SameFileMiddle + real +
-         CliMsg::SameFileTail;
+  return CliMsg::OutputIsLedger + u'\n' + CliMsg::SameFile.arg(job.output, real);
 }
 
 } // namespace
@@ -82,22 +81,22 @@ int main(int argc, char** argv)
       job.criterion = arg.mid(2);
       ++criteria;
     } else if (arg.startsWith(u'-') && arg.size() > 1) {
-      return Usage(CliMsg::UnknownOption + arg);
+      return Usage(CliMsg::UnknownOption.arg(arg));
     } else if (job.command.isEmpty()) {
       job.command = arg;
     } else if (job.ledger.isEmpty()) {
       job.ledger = arg;
     } else {
-      return Usage(CliMsg::TooManyArguments + arg);
+      return Usage(CliMsg::TooManyArguments.arg(arg));
     }
   }
   const bool sort = job.command == QStringLiteral("sort");
   const bool table = job.command == QStringLiteral("table");
   if (job.command != QStringLiteral("recalc") && job.command != QStringLiteral("check") && !sort && !table)
-    return Usage(job.command.isEmpty() ? QString() : CliMsg::UnknownCommand + job.command);
+    return Usage(job.command.isEmpty() ? QString() : CliMsg::UnknownCommand.arg(job.command));
   if (job.ledger.isEmpty()) return Usage(CliMsg::NoLedger);
-  if (!sort && !job.sortBy.isEmpty()) return Usage(CliMsg::UnknownOption + QStringLiteral("--by"));
-  if (!table && !tableOption.isEmpty()) return Usage(CliMsg::UnknownOption + tableOption);
+  if (!sort && !job.sortBy.isEmpty()) return Usage(CliMsg::UnknownOption.arg(QStringLiteral("--by")));
+  if (!table && !tableOption.isEmpty()) return Usage(CliMsg::UnknownOption.arg(tableOption));
   if (sort && job.sortBy != QStringLiteral("subject") && job.sortBy != QStringLiteral("date"))
     return Usage(CliMsg::SortByMissing);
   if (table && criteria != 1) return Usage(CliMsg::OneCriterion);

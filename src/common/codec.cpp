@@ -1,4 +1,5 @@
 #include "common/codec.h"
+#include "common/codec_messages.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -492,7 +493,7 @@ TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* 
     res.fault = f.error() == QFileDevice::PermissionsError || (fi.isFile() && !fi.isReadable())
                     ? TextFault::NoPermission
                     : TextFault::CannotOpen;
-    res.error = QStringLiteral("ファイルが開けません。\r") + path;
+    res.error = CodecMsg::CannotOpen + u'\r' + path;
     return res;
   }
   QByteArray bytes;
@@ -509,13 +510,13 @@ TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* 
   if (f.error() != QFileDevice::NoError) {
     res.ok = false;
     res.fault = TextFault::CannotOpen;
-    res.error = QStringLiteral("ファイルが読み込めません。\r") + path;
+    res.error = CodecMsg::CannotRead + u'\r' + path;
     return res;
   }
   if (refuseForeign) res.fault = ForeignEncoding(bytes);
   if (res.fault != TextFault::None) {
     res.ok = false;
-    res.error = QStringLiteral("ファイルの文字コードが Shift-JIS ではありません。\r") + path;
+    res.error = CodecMsg::NotShiftJis + u'\r' + path;
     return res;
   }
   qsizetype bad = 0;
@@ -526,7 +527,7 @@ TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* 
     res.fault = TextFault::NotCp932;
     // Keep the complete lines read before the fault; the broken one is not guessed at.
     if (!lines->isEmpty() && !text->endsWith(u'\n') && !text->endsWith(u'\r')) lines->removeLast();
-    res.error = QStringLiteral("ファイルに読めない文字があります（%1 行目）。\r").arg(lines->size() + 1) + path;
+    res.error = CodecMsg::BadBytes.arg(lines->size() + 1) + u'\r' + path;
   }
   return res;
 }
@@ -608,7 +609,7 @@ TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
   TextFileResult res;
   auto fail = [&] {
     res.ok = false;
-    res.error = QStringLiteral("ファイルが書き込みできません。\r") + path;
+    res.error = CodecMsg::CannotWrite + u'\r' + path;
     return res;
   };
   QFileInfo fi(path);
@@ -649,9 +650,8 @@ TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out)
       res.ok = false;
       res.unencodable = true;
       res.badLine = i;
-      res.error = QStringLiteral("保存できない文字「%1」があります（%2 行目）。")
-                      .arg(lines.at(i).mid(bad, lines.at(i).at(bad).isHighSurrogate() ? 2 : 1))
-                      .arg(i + 1);
+      const QString ch = lines.at(i).mid(bad, lines.at(i).at(bad).isHighSurrogate() ? 2 : 1);
+      res.error = CodecMsg::Unholdable.arg(ch, QString::number(i + 1));
       out->clear();
       return res;
     }

@@ -12,3 +12,13 @@ struct DialogFilter {
 };
 
 DialogFilter ParseDialogFilter(const QString& filter);
+
+// The filters the commands state, one "description|patterns" pair each; several are joined by "|".
+namespace FileFilter {
+// %1 the description (the ledger type's title).
+inline const QString Csv = QStringLiteral("%1(*.csv)|*.csv");
+inline const QString Backup = QStringLiteral("%1(*.cs~;*.old)|*.cs~;*.old");
+// %1 the description, %2 the extension.
+inline const QString Ext = QStringLiteral("%1(*.%2)|*.%2");
+inline const QString AllFiles = QStringLiteral("すべてのﾌｧｲﾙ(*.*)|*.*");
+} // namespace FileFilter

@@ -396,7 +396,7 @@ void DeleteFolder(const QString& folder, Host& host)
     const QFileInfo fi(clean);
     if (fi.exists() || fi.isSymLink()) ok = fi.isDir() && !fi.isSymLink() && QDir(clean).removeRecursively();
   }
-  if (!ok) host.ShowMsg(msg::kFolderDeleteFailed, mkInfo, mbOK, mdOk);
+  if (!ok) host.ShowMsg(CommonMsg::FolderDeleteFailed, mkInfo, mbOK, mdOk);
 }
 
 namespace {

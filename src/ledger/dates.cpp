@@ -311,11 +311,12 @@ bool reMakeSeirekiClick(Ledger& lg, SystemFiles& sys, int selTop, int selBottom)
   last = qMin(last, lastRow);
   if (first > last) return false;
 
-  const QString range = QString::number(first) + DateMsg::RebuildRange + QString::number(last) + DateMsg::RebuildTail;
+  const QString from = QString::number(first);
+  const QString to = QString::number(last);
   QString question;
-  if (lg.cell(colDate, 1).size() > 5) question = range;
-  else if (wareki) question = lg.gengouBox + lg.yearBox + DateMsg::RebuildYear + range + DateMsg::RebuildEraHint;
-  else question = lg.yearBox + DateMsg::RebuildYear + range;
+  if (lg.cell(colDate, 1).size() > 5) question = DateMsg::Rebuild.arg(from, to);
+  else if (wareki) question = DateMsg::RebuildInYear.arg(lg.gengouBox + lg.yearBox, from, to) + DateMsg::RebuildEraHint;
+  else question = DateMsg::RebuildInYear.arg(lg.yearBox, from, to);
   if (sys.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
 
   long long Y = lg.yearBox.toLongLong();
@@ -367,7 +368,7 @@ void CheckEraName(SystemFiles& sys)
 void CheckYearBox(Ledger& lg, SystemFiles& sys)
 {
   if (!lg.yearBox.isEmpty()) return;
-  inform(sys, msg::kYearBoxInvalid);
+  inform(sys, CommonMsg::YearBoxInvalid);
   setYearBox(lg, useWareki(sys) ? QStringLiteral("29") : QStringLiteral("2017"));
 }
 

@@ -8,10 +8,9 @@ inline const QString NoDots = QStringLiteral("ドット無しの連続数字で�
 inline const QString BadLength = QStringLiteral("年月日の文字数は１文字、２文字、４文字、６文字のどれかです。");
 inline const QString BadDate = QStringLiteral("年月日が間違っています。");
 inline const QString NewEra = QStringLiteral("新元号が始まりました。「設定．．．詳細設定」で和暦元号を書き換えて下さい。");
-// Pieces of the question of 西暦符号を作り直す.
-inline const QString RebuildYear = QStringLiteral(" 年で");
-inline const QString RebuildRange = QStringLiteral("～");
-inline const QString RebuildTail = QStringLiteral("行目までの西暦符号を作成します。");
+// 西暦符号を作り直す asks: %1 and %2 the first and last row; with row 1's year first when its date has none.
+inline const QString Rebuild = QStringLiteral("%1～%2行目までの西暦符号を作成します。");
+inline const QString RebuildInYear = QStringLiteral("%1 年で%2～%3行目までの西暦符号を作成します。");
 inline const QString RebuildEraHint =
     QStringLiteral("\r　\r元号が間違っていたなら画面左上の「元号ボックス」で変更して下さい。");
 } // namespace DateMsg

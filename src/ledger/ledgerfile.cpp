@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "common/codec.h"
+#include "common/filefilter.h"
+#include "common/messages.h"
 #include "common/host.h"
 #include "common/textutil.h"
 #include "settings/systemfiles.h"
@@ -58,8 +60,8 @@ QString DialogTitle(const Ledger& lg, const SystemFiles& sys)
 
 void ShowSaveWarnings(SystemFiles& sys, const SaveRowChecks& checks)
 {
-  if (checks.noDateRow > 0) Tell(sys, QString::number(checks.noDateRow) + M::NoDateTail, mkWarning);
-  if (checks.noSignRow > 0) Tell(sys, QString::number(checks.noSignRow) + M::NoSignTail, mkWarning);
+  if (checks.noDateRow > 0) Tell(sys, M::NoDate.arg(checks.noDateRow), mkWarning);
+  if (checks.noSignRow > 0) Tell(sys, M::NoSign.arg(checks.noSignRow), mkWarning);
 }
 
 // ---- Titles and the bank account of a deposit book --------------------------------------------
@@ -146,7 +148,7 @@ bool ReadBook(Ledger& lg, SystemFiles& sys, const QString& path, bool joining, L
   info = ReadLedgerFile(lg, sys, path, joining);
   if (info.needsHeiseiAnswer) {
     const bool heisei =
-        Ask(sys, M::HeiseiQuestionHead + lg.SaveName + M::HeiseiQuestionTail, mkConfirm, mbYesNo, mdOkYes) == mrYes;
+        Ask(sys, M::HeiseiQuestion.arg(lg.SaveName), mkConfirm, mbYesNo, mdOkYes) == mrYes;
     info = ReadLedgerFile(lg, sys, path, joining, heisei);
   }
   ApplyFileSettings(sys.com, info);
@@ -165,7 +167,7 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
   if (!QFileInfo(com.DataDir).isDir()) com.DataDir = JoinPath(sys.dataFolder, QStringLiteral("ViraDad"));
   const QString lookIn = !lg.tempDir.isEmpty() ? lg.tempDir : (deposit ? com.BankDir : com.DataDir);
   if (!QFileInfo(lookIn).isDir()) {
-    Tell(sys, M::FolderMissingHead + lookIn + M::FolderMissingTail, mkWarning);
+    Tell(sys, M::FolderMissing.arg(lookIn), mkWarning);
     FileNew1Execute(lg, sys, FileNew1Sender::Form1);
     return;
   }
@@ -173,14 +175,16 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
   QString path = deposit ? com.BankPathName : com.PathName;
   if (!atStart) {
     const QString title = DialogTitle(lg, sys);
-    const QString filter = title + (sender == FileOpen1Sender::BackupOpen ? M::BackupFilter : M::AllFilesFilter);
+    const QString filter = sender == FileOpen1Sender::BackupOpen
+                               ? FileFilter::Backup.arg(title)
+                               : FileFilter::Csv.arg(title) + u'|' + FileFilter::AllFiles;
     const QString chosen = sys.host.openFileName(title, lookIn, filter);
     if (chosen.isEmpty()) return; // cancelled: the open sheet stays as it is, unsaved flag included
     if (AskSave(lg, sys)) return;
     const QString lower = chosen.toLower();
     if (!lower.contains(QStringLiteral(".csv")) && !lower.contains(QStringLiteral(".cs~")) &&
         !lower.contains(QStringLiteral(".old"))) {
-      Tell(sys, title + M::WrongKindTail, mkWarning);
+      Tell(sys, M::WrongKind.arg(title), mkWarning);
       return;
     }
     if (deposit) {
@@ -189,7 +193,7 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
         if (!n.isEmpty() && QFileInfo(chosen).fileName().contains(n)) { found = true; break; }
       }
       if (!found) {
-        Tell(sys, chosen + M::NotDepositTail, mkWarning);
+        Tell(sys, M::NotDeposit.arg(chosen), mkWarning);
         return;
       }
     }
@@ -230,7 +234,7 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
     lg.SaveName = QFileInfo(lg.tempPathName).fileName();
   }
   if (!QFileInfo(lg.tempPathName).isFile()) {
-    Tell(sys, M::FileMissingHead + lg.SaveName + M::FileMissingTail, mkWarning);
+    Tell(sys, M::FileMissing.arg(lg.SaveName), mkWarning);
     FileNew1Execute(lg, sys, FileNew1Sender::Form1);
     return;
   }
@@ -274,7 +278,7 @@ bool JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path)
 bool AskSave(Ledger& lg, SystemFiles& sys)
 {
   if (!lg.SaveOn) return false;
-  if (Ask(sys, M::AskSaveChanges, mkConfirm, mbYesNo, mdNo) != mrYes) return false;
+  if (Ask(sys, CommonMsg::AskSaveChanges, mkConfirm, mbYesNo, mdNo) != mrYes) return false;
   return !FileSave1Execute(lg, sys, FileSave1Sender::FileSaveAs1);
 }
 
@@ -366,7 +370,7 @@ bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
       return false;
     }
     if (!lg.menus.Undo4) {
-      Tell(sys, M::AggregatedNoOverwrite, mkWarning);
+      Tell(sys, CommonMsg::TableCannotOverwrite, mkWarning);
       return false;
     }
     if (lg.partialRead && !lg.Sinki) {
@@ -378,7 +382,7 @@ bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
       if (Ask(sys, M::ConfirmOverwrite, mkConfirm, mbOKCancel, mdOk) != mrOk) return true;
       lg.tempPathName = BookPath(lg, sys);
       if (!QFileInfo(lg.tempPathName).isFile()) {
-        Tell(sys, M::OverwriteMissingHead + lg.tempPathName + M::OverwriteMissingTail, mkWarning);
+        Tell(sys, M::OverwriteMissing.arg(lg.tempPathName), mkWarning);
         return false;
       }
     }
@@ -393,8 +397,8 @@ bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
     if (!QFileInfo(dir).isDir())
       dir = JoinPath(sys.dataFolder, lg.isDeposit() ? QStringLiteral("BankBox") : QStringLiteral("ViraDad"));
     const QString title = DialogTitle(lg, sys);
-    const QString chosen =
-        sys.host.saveFileName(title, dir, QFileInfo(BookPath(lg, sys)).fileName(), title + M::AllFilesFilter);
+    const QString filter = FileFilter::Csv.arg(title) + u'|' + FileFilter::AllFiles;
+    const QString chosen = sys.host.saveFileName(title, dir, QFileInfo(BookPath(lg, sys)).fileName(), filter);
     if (chosen.isEmpty()) return false;
     const bool sameName =
         QFileInfo(chosen).fileName().compare(QFileInfo(BookPath(lg, sys)).fileName(), Qt::CaseInsensitive) == 0;
@@ -440,7 +444,7 @@ bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
   if (com.saveBackup() == u'1' && overwrite && QFileInfo(target).isFile()) {
     const QString bak = BackupName(target, QStringLiteral(".cs~"));
     if (bak != target && !CopyFileAtomic(target, bak)) {
-      Tell(sys, bak + M::BackupFailedTail, mkError);
+      Tell(sys, M::BackupFailed.arg(bak), mkError);
       return false;
     }
   }

@@ -311,7 +311,7 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
 }
 
 // "3行目", or the header's name for row 0.
-QString RowName(int row) { return row == 0 ? M::HeaderRow : QString::number(row) + M::RowTail; }
+QString RowName(int row) { return row == 0 ? M::HeaderRow : QString::number(row) + M::RowSuffix; }
 
 // "3行目、7行目" for the first ten rows, then "など".
 QString RowNames(const QList<int>& rows)
@@ -328,7 +328,7 @@ QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const Ledger
   QStringList causes;
   if (info && info->badAmountRow >= 0) {
     QString title = lg.sheet.rowCount() > 0 ? lg.cell(info->badAmountCol, 0).trimmed() : QString();
-    causes.append(RowName(info->badAmountRow) + u'の' + title + u'「' + info->badAmountText + M::CauseBadAmountTail);
+    causes.append(M::CauseBadAmount.arg(RowName(info->badAmountRow), title, info->badAmountText));
   }
   switch (res.fault) {
   case TextFault::NoPermission: causes.append(M::CauseNoPermission); break;
@@ -336,12 +336,12 @@ QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const Ledger
   case TextFault::Utf8: causes.append(M::CauseUtf8); break;
   case TextFault::NotCp932:
     // The faulty line is the one after the rows read.
-    causes.append(RowName(info ? info->rowsRead : 0) + M::CauseNotCp932Tail);
+    causes.append(M::CauseNotCp932.arg(RowName(info ? info->rowsRead : 0)));
     break;
   default: break;
   }
   QString out;
-  for (const QString& c : causes) out += QStringLiteral("\r\r") + M::CauseHead + c;
+  for (const QString& c : causes) out += QStringLiteral("\r\r") + M::Cause.arg(c);
   return out;
 }
 
@@ -349,16 +349,16 @@ QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const Ledger
 void ShowMalformedWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, int firstRow)
 {
   if (info.noHeaderLine) Tell(sys, M::NoHeaderLine, mkWarning);
-  if (!info.quoteFaultRows.isEmpty()) Tell(sys, RowNames(info.quoteFaultRows) + M::QuoteFaultTail, mkWarning);
+  if (!info.quoteFaultRows.isEmpty()) Tell(sys, M::QuoteFault.arg(RowNames(info.quoteFaultRows)), mkWarning);
   // The recomputation stops at the first grand total row: rows after it would not count.
   const int last = lg.sheet.rowCount() - 1;
   for (int r = std::max(firstRow, 1); r < last; ++r) {
     if (lg.cell(colMark, r) == Mark::NGK) {
-      Tell(sys, QString::number(r) + M::RowsAfterTotalTail, mkWarning);
+      Tell(sys, M::RowsAfterTotal.arg(r), mkWarning);
       break;
     }
   }
-  if (!info.badDateRows.isEmpty()) Tell(sys, RowNames(info.badDateRows) + M::BadDateTail, mkWarning);
+  if (!info.badDateRows.isEmpty()) Tell(sys, M::BadDate.arg(RowNames(info.badDateRows)), mkWarning);
 }
 
 } // namespace
@@ -473,12 +473,12 @@ void ApplyFileSettings(Com& com, const LedgerReadInfo& info)
 void ShowReadMessages(Ledger& lg, SystemFiles& sys, const QString& path, const LedgerReadInfo& info)
 {
   if (!info.read) {
-    Tell(sys, M::BrokenFileHead + QFileInfo(path).fileName() + M::BrokenFileTail + ReadFaultCause(lg, info.file, &info),
+    Tell(sys, M::BrokenFile.arg(QFileInfo(path).fileName()) + ReadFaultCause(lg, info.file, &info),
          mkError);
     return;
   }
   if (info.tooManyFieldsRow >= 0)
-    Tell(sys, QString::number(info.tooManyFieldsRow) + M::TooManyFieldsTail, mkWarning);
+    Tell(sys, M::TooManyFields.arg(info.tooManyFieldsRow), mkWarning);
   if (info.truncated) Tell(sys, M::TooManyRows, mkWarning);
   if (info.readError) Tell(sys, M::ReadError + ReadFaultCause(lg, info.file, &info), mkError);
   ShowMalformedWarnings(lg, sys, info, info.firstRow);

@@ -320,8 +320,8 @@ bool EncodeLedgerLines(const QStringList& lines, QByteArray* out, QString* error
   QByteArray ignored;
   ToCp932(line, &ignored, &at);
   const QString ch = line.mid(at, line.at(at).isHighSurrogate() ? 2 : 1);
-  const QString where = row == 0 ? M::HeaderRow : QString::number(row) + u' ' + M::RowTail;
-  *error = M::UnholdableHead + ch + M::UnholdableMiddle + where + M::UnholdableTail;
+  const QString where = row == 0 ? M::HeaderRow : QString::number(row) + u' ' + M::RowSuffix;
+  *error = M::Unholdable.arg(ch, where);
   return false;
 }
 

@@ -111,7 +111,7 @@ bool CodeLookup(Ledger& lg, const LoadedList& list, Host& host, int row, int cod
   const int k = FindListCode(list, code);
   lg.SaveOn = true;
   if (k < 0) {
-    host.ShowMsg(kNotFound, mkInfo, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::NotFound, mkInfo, mbOK, mdOk);
     lg.cell(codeCol, row).clear();
     return true;
   }
@@ -148,7 +148,7 @@ bool ListLookupOnEnter(Ledger& lg, const LoadedList& kamoku, const LoadedList& t
 
 bool KamokuAuto(Ledger& lg, const LoadedList& kamoku, Host& host)
 {
-  if (host.ShowMsg(kKamokuAutoAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  if (host.ShowMsg(ListsMsg::KamokuAutoAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
   // Names looked up once each: a long ledger repeats a few subjects many times.
   QHash<QString, int> first;
   first.reserve(kamoku.rows.size());
@@ -169,13 +169,13 @@ bool AddTekiyou(const Ledger& lg, LoadedList& tekiyou, const QString& tekiyouPat
   const int row = lg.lno;
   if (row < 0 || row >= lg.sheet.rowCount()) return false;
   const QString text = selected.isEmpty() ? lg.cell(colTekiyou, row) : selected;
-  if (host.ShowMsg(kAddTekiyouAsk.arg(text), mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  if (host.ShowMsg(ListsMsg::AddTekiyouAsk.arg(text), mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
   if (tekiyou.path != tekiyouPath && !LoadPickList(tekiyou, ListKind::Tekiyou, tekiyouPath, false, host)) {
     // No such file yet: the entry starts it.
     tekiyou = LoadedList{ListKind::Tekiyou, tekiyouPath, {}, true};
   }
   if (FindListName(tekiyou, text) >= 0) {
-    host.ShowMsg(kTekiyouExists, mkInfo, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::TekiyouExists, mkInfo, mbOK, mdOk);
     return false;
   }
   const QString kamoku = lg.cell(colKamoku, row);
@@ -186,10 +186,10 @@ bool AddTekiyou(const Ledger& lg, LoadedList& tekiyou, const QString& tekiyouPat
   tekiyou.rows.append(e);
   if (!tekiyou.complete) {
     // Writing what was read would cut the rest of the file off.
-    host.ShowMsg(kTekiyouNotWritten, mkWarning, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::TekiyouNotWritten, mkWarning, mbOK, mdOk);
     return true;
   }
   const TextFileResult w = WriteListFile(tekiyou.path, tekiyou.rows);
-  if (!w.ok) host.ShowMsg(kTekiyouWriteFailed + u'\r' + w.error, mkError, mbOK, mdOk);
+  if (!w.ok) host.ShowMsg(ListsMsg::TekiyouWriteFailed + u'\r' + w.error, mkError, mbOK, mdOk);
   return true;
 }

@@ -20,8 +20,7 @@ void MakeRow1Income(Ledger& lg, SystemFiles& sys, const QString& reason)
 {
   if (lg.maxl < 2 || !lg.cell(colIncome, 1).isEmpty() || lg.cell(colBalance, 1).isEmpty()) return;
   lg.cell(colIncome, 1) = lg.cell(colBalance, 1);
-  sys.host.ShowMsg(msg::kAutoIncomeHead + lg.cell(colIncome, 0) + msg::kAutoIncomeMade + u'\r' + reason, mkInfo,
-                   mbOK, mdOk);
+  sys.host.ShowMsg(PeriodsMsg::AutoIncomeMade.arg(lg.cell(colIncome, 0), reason), mkInfo, mbOK, mdOk);
 }
 
 // The month of any of the three date forms: the first two of its last five characters.
@@ -70,7 +69,7 @@ bool InsertCarryRow(Ledger& lg, SystemFiles& sys, nKurikosiSender sender, bool s
   lg.setAmountAt(colBalance, row, Amount::fromYen(10000));
   lg.cell(colMark, row) = mark;
 
-  MakeRow1Income(lg, sys, msg::kAutoIncomeForCarry);
+  MakeRow1Income(lg, sys, PeriodsMsg::AutoIncomeForCarry);
   ReCalc(lg, sys);
   lg.kno = colIncome;
   lg.SaveOn = true;
@@ -82,7 +81,7 @@ bool InsertPeriodTotals(Ledger& lg, SystemFiles& sys, bool days, bool snapshot)
   if (lg.maxl <= 0) return false;
   lg.lno = std::clamp(lg.lno, 1, lg.maxl);
   if (!lg.cell(colDate, lg.lno).isEmpty()) {
-    sys.host.ShowMsg(msg::kNotOnThisRow, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(PeriodsMsg::NotOnThisRow, mkInfo, mbOK, mdOk);
     return false;
   }
   if (RowLimitRefuses(lg, sys.host, 2)) return false;
@@ -112,7 +111,7 @@ bool InsertPeriodTotals(Ledger& lg, SystemFiles& sys, bool days, bool snapshot)
     }
     yearText = date.left(era ? 2 : 4);
     if (IsMdOnly(sys)) date = date.right(5);
-    MakeRow1Income(lg, sys, msg::kAutoIncomeForCumulative);
+    MakeRow1Income(lg, sys, PeriodsMsg::AutoIncomeForCumulative);
   }
 
   InsertBlankRow(lg, lg.lno);
@@ -158,7 +157,7 @@ void MakeNewpageClick(Ledger& lg, SystemFiles& sys)
   if (lg.maxl <= 0) return;
   const QChar closing = sys.com.closingMode();
   if (closing == u'0') {
-    sys.host.ShowMsg(msg::kNotWithYearlyClosing, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(PeriodsMsg::NotWithYearlyClosing, mkInfo, mbOK, mdOk);
     return;
   }
   const bool days = closing == u'2';

@@ -59,7 +59,7 @@ void putAmount(Ledger& lg, int col, int row, Amount a)
 
 void showRowFault(SystemFiles& sys, int row)
 {
-  sys.host.ShowMsg(QString::number(row) + RecalcMsg::RowFault, mkError, mbOK, mdOk);
+  sys.host.ShowMsg(RecalcMsg::RowFault.arg(row), mkError, mbOK, mdOk);
 }
 
 // The subject subtotals insert rows as the row-insert command does, without an undo snapshot.
@@ -137,8 +137,7 @@ bool sumCarry(Ledger& lg, SystemFiles& sys, int R)
         break;
       }
       if (!lg.cell(colBalance, s).isEmpty() && m.size() < 3) {
-        sys.host.ShowMsg(RecalcMsg::NoPeriodTotalHead + QString::number(s) + RecalcMsg::NoPeriodTotalTail, mkInfo,
-                         mbOK, mdOk);
+        sys.host.ShowMsg(RecalcMsg::NoPeriodTotal.arg(s), mkInfo, mbOK, mdOk);
         S = s;
         break;
       }

@@ -122,7 +122,7 @@ void InsertBlankRow(Ledger& lg, int at)
 bool RowLimitRefuses(const Ledger& lg, Host& host, int rowsToAdd)
 {
   if (lg.maxl + rowsToAdd <= kMaxLedgerRows) return false;
-  host.ShowMsg(msg::kMaxRowReached, mkInfo, mbOK, mdOk);
+  host.ShowMsg(CommonMsg::MaxRowReached, mkInfo, mbOK, mdOk);
   return true;
 }
 
@@ -209,7 +209,7 @@ void EditCut1Execute(Ledger& lg, SystemFiles& sys, EditCut1Sender sender)
   const QString& mark1 = lg.cell(colMark, 1);
   const bool carryRow1 = mark1 == Mark::NKR || mark1 == Mark::TKR || mark1 == Mark::HKR;
   if (carryRow1 && (lg.lno == 1 || block.top == 1)) {
-    sys.host.ShowMsg(msg::kCarryRowUndeletable, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(RowEditMsg::CarryRowUndeletable, mkInfo, mbOK, mdOk);
     return;
   }
 
@@ -266,12 +266,13 @@ QString CheckPastedFields(const Ledger& lg, const SystemFiles& sys, int left, QL
       } else if (ClipboardColumnIsNumber(lg, c)) {
         QString stored;
         const GridEdit::TextNumber n = GridEdit::NumberFromText(lg.fmt, c, f, &stored);
-        const QString head = QString::number(line.target) + msg::kPasteCellHead + lg.cell(c, 0).trimmed();
-        if (n == GridEdit::TextNumber::NotNumber) return head + msg::kPasteNotNumberTail;
+        const QString row = QString::number(line.target);
+        const QString title = lg.cell(c, 0).trimmed();
+        if (n == GridEdit::TextNumber::NotNumber) return RowEditMsg::PasteNotNumber.arg(row, title);
         if (n == GridEdit::TextNumber::TooManyDecimals) {
           const int d = lg.fmt.col(c).decimals;
-          return head + (d == 0 ? msg::kPasteNoDecimalsTail
-                                : msg::kPasteDecimalsHead + QString::number(d) + msg::kPasteDecimalsTail);
+          return d == 0 ? RowEditMsg::PasteNoDecimals.arg(row, title)
+                        : RowEditMsg::PasteDecimals.arg(row, title, QString::number(d));
         }
         // Zero amounts are left empty, as typed ones are.
         f = NormaliseEditedCell(c, stored);
@@ -290,7 +291,7 @@ void EditPaste1Execute(Ledger& lg, SystemFiles& sys)
   if (!lg.line1 && lg.lno == lg.maxl) return;
   const GridSelection sel = ClampedSelection(lg);
   if (lg.line1 && sel.left != colDate) {
-    sys.host.ShowMsg(msg::kPasteNeedsDateColumn, mkInfo, mbOK, mdOk);
+    sys.host.ShowMsg(RowEditMsg::PasteNeedsDateColumn, mkInfo, mbOK, mdOk);
     return;
   }
   if (lg.line1 && RowLimitRefuses(lg, sys.host)) return;
@@ -356,7 +357,7 @@ void EditPaste1Execute(Ledger& lg, SystemFiles& sys)
       }
     }
   }
-  if (stoppedAtLimit) sys.host.ShowMsg(msg::kMaxRowReached, mkInfo, mbOK, mdOk);
+  if (stoppedAtLimit) sys.host.ShowMsg(CommonMsg::MaxRowReached, mkInfo, mbOK, mdOk);
   ReCalc(lg, sys);
   lg.SaveOn = true;
 }
@@ -409,7 +410,7 @@ void DeleteColStringClick(Ledger& lg, SystemFiles& sys)
 {
   if (lg.maxl <= 0 || lg.kno < colDate || lg.kno > colSign) return;
   const int col = lg.kno;
-  const QString question = QStringLiteral("「") + lg.cell(col, 0).trimmed() + msg::kEraseColumnTail;
+  const QString question = RowEditMsg::EraseColumn.arg(lg.cell(col, 0).trimmed());
   if (sys.host.ShowMsg(question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
   SaveUndo(lg, sys, 1);
   // Every row, the grand total row included, but for its mark.

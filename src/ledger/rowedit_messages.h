@@ -2,18 +2,15 @@
 // Messages of the row commands of the 編集 menu.
 #include <QString>
 
-namespace msg {
-inline const QString kCarryRowUndeletable = QStringLiteral(
+namespace RowEditMsg {
+inline const QString CarryRowUndeletable = QStringLiteral(
     "１行目の繰越行を削除すると計算不良となります。削除できません。\r\r"
     "真っ白な出納帳を作るには《ファイル．．．新規作成》を選んで下さい。");
-inline const QString kPasteNeedsDateColumn = QStringLiteral("年月日のセル（桁）を指定して下さい。");
-// A pasted field the typing rules refuse: row + kPasteCellHead + column title + one of the tails.
-inline const QString kPasteCellHead = QStringLiteral("行目の「");
-inline const QString kPasteNotNumberTail = QStringLiteral("」に数字以外は貼り付けできません。");
-inline const QString kPasteNoDecimalsTail = QStringLiteral("」に小数は貼り付けできません。");
-// Between these two: the column's number of decimals.
-inline const QString kPasteDecimalsHead = QStringLiteral("」の小数点以下は");
-inline const QString kPasteDecimalsTail = QStringLiteral("桁までです。");
-// 列の文字消去 asks: "「" + column title + this.
-inline const QString kEraseColumnTail = QStringLiteral("」の内容を空白にします。");
-} // namespace msg
+inline const QString PasteNeedsDateColumn = QStringLiteral("年月日のセル（桁）を指定して下さい。");
+// A pasted field the typing rules refuse: %1 the row, %2 the column's title, %3 its number of decimals.
+inline const QString PasteNotNumber = QStringLiteral("%1行目の「%2」に数字以外は貼り付けできません。");
+inline const QString PasteNoDecimals = QStringLiteral("%1行目の「%2」に小数は貼り付けできません。");
+inline const QString PasteDecimals = QStringLiteral("%1行目の「%2」の小数点以下は%3桁までです。");
+// 列の文字消去 asks: %1 the column's title.
+inline const QString EraseColumn = QStringLiteral("「%1」の内容を空白にします。");
+} // namespace RowEditMsg

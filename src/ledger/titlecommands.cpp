@@ -65,5 +65,5 @@ void SetKoumokuClick(Ledger& lg, const KoumokuDialog& dlg, const BankItemRec& br
 
 void KamokuTextClick(Host& host)
 {
-  host.ShowMsg(kTitleLabelClicked, mkInfo, mbOK, mdOk);
+  host.ShowMsg(LedgerTypesMsg::TitleLabelClicked, mkInfo, mbOK, mdOk);
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/codec.h"
+#include "common/filefilter.h"
 #include "common/host.h"
 #include "common/textutil.h"
 #include "lists/lists_messages.h"
@@ -13,14 +14,14 @@
 namespace {
 
 const ListEditorTraits kKamokuTraits{
-    ListKind::Kamoku, QStringLiteral("kmd"), QStringLiteral("Kamoku3.kmd"), &kKamokuEditorCaption, &kKamokuEditorNewCaption,
+    ListKind::Kamoku, QStringLiteral("kmd"), QStringLiteral("Kamoku3.kmd"), &ListsMsg::KamokuEditorCaption, &ListsMsg::KamokuEditorNewCaption,
     {QStringLiteral("No"), QStringLiteral("Kｺｰﾄﾞ"), QStringLiteral("科目名"), QStringLiteral("表示")},
-    4, true, true, false, &kKamokuRowLimit, &kKamokuEditorMissing, &kKamokuUseAsk};
+    4, true, true, false, &ListsMsg::KamokuRowLimit, &ListsMsg::KamokuEditorMissing, &ListsMsg::KamokuUseAsk};
 
 const ListEditorTraits kTekiyouTraits{
-    ListKind::Tekiyou, QStringLiteral("tkd"), QStringLiteral("Tekiyou.tkd"), &kTekiyouEditorCaption, &kTekiyouEditorNewCaption,
+    ListKind::Tekiyou, QStringLiteral("tkd"), QStringLiteral("Tekiyou.tkd"), &ListsMsg::TekiyouEditorCaption, &ListsMsg::TekiyouEditorNewCaption,
     {QStringLiteral("No"), QStringLiteral("Tｺｰﾄﾞ"), QStringLiteral("摘要名"), QStringLiteral("科目名")},
-    0, false, false, true, &kTekiyouRowLimit, &kTekiyouEditorMissing, &kTekiyouUseAsk};
+    0, false, false, true, &ListsMsg::TekiyouRowLimit, &ListsMsg::TekiyouEditorMissing, &ListsMsg::TekiyouUseAsk};
 
 constexpr int kLastCol = lfCount; // the grid's last column (the hidden count)
 constexpr int kNewListRows = 14;
@@ -55,12 +56,12 @@ QString TypeTitle(const ListEditor& ed, const ListEditorPlace& p)
 
 QString OpenFilter(const ListEditor& ed, const ListEditorPlace& p)
 {
-  return QStringLiteral("%1(*.%2)|*.%2").arg(TypeTitle(ed, p), ed.traits->ext);
+  return FileFilter::Ext.arg(TypeTitle(ed, p), ed.traits->ext);
 }
 
 QString SaveFilter(const ListEditor& ed, const ListEditorPlace& p)
 {
-  return OpenFilter(ed, p) + QStringLiteral("|すべてのﾌｧｲﾙ(*.*)|*.*");
+  return OpenFilter(ed, p) + u'|' + FileFilter::AllFiles;
 }
 
 void SetCaption(ListEditor& ed, const QString& path)
@@ -79,7 +80,7 @@ bool AtRowLimit(const ListEditor& ed, Host& host)
 bool AskSaveFirst(ListEditor& ed, ListEditorPlace& place)
 {
   if (!ed.modified) return true;
-  if (place.host.ShowMsg(kListAskSave, mkConfirm, mbYesNo, mdOkYes) != mrYes) return true;
+  if (place.host.ShowMsg(ListsMsg::ListAskSave, mkConfirm, mbYesNo, mdOkYes) != mrYes) return true;
   return EditorSave(ed, place);
 }
 
@@ -135,8 +136,8 @@ bool LoadEditorFile(ListEditor& ed, const QString& path, Host& host)
     return false;
   }
   if (!r.ok) {
-    host.ShowMsg((IsKamoku(ed) ? kKamokuReadFailed : kTekiyouReadFailed) + u'\r' + r.error + u'\r' + kListPartShown,
-                 mkWarning, mbOK, mdOk);
+    const QString& what = IsKamoku(ed) ? ListsMsg::KamokuReadFailed : ListsMsg::TekiyouReadFailed;
+    host.ShowMsg(what + u'\r' + r.error + u'\r' + ListsMsg::ListPartShown, mkWarning, mbOK, mdOk);
   }
   ed.rows = rows;
   ed.useFileName = path;
@@ -178,7 +179,7 @@ bool EditorOpen(ListEditor& ed, ListEditorPlace& place)
   if (path.isEmpty()) return false;
   if (!AskSaveFirst(ed, place)) return false;
   if (!path.contains(u'.' + ed.traits->ext, Qt::CaseInsensitive)) {
-    place.host.ShowMsg(kWrongListKind.arg(TypeTitle(ed, place)), mkWarning, mbOK, mdOk);
+    place.host.ShowMsg(ListsMsg::WrongListKind.arg(TypeTitle(ed, place)), mkWarning, mbOK, mdOk);
     return false;
   }
   if (!LoadEditorFile(ed, path, place.host)) return false;
@@ -203,7 +204,8 @@ bool EditorSave(ListEditor& ed, ListEditorPlace& place, bool saveAs)
   if (ed.traits->fixesShowFlags) FixShowFlags(rows);
   const TextFileResult w = WriteListFile(path, rows);
   if (!w.ok) {
-    host.ShowMsg((IsKamoku(ed) ? kKamokuWriteFailed : kTekiyouWriteFailed) + u'\r' + w.error, mkError, mbOK, mdOk);
+    const QString& what = IsKamoku(ed) ? ListsMsg::KamokuWriteFailed : ListsMsg::TekiyouWriteFailed;
+    host.ShowMsg(what + u'\r' + w.error, mkError, mbOK, mdOk);
     return false;
   }
   ed.rows = rows;
@@ -228,11 +230,11 @@ bool EditorUseList(ListEditor& ed, ListEditorPlace& place)
   Host& host = place.host;
   if (ed.isNew || ed.useFileName.isEmpty()) {
     host.beep();
-    host.ShowMsg(kListNotSaved, mkWarning, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::ListNotSaved, mkWarning, mbOK, mdOk);
     return false;
   }
   if (OnRemovable(ed.useFileName, host)) {
-    host.ShowMsg(kNoRemovableList, mkWarning, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::NoRemovableList, mkWarning, mbOK, mdOk);
     return false;
   }
   if (host.ShowMsg(*ed.traits->useAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
@@ -253,7 +255,7 @@ bool EditorClose(ListEditor& ed, ListEditorPlace& place, EditorRowMemory& memory
       const QString& name = ed.rows.at(i)[lfKamoku];
       if (name.isEmpty()) continue;
       if (place.kamoku && FindListName(*place.kamoku, name) >= 0) continue;
-      host.ShowMsg(kWrongKamokuName.arg(i + 1), mkWarning, mbOK, mdOk);
+      host.ShowMsg(ListsMsg::WrongKamokuName.arg(i + 1), mkWarning, mbOK, mdOk);
       ed.row = i + 1;
       ed.col = lfKamoku;
       return false;
@@ -263,7 +265,7 @@ bool EditorClose(ListEditor& ed, ListEditorPlace& place, EditorRowMemory& memory
     if (ed.rows.size() >= kTrimFromRows) {
       while (!ed.rows.isEmpty() && ed.rows.last()[lfName].isEmpty()) ed.rows.removeLast();
     }
-    const int answer = host.ShowMsg(kListAskSave, mkConfirm, mbYesNoCancel, mdOkYes);
+    const int answer = host.ShowMsg(ListsMsg::ListAskSave, mkConfirm, mbYesNoCancel, mdOkYes);
     if (answer == mrCancel) return false;
     if (answer == mrYes) {
       bool duplicate = false;
@@ -272,7 +274,8 @@ bool EditorClose(ListEditor& ed, ListEditorPlace& place, EditorRowMemory& memory
         if (code.isEmpty()) continue;
         for (int j = i + 1; j < ed.rows.size(); ++j) {
           if (ed.rows.at(j)[lfCode] == code) {
-            host.ShowMsg(kDuplicateCode.arg(i + 1).arg(j + 1), mkWarning, mbOK, mdOk);
+            const QString text = ListsMsg::DuplicateCode.arg(QString::number(i + 1), QString::number(j + 1));
+            host.ShowMsg(text, mkWarning, mbOK, mdOk);
             duplicate = true;
             break;
           }
@@ -397,7 +400,7 @@ bool EditorPaste(ListEditor& ed, const EditorSelection& sel, Host& host)
   const QString text = host.clipboardText();
   if (text.isEmpty()) return false;
   if (ed.copiedWholeRows && sel.left != lfCode) {
-    host.ShowMsg(kPasteWholeRows, mkWarning, mbOK, mdOk);
+    host.ShowMsg(ListsMsg::PasteWholeRows, mkWarning, mbOK, mdOk);
     return false;
   }
   // Lines end at CR (an LF after it is skipped); a last line without its end is not pasted.

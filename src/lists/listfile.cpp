@@ -91,7 +91,7 @@ bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, 
   const ListReadResult r = ReadListFile(path, &rows, shownOnly);
   const bool kamoku = kind == ListKind::Kamoku;
   if (!r.found) {
-    host.ShowMsg((kamoku ? kKamokuMissing : kTekiyouMissing).arg(path),
+    host.ShowMsg((kamoku ? ListsMsg::KamokuMissing : ListsMsg::TekiyouMissing).arg(path),
                  mkInfo, mbOK, mdOk);
     return false;
   }
@@ -100,8 +100,8 @@ bool LoadList(LoadedList& list, ListKind kind, const QString& path, Host& host, 
   list.rows = rows;
   list.complete = r.ok && !shownOnly;
   if (!r.ok) {
-    host.ShowMsg((kamoku ? kKamokuReadFailed : kTekiyouReadFailed) + u'\r' + r.error + u'\r' + kListPartShown,
-                 mkWarning, mbOK, mdOk);
+    const QString& what = kamoku ? ListsMsg::KamokuReadFailed : ListsMsg::TekiyouReadFailed;
+    host.ShowMsg(what + u'\r' + r.error + u'\r' + ListsMsg::ListPartShown, mkWarning, mbOK, mdOk);
   }
   return true;
 }
@@ -138,7 +138,7 @@ bool CountPickedUse(LoadedList& list, const ListEntry& picked, Host& host)
   // Subjects are found again by code, descriptions by their text.
   const ListField key = list.kind == ListKind::Kamoku ? lfCode : lfName;
   const QString value = picked[key];
-  if (BumpCount(list.rows, key, value, c)) host.ShowMsg(kCountOverflow, mkInfo, mbOK, mdOk);
+  if (BumpCount(list.rows, key, value, c)) host.ShowMsg(ListsMsg::CountOverflow, mkInfo, mbOK, mdOk);
 
   QList<ListEntry> fileRows = list.rows;
   if (!list.complete) {
@@ -149,8 +149,8 @@ bool CountPickedUse(LoadedList& list, const ListEntry& picked, Host& host)
   }
   const TextFileResult w = WriteListFile(list.path, fileRows);
   if (!w.ok) {
-    host.ShowMsg((list.kind == ListKind::Kamoku ? kKamokuWriteFailed : kTekiyouWriteFailed) + u'\r' + w.error,
-                 mkError, mbOK, mdOk);
+    const QString& what = list.kind == ListKind::Kamoku ? ListsMsg::KamokuWriteFailed : ListsMsg::TekiyouWriteFailed;
+    host.ShowMsg(what + u'\r' + w.error, mkError, mbOK, mdOk);
   }
   return w.ok;
 }
@@ -175,6 +175,6 @@ bool CheckListText(const QString& text, Host& host)
 {
   const QString bad = UnholdableListChar(text);
   if (bad.isEmpty()) return true;
-  host.ShowMsg(kListUnholdable.arg(bad), mkWarning, mbOK, mdOk);
+  host.ShowMsg(ListsMsg::ListUnholdable.arg(bad), mkWarning, mbOK, mdOk);
   return false;
 }

@@ -88,7 +88,7 @@ void OrderPickRows(QList<ListEntry>& rows, bool byUse)
 QString PickListCaption(ListKind kind, const QString& path)
 {
   const QString name = QFileInfo(path).fileName();
-  return (kind == ListKind::Kamoku ? kKamokuPickCaption : kTekiyouPickCaption).arg(name);
+  return (kind == ListKind::Kamoku ? ListsMsg::KamokuPickCaption : ListsMsg::TekiyouPickCaption).arg(name);
 }
 
 PickListRequest MakePickRequest(const LoadedList& list, bool byUse)
@@ -110,7 +110,7 @@ PickListRequest MakePickRequest(const LoadedList& list, bool byUse)
   r.current = Clamp(list.current, list.rows.size());
   r.top = Clamp(list.top, list.rows.size());
   r.byUse = byUse;
-  r.status = kPickMax.arg(list.rows.size());
+  r.status = ListsMsg::PickMax.arg(list.rows.size());
   return r;
 }
 

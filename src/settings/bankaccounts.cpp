@@ -64,7 +64,7 @@ bool WriteKouzaFile(SystemFiles& sys)
     lines << version << OneLine(k.dmystr) << OneLine(k.yKouzaList.left(kKouzaListLen));
   }
   const TextFileResult r = WriteTextLines(KouzaFilePath(sys), lines);
-  if (!r.ok) sys.host.ShowMsg(WriteFaultMessage(kKouzaWriteError, r), mkError, mbOK, mdOk);
+  if (!r.ok) sys.host.ShowMsg(WriteFaultMessage(BankAccountsMsg::KouzaWriteError, r), mkError, mbOK, mdOk);
   return r.ok;
 }
 
@@ -93,7 +93,8 @@ bool ReadKouzaFile(SystemFiles& sys)
       k.yKouzaList.truncate(kKouzaListLen);
     }
     if (!in.ok()) {
-      sys.host.ShowMsg(ReadFaultMessage(kKouzaOpenError, in, path, !sys.dataFolderReadOnly), mkError, mbOK, mdOk);
+      sys.host.ShowMsg(ReadFaultMessage(BankAccountsMsg::KouzaOpenError, in, path, !sys.dataFolderReadOnly), mkError,
+                       mbOK, mdOk);
       return false;
     }
   }

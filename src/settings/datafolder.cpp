@@ -68,7 +68,7 @@ QString TakeDataDirOption(QStringList& args, QString* error)
     const QString& a = args.at(i);
     if (a == opt) {
       if (i + 1 >= args.size() || args.at(i + 1).isEmpty()) {
-        if (error) *error = kDataDirOptionEmpty;
+        if (error) *error = DataFolderMsg::DataDirOptionEmpty;
         args.remove(i);
         return {};
       }
@@ -80,7 +80,7 @@ QString TakeDataDirOption(QStringList& args, QString* error)
       dir = a.mid(opt.size() + 1);
       args.remove(i);
       if (dir.isEmpty()) {
-        if (error) *error = kDataDirOptionEmpty;
+        if (error) *error = DataFolderMsg::DataDirOptionEmpty;
         return {};
       }
       break;
@@ -95,7 +95,8 @@ bool CheckDataFolder(SystemFiles& sys, bool* newSetup)
   *newSetup = false;
   QDir root(sys.dataFolder);
   if (!root.exists() && !QDir().mkpath(sys.dataFolder)) {
-    sys.host.ShowMsg(QDir::toNativeSeparators(sys.dataFolder) + kDataFolderMissing, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::DataFolderMissing.arg(QDir::toNativeSeparators(sys.dataFolder)), mkError, mbOK,
+                     mdOk);
     return false;
   }
   *newSetup = !QFile::exists(ComFilePath(sys));
@@ -105,7 +106,7 @@ bool CheckDataFolder(SystemFiles& sys, bool* newSetup)
   }
   const QString vira = Sub(sys, kViraDad);
   if (!QFileInfo(vira).isDir()) {
-    sys.host.ShowMsg(QDir::toNativeSeparators(vira) + kViraDadMissing, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::ViraDadMissing.arg(QDir::toNativeSeparators(vira)), mkError, mbOK, mdOk);
     return false;
   }
   return true;
@@ -166,24 +167,24 @@ bool InstallSamples(SystemFiles& sys, bool newSetup, QString* sampleName, const 
     sys.com.DataDir = Sub(sys, kViraDad);
     sys.com.PathName = sys.com.DataDir + u'/' + *sampleName;
   }
-  sys.host.ShowMsg(kFirstRunHint, mkInfo, mbOK, mdOk);
+  sys.host.ShowMsg(DataFolderMsg::FirstRunHint, mkInfo, mbOK, mdOk);
   return true;
 }
 
 bool CommandIni(SystemFiles& sys, bool& SaveOn, const std::function<void()>& convertAndSave)
 {
   if (SaveOn) {
-    sys.host.ShowMsg(kIniSaveFirst, mkWarning, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::IniSaveFirst, mkWarning, mbOK, mdOk);
     return false;
   }
-  if (sys.host.ShowMsg(kIniAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  if (sys.host.ShowMsg(DataFolderMsg::IniAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
   const QString userName = sys.com.pUserName;
   const QString sectCode = sys.com.pSectCode;
   const QString sectionName = sys.com.pSectionName;
   const QString pathName = sys.com.PathName;
   const QString ini = ComFilePath(sys);
   if (QFile::exists(ini) && !QFile::remove(ini)) {
-    sys.host.ShowMsg(QDir::toNativeSeparators(ini) + kIniDeleteFailed, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::IniDeleteFailed.arg(QDir::toNativeSeparators(ini)), mkError, mbOK, mdOk);
     return false;
   }
   const QString fontName = sys.com.FoName;
@@ -197,23 +198,23 @@ bool CommandIni(SystemFiles& sys, bool& SaveOn, const std::function<void()>& con
   if (!WriteComFile(sys)) return false;
   if (convertAndSave) convertAndSave();
   SaveOn = false;
-  sys.host.ShowMsg(kIniDone, mkInfo, mbOK, mdOk);
+  sys.host.ShowMsg(DataFolderMsg::IniDone, mkInfo, mbOK, mdOk);
   return true;
 }
 
 bool CommandDel(SystemFiles& sys, bool SaveOn)
 {
   if (SaveOn) {
-    sys.host.ShowMsg(kDelSaveFirst, mkWarning, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::DelSaveFirst, mkWarning, mbOK, mdOk);
     return false;
   }
-  if (sys.host.ShowMsg(kDelAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
+  if (sys.host.ShowMsg(DataFolderMsg::DelAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
   const QString ini = ComFilePath(sys);
   if (!QFile::exists(ini)) return false;
   if (!QFile::remove(ini)) {
-    sys.host.ShowMsg(QDir::toNativeSeparators(ini) + kDelFailed, mkError, mbOK, mdOk);
+    sys.host.ShowMsg(DataFolderMsg::DelFailed.arg(QDir::toNativeSeparators(ini)), mkError, mbOK, mdOk);
     return false;
   }
-  sys.host.ShowMsg(kDelDone, mkInfo, mbOK, mdOk);
+  sys.host.ShowMsg(DataFolderMsg::DelDone, mkInfo, mbOK, mdOk);
   return true;
 }

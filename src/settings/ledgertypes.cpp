@@ -119,7 +119,7 @@ bool WriteNoteTable(const NoteTable& notes, const QString& dataFolder, Host& hos
     for (const NoteText& t : kNoteTexts) lines << OneLine(n.*t.field);
   }
   const TextFileResult r = WriteTextLines(NoteFilePath(dataFolder), lines);
-  if (!r.ok) host.ShowMsg(WriteFaultMessage(kNoteWriteError, r), mkError, mbOK, mdOk);
+  if (!r.ok) host.ShowMsg(WriteFaultMessage(LedgerTypesMsg::NoteWriteError, r), mkError, mbOK, mdOk);
   return r.ok;
 }
 
@@ -134,7 +134,7 @@ bool RereadNoteTable(NoteTable& notes, const QString& dataFolder, Host& host)
     for (int* v : {&n.useNameFlg, &n.dmyNote1, &n.dmyNote2, &n.dmyNote3}) in.readInt(v);
     for (const NoteText& t : kNoteTexts) in.readText(&(n.*t.field));
     if (!in.ok()) {
-      host.ShowMsg(ReadFaultMessage(kNoteOpenError, in, path), mkError, mbOK, mdOk);
+      host.ShowMsg(ReadFaultMessage(LedgerTypesMsg::NoteOpenError, in, path), mkError, mbOK, mdOk);
       return false;
     }
   }
@@ -159,7 +159,7 @@ bool ReadNoteFile(SystemFiles& sys)
       if (HasLine(t.since, version)) in.readText(&(n.*t.field));
     }
     if (!in.ok()) {
-      ShowOk(sys, ReadFaultMessage(kNoteOpenError, in, path, !sys.dataFolderReadOnly));
+      ShowOk(sys, ReadFaultMessage(LedgerTypesMsg::NoteOpenError, in, path, !sys.dataFolderReadOnly));
       return false;
     }
   }
@@ -188,7 +188,7 @@ bool WriteBankItemRec(const BankItemRec& brec, const QString& dataFolder, Host& 
   QStringList lines;
   for (const BankItemText& t : kBankItemTexts) lines << OneLine(brec.*t.field);
   const TextFileResult r = WriteTextLines(BankItemFilePath(dataFolder), lines);
-  if (!r.ok) host.ShowMsg(WriteFaultMessage(kBankItemWriteError, r), mkError, mbOK, mdOk);
+  if (!r.ok) host.ShowMsg(WriteFaultMessage(LedgerTypesMsg::BankItemWriteError, r), mkError, mbOK, mdOk);
   return r.ok;
 }
 
@@ -202,7 +202,7 @@ bool RereadBankItemRec(BankItemRec& brec, const QString& dataFolder, Host& host)
   LineFileReader in(path);
   for (const BankItemText& t : kBankItemTexts) in.readText(&(read.*t.field));
   if (!in.ok()) {
-    host.ShowMsg(ReadFaultMessage(kBankItemOpenError, in, path), mkError, mbOK, mdOk);
+    host.ShowMsg(ReadFaultMessage(LedgerTypesMsg::BankItemOpenError, in, path), mkError, mbOK, mdOk);
     return false;
   }
   brec = read;
@@ -222,7 +222,7 @@ bool ReadBankItemFile(SystemFiles& sys)
     if (HasLine(t.since, version)) in.readText(&(sys.brec.*t.field));
   }
   if (!in.ok()) {
-    ShowOk(sys, ReadFaultMessage(kBankItemOpenError, in, path, !sys.dataFolderReadOnly));
+    ShowOk(sys, ReadFaultMessage(LedgerTypesMsg::BankItemOpenError, in, path, !sys.dataFolderReadOnly));
     return false;
   }
   if (version < 140) {

@@ -2,14 +2,16 @@
 // Messages of the ledger-type file and the deposit-book title file.
 #include <QString>
 
-inline const QString kNoteOpenError = QStringLiteral("出納帳ファイルがオープンできません。");
-inline const QString kNoteWriteError = QStringLiteral("出納帳ファイルが書き込みできません。");
-inline const QString kBankItemOpenError = QStringLiteral("預金出納帳項目ファイルがオープンできません。");
-inline const QString kBankItemWriteError = QStringLiteral("預金出納帳項目ファイルが書き込みできません。");
+namespace LedgerTypesMsg {
+inline const QString NoteOpenError = QStringLiteral("出納帳ファイルがオープンできません。");
+inline const QString NoteWriteError = QStringLiteral("出納帳ファイルが書き込みできません。");
+inline const QString BankItemOpenError = QStringLiteral("預金出納帳項目ファイルがオープンできません。");
+inline const QString BankItemWriteError = QStringLiteral("預金出納帳項目ファイルが書き込みできません。");
 
 // The ledger-type dialog.
-inline const QString kNoKamokuListFile = QStringLiteral("登録された科目ファイルはありません。詳しくはヘルプをご覧下さい。");
-inline const QString kNoTekiyouListFile = QStringLiteral("登録された摘要ファイルはありません。詳しくはヘルプをご覧下さい。");
-inline const QString kAskChangeLedgerType = QStringLiteral("出納帳名称を変更してよろしいですか？");
-inline const QString kEmptyLedgerTypeName = QStringLiteral("選択されている出納帳名称が空白です。指定しなおして下さい。");
-inline const QString kTitleLabelClicked = QStringLiteral("「設定．．．現金出納帳タイプの設定」で変更できます。");
+inline const QString NoKamokuListFile = QStringLiteral("登録された科目ファイルはありません。詳しくはヘルプをご覧下さい。");
+inline const QString NoTekiyouListFile = QStringLiteral("登録された摘要ファイルはありません。詳しくはヘルプをご覧下さい。");
+inline const QString AskChangeLedgerType = QStringLiteral("出納帳名称を変更してよろしいですか？");
+inline const QString EmptyLedgerTypeName = QStringLiteral("選択されている出納帳名称が空白です。指定しなおして下さい。");
+inline const QString TitleLabelClicked = QStringLiteral("「設定．．．現金出納帳タイプの設定」で変更できます。");
+} // namespace LedgerTypesMsg

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/codec.h"
+#include "settings/linefile_messages.h"
 
 LineFileReader::LineFileReader(const QString& path)
 {
@@ -31,11 +32,11 @@ QString LineFileReader::faultDetail() const
   case Fault::None:
     return {};
   case Fault::CannotOpen:
-    return QStringLiteral("ファイルを開けません。");
+    return LineFileMsg::CannotOpen;
   case Fault::BadBytes:
-    return QStringLiteral("%1 行目に読めない文字があります。").arg(faultLine_);
+    return LineFileMsg::BadBytes.arg(faultLine_);
   case Fault::BadNumber:
-    return QStringLiteral("%1 行目が数値ではありません。").arg(faultLine_);
+    return LineFileMsg::BadNumber.arg(faultLine_);
   }
   return {};
 }
@@ -122,7 +123,7 @@ QString ReadFaultMessage(const QString& fileMessage, const LineFileReader& reade
   QFile::remove(kept);
   if (QFile::copy(path, kept)) {
     QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    text += QStringLiteral("\r元のファイルを %1 として残しました。").arg(kept);
+    text += u'\r' + LineFileMsg::KeptCopy.arg(kept);
   }
   return text;
 }

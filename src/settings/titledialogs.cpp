@@ -118,7 +118,8 @@ TitleDialogResult TitleDialogOk(TitleDialog& dlg, const LedgerTypeFields& fields
 {
   TitleDialogResult res;
   res.current = dlg.startIndex;
-  for (const auto& [path, message] : {std::pair{fields.useKamoku, kNoKamokuListFile}, std::pair{fields.useTekiyou, kNoTekiyouListFile}}) {
+  for (const auto& [path, message] : {std::pair{fields.useKamoku, LedgerTypesMsg::NoKamokuListFile},
+                                      std::pair{fields.useTekiyou, LedgerTypesMsg::NoTekiyouListFile}}) {
     if (MissingListFile(path)) {
       host.beep();
       host.ShowMsg(message, mkWarning, mbOK, mdOk);
@@ -131,10 +132,10 @@ TitleDialogResult TitleDialogOk(TitleDialog& dlg, const LedgerTypeFields& fields
   chosen.useTekiyou = StoredPath(fields.useTekiyou);
   WriteNoteTable(dlg.notes, dataFolder, host);
   if (dlg.cursor != dlg.startIndex) {
-    if (host.ShowMsg(kAskChangeLedgerType, mkConfirm, mbYesNo, mdOkYes) == mrYes) {
+    if (host.ShowMsg(LedgerTypesMsg::AskChangeLedgerType, mkConfirm, mbYesNo, mdOkYes) == mrYes) {
       if (chosen.TitleName.isEmpty()) {
         host.beep();
-        host.ShowMsg(kEmptyLedgerTypeName, mkWarning, mbOK, mdOk);
+        host.ShowMsg(LedgerTypesMsg::EmptyLedgerTypeName, mkWarning, mbOK, mdOk);
         return res;
       }
       for (NoteRec& n : dlg.notes) n.useNameFlg = 0;

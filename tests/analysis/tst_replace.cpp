@@ -63,7 +63,7 @@ void TestReplace::answersAtEachFind()
       RunReplace(b.lg, b.host, ReplaceScope::Kamoku, QStringLiteral("交通費"), QStringLiteral("旅費"), false);
   QCOMPARE(b.host.shown.size(), questions);
   for (const ShownMessage& m : b.host.shown) {
-    QCOMPARE(m.text, msg::kReplaceQuestion);
+    QCOMPARE(m.text, AnalysisMsg::ReplaceQuestion);
     QCOMPARE(m.buttons, int(mbYesNoCancelAll));
   }
   const QList<int> finds{1, 2, 3, 5}; // rows whose subject holds the text
@@ -147,7 +147,7 @@ void TestReplace::nothingFound()
   const QStringList before = b.cells();
   // A second search that finds nothing says so, though the first found something.
   QCOMPARE(RunReplace(b.lg, b.host, ReplaceScope::Kamoku, QStringLiteral("交通費"), QStringLiteral("旅費"), true).finds, 0);
-  QCOMPARE(b.host.texts(), QStringList{msg::kNotFound});
+  QCOMPARE(b.host.texts(), QStringList{AnalysisMsg::NotFound});
   QCOMPARE(b.cells(), before);
   QVERIFY(!b.lg.SaveOn);
 }
@@ -158,17 +158,17 @@ void TestReplace::refusedReplacement()
   const QStringList before = b.cells();
   const QString unheld = QStringLiteral("バス\U0001F68C");
   RunReplace(b.lg, b.host, ReplaceScope::Tekiyou, QStringLiteral("バス"), unheld, true);
-  QCOMPARE(b.host.texts(), QStringList{msg::kReplacementNotShiftJis.arg(unheld)});
+  QCOMPARE(b.host.texts(), QStringList{AnalysisMsg::ReplacementNotShiftJis.arg(unheld)});
   QCOMPARE(b.cells(), before);
   QVERIFY(!b.lg.SaveOn);
   // The dialog refuses it too and stays open; so it does an empty search text.
   ReplaceDialogData d;
   d.search = QStringLiteral("バス");
   d.replacement = unheld;
-  QCOMPARE(CheckReplaceTexts(d), msg::kReplacementNotShiftJis.arg(unheld));
+  QCOMPARE(CheckReplaceTexts(d), AnalysisMsg::ReplacementNotShiftJis.arg(unheld));
   d.search.clear();
   d.replacement = QStringLiteral("電車");
-  QCOMPARE(CheckReplaceTexts(d), msg::kSearchTextEmpty);
+  QCOMPARE(CheckReplaceTexts(d), AnalysisMsg::SearchTextEmpty);
 }
 
 void TestReplace::dialogAndHistories()
@@ -193,7 +193,7 @@ void TestReplace::dialogAndHistories()
   QCOMPARE(opened.searchHistory, searches);
   QCOMPARE(opened.search, QStringLiteral("語1"));
   QCOMPARE(opened.replacement, QStringLiteral("旅費"));
-  QCOMPARE(b.host.texts().value(0), msg::kSearchTextEmpty);
+  QCOMPARE(b.host.texts().value(0), AnalysisMsg::SearchTextEmpty);
   // 交通費 moves from the fifth place to the first; the empty replacement is not kept.
   QStringList lines;
   QVERIFY(ReadTextLines(HistoryPath(dir.path(), HistoryKind::Search), &lines).ok);
@@ -233,7 +233,7 @@ void TestReplace::unreadableHistory()
   b.host.replaceAnswers.enqueue(ScriptedHost::ReplaceAnswer{QStringLiteral("バス"), QStringLiteral("電車"), true});
   b.host.answers.enqueue(mrAll);
   TekiyouRepClick(b.lg, b.host, dir.path(), QString());
-  QVERIFY(b.host.texts().value(0).startsWith(kSearchHistoryReadError));
+  QVERIFY(b.host.texts().value(0).startsWith(SearchHistoryMsg::SearchReadError));
   QVERIFY(b.host.replaceOpened.first().searchHistory.isEmpty());
   QStringList lines;
   QVERIFY(ReadTextLines(HistoryPath(dir.path(), HistoryKind::Search), &lines).ok);

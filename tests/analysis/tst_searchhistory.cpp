@@ -119,7 +119,7 @@ void TestSearchHistory::unreadableFileKeepsWhatWasRead()
   f.close();
   QCOMPARE(LoadHistory(*app_, HistoryKind::Replace), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
   QCOMPARE(host_.shown.size(), 1);
-  QVERIFY(host_.shown.at(0).text.startsWith(kReplaceHistoryReadError + u'\r'));
+  QVERIFY(host_.shown.at(0).text.startsWith(SearchHistoryMsg::ReplaceReadError + u'\r'));
   QVERIFY(f.open(QIODevice::ReadOnly));
   QCOMPARE(f.readAll(), bytes);
 }
@@ -129,7 +129,7 @@ void TestSearchHistory::unencodableTextIsReported()
   QVERIFY(SaveHistory(*app_, HistoryKind::Search, {QStringLiteral("前")}));
   QVERIFY(!SaveHistory(*app_, HistoryKind::Search, {QStringLiteral("🍣"), QStringLiteral("前")}));
   QCOMPARE(host_.shown.size(), 1);
-  QVERIFY(host_.shown.at(0).text.startsWith(kSearchHistoryWriteError + u'\r'));
+  QVERIFY(host_.shown.at(0).text.startsWith(SearchHistoryMsg::SearchWriteError + u'\r'));
   QCOMPARE(LoadHistory(*app_, HistoryKind::Search), QStringList{QStringLiteral("前")});
 }
 

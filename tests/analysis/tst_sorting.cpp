@@ -161,7 +161,7 @@ void TestSorting::subjectSortAsksToSaveFirst()
   // はい, then the save dialog is cancelled: the save did not complete, the sort does not run.
   b.host.answers.enqueue(mrYes);
   KamokuSortClick(b.lg, b.app);
-  QCOMPARE(b.host.texts().value(0), msg::kAskSaveChanges);
+  QCOMPARE(b.host.texts().value(0), CommonMsg::AskSaveChanges);
   QCOMPARE(b.cells(), before);
   QVERIFY(!b.lg.menus.KamokuSort);
   // いいえ: the sort runs on the unsaved rows.
@@ -181,7 +181,7 @@ void TestSorting::dateSortKeepsEqualDatesInOrder()
   b.lg.lno = 8;
   b.lg.selection = GridSelection{colDate, 8, colSign, 12};
   ymdSortClick(b.lg, b.app);
-  QCOMPARE(b.host.texts().value(0), msg::kSortBlockQuestion.arg(8).arg(12));
+  QCOMPARE(b.host.texts().value(0), AnalysisMsg::SortBlockQuestion.arg(8).arg(12));
   QCOMPARE(b.host.texts().value(0), QStringLiteral("8～12行目まで並べ替えます。"));
   QCOMPARE(b.column(colTekiyou).mid(7, 6),
            (QStringList{QStringLiteral("r11"), QStringLiteral("r9"), QStringLiteral("r10"), QStringLiteral("r8"),
@@ -195,8 +195,8 @@ void TestSorting::dateSortRefusals_data()
   QTest::addColumn<int>("cursor");
   QTest::addColumn<int>("answer");
   QTest::addColumn<QStringList>("messages");
-  QTest::newRow("cursor on the grand total row") << 6 << int(mrOk) << QStringList{msg::kSortCursorOnTotal};
-  QTest::newRow("question cancelled") << 2 << int(mrCancel) << QStringList{msg::kSortFromCursorQuestion};
+  QTest::newRow("cursor on the grand total row") << 6 << int(mrOk) << QStringList{AnalysisMsg::SortCursorOnTotal};
+  QTest::newRow("question cancelled") << 2 << int(mrCancel) << QStringList{AnalysisMsg::SortFromCursorQuestion};
 }
 
 void TestSorting::dateSortRefusals()
@@ -239,7 +239,7 @@ void TestSorting::carryRowReturnsToRow1()
   b.lg.lno = 1;
   ymdSortClick(b.lg, b.app);
   QCOMPARE(b.column(colTekiyou), (QStringList{QStringLiteral("前日"), FixedText::PrevYear, QStringLiteral("同日")}));
-  QCOMPARE(b.host.texts().last(), msg::kSortRow1SignOdd);
+  QCOMPARE(b.host.texts().last(), AnalysisMsg::SortRow1SignOdd);
 
   // A carry row whose sign is a day late sorts behind an entry of its own date, then comes back.
   AnalysisBook same({QStringLiteral("2023.04.01|||前年度繰越|||NKR|20230402|1000"),
@@ -249,7 +249,7 @@ void TestSorting::carryRowReturnsToRow1()
   ymdSortClick(same.lg, same.app);
   QCOMPARE(same.column(colTekiyou), (QStringList{FixedText::PrevYear, QStringLiteral("同日"), QStringLiteral("早い")}));
   QCOMPARE(same.lg.cell(colNo, 1), QStringLiteral("1"));
-  QVERIFY(!same.host.texts().contains(msg::kSortRow1SignOdd));
+  QVERIFY(!same.host.texts().contains(AnalysisMsg::SortRow1SignOdd));
 }
 
 void TestSorting::row1Warning()
@@ -302,7 +302,7 @@ void TestSorting::joinedSubjectSort_data()
                                                       << QStringLiteral("A.csv");
   QTest::newRow("deposit book without rows") << QStringLiteral("empty") << a << false << QStringList{} << QString();
   QTest::newRow("on a deposit book") << QStringLiteral("deposit") << a << false << QStringList{}
-                                     << msg::kUseCashBookInstead;
+                                     << CommonMsg::UseCashBookInstead;
 }
 
 void TestSorting::joinedSubjectSort()

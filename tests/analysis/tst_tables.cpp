@@ -3,6 +3,7 @@
 #include "analysis/analysis_messages.h"
 #include "analysis/sorting.h"
 #include "analysis/tables.h"
+#include "common/messages.h"
 #include "lists/picklist.h"
 #include "analysis_sheet.h"
 #include "ledger/ledgerfile.h"
@@ -89,20 +90,20 @@ void TestTables::filterTables_data()
   QTest::addColumn<QString>("suffix");
   // Whole names: 交通費 does not keep the rows of 交通費（出張）.
   QTest::newRow("subject") << "Kamoku" << "交通費" << ""
-                           << QStringList{"バス||300||TKRX", "タクシー||2,000|| "} << AnalysisText::SuffixKamoku;
+                           << QStringList{"バス||300||TKRX", "タクシー||2,000|| "} << AnalysisMsg::SuffixKamoku;
   QTest::newRow("subject with balances") << "Kamoku" << "交通費" << "zanInKamoku"
                                          << QStringList{"バス||300|-300|TKRX", "タクシー||2,000|-2,300| "}
-                                         << AnalysisText::SuffixKamoku;
+                                         << AnalysisMsg::SuffixKamoku;
   QTest::newRow("description anywhere") << "Tekiyou" << "出張" << ""
-                                        << QStringList{"新幹線 出張||15,000||TKRX"} << AnalysisText::SuffixTekiyou;
+                                        << QStringList{"新幹線 出張||15,000||TKRX"} << AnalysisMsg::SuffixTekiyou;
   QTest::newRow("search anywhere") << "Search" << "会費" << ""
                                    << QStringList{"5月分会費|30,000||30,000|TKRX", "6月分会費|28,000||58,000| "}
-                                   << AnalysisText::SuffixSearch;
+                                   << AnalysisMsg::SuffixSearch;
   // Era dates: the carry row and the monthly total of May are left out.
   QTest::newRow("date range, era") << "Ymd" << "280501-280531" << ""
                                    << QStringList{"タクシー||2,000|-2,000|TKRX", "新幹線 出張||15,000|-17,000| ",
                                                   "5月分会費|30,000||13,000| "}
-                                   << AnalysisText::SuffixYmd;
+                                   << AnalysisMsg::SuffixYmd;
 }
 
 void TestTables::filterTables()
@@ -146,13 +147,13 @@ void TestTables::nothingFound_data()
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("criterion");
   QTest::addColumn<QString>("message");
-  QTest::newRow("subject") << "Kamoku" << "交通" << msg::kSubjectNotInData.arg(QStringLiteral("交通"));
-  QTest::newRow("description") << "Tekiyou" << "ハイヤー" << msg::kTextNotInData.arg(QStringLiteral("ハイヤー"));
-  QTest::newRow("search") << "Search" << "ハイヤー" << msg::kNotFound;
-  QTest::newRow("search, 1000 characters") << "Search" << QString(1000, u'費') << msg::kNotFound;
+  QTest::newRow("subject") << "Kamoku" << "交通" << AnalysisMsg::SubjectNotInData.arg(QStringLiteral("交通"));
+  QTest::newRow("description") << "Tekiyou" << "ハイヤー" << AnalysisMsg::TextNotInData.arg(QStringLiteral("ハイヤー"));
+  QTest::newRow("search") << "Search" << "ハイヤー" << AnalysisMsg::NotFound;
+  QTest::newRow("search, 1000 characters") << "Search" << QString(1000, u'費') << AnalysisMsg::NotFound;
   // A Western book needs eight digits: the six-digit form matches nothing.
-  QTest::newRow("date range of a Western book") << "Ymd" << "160501-160531" << msg::kNoRowsInDateRange;
-  QTest::newRow("reversed date range") << "Ymd" << "20160531-20160501" << msg::kNoRowsInDateRange;
+  QTest::newRow("date range of a Western book") << "Ymd" << "160501-160531" << AnalysisMsg::NoRowsInDateRange;
+  QTest::newRow("reversed date range") << "Ymd" << "20160531-20160501" << AnalysisMsg::NoRowsInDateRange;
 }
 
 void TestTables::nothingFound()
@@ -187,19 +188,19 @@ void TestTables::dateRangeChecks_data()
   QTest::addColumn<QString>("end");
   QTest::addColumn<bool>("mdOnly");
   QTest::addColumn<QString>("message");
-  QTest::newRow("both empty") << "" << "" << false << msg::kDateStartEmpty;
-  QTest::newRow("end empty") << "280501" << "" << false << msg::kDateEndEmpty;
-  QTest::newRow("start short") << "28051" << "2805" << false << msg::kDateStartShort6;
-  QTest::newRow("end short") << "280501" << "28053" << false << msg::kDateEndShort6;
-  QTest::newRow("month-day start short") << "051" << "0531" << true << msg::kDateStartShort4;
-  QTest::newRow("month-day end short") << "0501" << "531" << true << msg::kDateEndShort4;
+  QTest::newRow("both empty") << "" << "" << false << AnalysisMsg::DateStartEmpty;
+  QTest::newRow("end empty") << "280501" << "" << false << AnalysisMsg::DateEndEmpty;
+  QTest::newRow("start short") << "28051" << "2805" << false << AnalysisMsg::DateStartShort6;
+  QTest::newRow("end short") << "280501" << "28053" << false << AnalysisMsg::DateEndShort6;
+  QTest::newRow("month-day start short") << "051" << "0531" << true << AnalysisMsg::DateStartShort4;
+  QTest::newRow("month-day end short") << "0501" << "531" << true << AnalysisMsg::DateEndShort4;
   QTest::newRow("month-day of four") << "0501" << "0531" << true << QString();
   QTest::newRow("era of six") << "280501" << "280531" << false << QString();
   QTest::newRow("Western of eight") << "20160501" << "20160531" << false << QString();
-  QTest::newRow("letters at the start") << "28O501" << "280531" << false << msg::kDateStartNotDigits;
-  QTest::newRow("letters at the end") << "280501" << "28053l" << false << msg::kDateEndNotDigits;
-  QTest::newRow("start of nine") << "201605011" << "20160531" << false << msg::kDateStartLong;
-  QTest::newRow("end of nine") << "20160501" << "201605311" << false << msg::kDateEndLong;
+  QTest::newRow("letters at the start") << "28O501" << "280531" << false << AnalysisMsg::DateStartNotDigits;
+  QTest::newRow("letters at the end") << "280501" << "28053l" << false << AnalysisMsg::DateEndNotDigits;
+  QTest::newRow("start of nine") << "201605011" << "20160531" << false << AnalysisMsg::DateStartLong;
+  QTest::newRow("end of nine") << "20160501" << "201605311" << false << AnalysisMsg::DateEndLong;
   QTest::newRow("reversed passes the dialog") << "280531" << "280501" << false << QString();
 }
 
@@ -240,7 +241,7 @@ void TestTables::dateRangeDialog()
   b.host.dateRanges.enqueue(DateRangeTexts{QStringLiteral("2805"), QStringLiteral("280531")});
   b.host.dateRanges.enqueue(DateRangeTexts{QStringLiteral("280501"), QStringLiteral("280531")});
   QVERIFY(ymdSerchClick(b.lg, b.app));
-  QCOMPARE(b.host.texts(), QStringList{msg::kDateStartShort6});
+  QCOMPARE(b.host.texts(), QStringList{AnalysisMsg::DateStartShort6});
   QCOMPARE(b.host.dateRangeMdOnly, (QList<bool>{false, false}));
   QCOMPARE(b.lg.maxl, 4);
   QVERIFY(b.lg.menus.ymdSerch);
@@ -339,7 +340,7 @@ void TestTables::allSubjectsStopsOnUnknownSubject()
   const QList<ListEntry> short2 = Subjects({QStringLiteral("10|会費収入|0"), QStringLiteral("20|交通費|0")});
   QCOMPARE(kamokuAllTable(b.lg, b.app, short2), AllSubjectsResult::Refused);
   QCOMPARE(b.host.texts(), (QStringList{QStringLiteral("5行目の交通費（出張）は科目リストにありません。"),
-                                        msg::kSubjectsWrongStop}));
+                                        AnalysisMsg::SubjectsWrongStop}));
   QCOMPARE(b.cells(), before);
   QVERIFY(b.lg.menus.Undo4);
 
@@ -390,7 +391,7 @@ void TestTables::tablesAreViews()
   QCOMPARE(b.cells(), table);
   b.host.shown.clear();
   FileSave1Execute(b.lg, b.app, FileSave1Sender::FileSave1);
-  QCOMPARE(b.host.texts(), QStringList{msg::kTableCannotOverwrite});
+  QCOMPARE(b.host.texts(), QStringList{CommonMsg::TableCannotOverwrite});
   b.host.fileNames.enqueue(QStringLiteral("/tmp/penmoor-never-written/BOOK.CSV"));
   FileSave1Execute(b.lg, b.app, FileSave1Sender::FileSaveAs1);
   QCOMPARE(b.host.texts().last(), LedgerFileMsg::AggregatedSameName);

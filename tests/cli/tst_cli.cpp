@@ -199,7 +199,7 @@ void TestCli::checkReports_data()
                          << 0 << QStringList{};
   QTest::newRow("row without date")
       << Cp932Lines(Book({QStringLiteral("2,,411,会費,,,,会費,,,500,,1500, ,,")})) << 0
-      << QStringList{QStringLiteral("2") + LedgerFileMsg::NoDateTail};
+      << QStringList{LedgerFileMsg::NoDate.arg(2)};
   QTest::newRow("over two billion")
       << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,2000000000,,, ,20260402,")})) << 0
       << QStringList{RecalcMsg::OverLimit};
@@ -208,25 +208,25 @@ void TestCli::checkReports_data()
   QTest::newRow("bad amount") << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,5oo,,, ,20260402,")}))
                               << 1
                               << M::ReadError.split(u'\r') +
-                                     QStringList{M::CauseHead + QStringLiteral("2行目の収入金額「5oo") +
-                                                 M::CauseBadAmountTail};
+                                     QStringList{M::Cause.arg(M::CauseBadAmount.arg(
+                                         QStringLiteral("2行目"), QStringLiteral("収入金額"), QStringLiteral("5oo")))};
   QTest::newRow("bad bytes") << (Cp932Lines({kHeader}) + QByteArray("1,\x81\x20,,\r\n")) << 1
                              << M::ReadError.split(u'\r') +
-                                    QStringList{M::CauseHead + QStringLiteral("1行目") + M::CauseNotCp932Tail};
+                                    QStringList{M::Cause.arg(M::CauseNotCp932.arg(QStringLiteral("1行目")))};
   QTest::newRow("UTF-8") << Book({}).join(QStringLiteral("\r\n")).toUtf8() << 1
-                         << QStringList{M::CauseHead + M::CauseUtf8};
+                         << QStringList{M::Cause.arg(M::CauseUtf8)};
   // Files not in the written form: read as they stand, with a word naming the row.
   QStringList middle = Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")});
   middle.insert(2, middle.last());
   QTest::newRow("grand total row in the middle") << Cp932Lines(middle) << 0
-                                                 << QStringList{QStringLiteral("2") + M::RowsAfterTotalTail};
+                                                 << QStringList{M::RowsAfterTotal.arg(2)};
   QTest::newRow("unbalanced quote")
       << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,\"会費,,,500,,1500, ,20260402,")})) << 0
-      << QStringList{QStringLiteral("2行目") + M::QuoteFaultTail};
+      << QStringList{M::QuoteFault.arg(QStringLiteral("2行目"))};
   QTest::newRow("no header line") << Cp932Lines(Book({}).mid(1)) << 0 << QStringList{M::NoHeaderLine};
   QTest::newRow("impossible date")
       << Cp932Lines(Book({QStringLiteral("2,2026.02.30,411,会費,,,,会費,,,500,,1500, ,20260230,")})) << 0
-      << QStringList{QStringLiteral("2行目") + M::BadDateTail};
+      << QStringList{M::BadDate.arg(QStringLiteral("2行目"))};
 }
 
 void TestCli::checkReports()
@@ -387,7 +387,7 @@ void TestCli::dataFolderIsOnlyRead()
     const Run check = Cli(QStringList{QStringLiteral("check"), ledger} + dataDir);
     QCOMPARE(check.exitCode, 0);
     // A damaged system file is reported, but not kept aside in the data folder.
-    if (kind == QStringLiteral("damaged")) QVERIFY2(check.err.contains(kNoteOpenError), qPrintable(check.err));
+    if (kind == QStringLiteral("damaged")) QVERIFY2(check.err.contains(LedgerTypesMsg::NoteOpenError), qPrintable(check.err));
     else QCOMPARE(check.err, QString());
   }
   QCOMPARE(Snapshot(data), before);

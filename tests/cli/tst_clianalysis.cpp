@@ -113,24 +113,24 @@ void TestCliAnalysis::badInput_data()
   QTest::newRow("table option on sort") << sort
                                         << QStringList{QStringLiteral("--by"), QStringLiteral("date"),
                                                        QStringLiteral("--all-subjects")}
-                                        << QString() << 2 << CliMsg::UnknownOption + QStringLiteral("--all-subjects");
+                                        << QString() << 2 << CliMsg::UnknownOption.arg(QStringLiteral("--all-subjects"));
   QTest::newRow("dates without a dash") << table << dates("20230501") << QString() << 2 << CliMsg::DatesForm;
   QTest::newRow("dates with letters") << table << dates("2023O501-20230531") << QString() << 2
-                                      << msg::kDateStartNotDigits;
-  QTest::newRow("dates too short") << table << dates("230501-0531") << QString() << 2 << msg::kDateEndShort6;
-  QTest::newRow("dates too long") << table << dates("202305011-20230531") << QString() << 2 << msg::kDateStartLong;
-  QTest::newRow("dates empty start") << table << dates("-20230531") << QString() << 2 << msg::kDateStartEmpty;
+                                      << AnalysisMsg::DateStartNotDigits;
+  QTest::newRow("dates too short") << table << dates("230501-0531") << QString() << 2 << AnalysisMsg::DateEndShort6;
+  QTest::newRow("dates too long") << table << dates("202305011-20230531") << QString() << 2 << AnalysisMsg::DateStartLong;
+  QTest::newRow("dates empty start") << table << dates("-20230531") << QString() << 2 << AnalysisMsg::DateStartEmpty;
   QTest::newRow("dates reversed") << table << dates("20230531-20230501") << QString() << 1
-                                  << msg::kNoRowsInDateRange;
+                                  << AnalysisMsg::NoRowsInDateRange;
   QTest::newRow("6-digit range of a Western book") << table << dates("230501-230531") << QString() << 1
-                                                   << msg::kNoRowsInDateRange;
+                                                   << AnalysisMsg::NoRowsInDateRange;
   QTest::newRow("subject no row has") << table << QStringList{QStringLiteral("--subject"), QStringLiteral("交際費")}
-                                      << QString() << 1 << msg::kSubjectNotInData.arg(QStringLiteral("交際費"));
+                                      << QString() << 1 << AnalysisMsg::SubjectNotInData.arg(QStringLiteral("交際費"));
   QTest::newRow("subject of another name only") << table
                                                 << QStringList{QStringLiteral("--subject"), QStringLiteral("交通")}
-                                                << QString() << 1 << msg::kSubjectNotInData.arg(QStringLiteral("交通"));
+                                                << QString() << 1 << AnalysisMsg::SubjectNotInData.arg(QStringLiteral("交通"));
   QTest::newRow("search text of 1000 characters")
-      << table << QStringList{QStringLiteral("--search"), QString(1000, QChar(u'費'))} << QString() << 1 << msg::kNotFound;
+      << table << QStringList{QStringLiteral("--search"), QString(1000, QChar(u'費'))} << QString() << 1 << AnalysisMsg::NotFound;
   QTest::newRow("account not in the list") << table
                                            << QStringList{QStringLiteral("--all-subjects"), QStringLiteral("--join"),
                                                           QStringLiteral("当座預金")}
@@ -148,7 +148,7 @@ void TestCliAnalysis::badInput_data()
                                                       QStringLiteral("定期預金")}
                                        << QStringLiteral("damaged") << 1 << QStringLiteral("定期預金.csv");
   QTest::newRow("subject not in the list") << table << QStringList{QStringLiteral("--all-subjects")}
-                                           << QStringLiteral("list") << 1 << msg::kSubjectsWrongStop;
+                                           << QStringLiteral("list") << 1 << AnalysisMsg::SubjectsWrongStop;
 }
 
 void TestCliAnalysis::badInput()

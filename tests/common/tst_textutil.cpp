@@ -571,7 +571,7 @@ void TestTextUtil::deleteFolder()
   const QString file = dir.filePath(u"plain.txt"_qs);
   writeFile(file, "keep");
   DeleteFolder(file, host);
-  QCOMPARE(host.texts(), QStringList{msg::kFolderDeleteFailed});
+  QCOMPARE(host.texts(), QStringList{CommonMsg::FolderDeleteFailed});
   QCOMPARE(readFile(file), QByteArray("keep"));
 }
 
@@ -592,7 +592,7 @@ void TestTextUtil::deleteFolderRefusesEmptyAndRoot()
   writeFile(u"marker.txt"_qs, "m");
   ScriptedHost host;
   DeleteFolder(folder, host);
-  QCOMPARE(host.texts(), QStringList{msg::kFolderDeleteFailed});
+  QCOMPARE(host.texts(), QStringList{CommonMsg::FolderDeleteFailed});
   QVERIFY(QFileInfo::exists(dir.filePath(u"marker.txt"_qs)));
   QVERIFY(QDir::setCurrent(QDir::tempPath()));
 }

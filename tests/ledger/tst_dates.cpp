@@ -316,31 +316,35 @@ void TestDates::reMakeSeireki_data()
   QTest::addColumn<QString>("question");
   QTest::addColumn<QStringList>("expected");
 
-  const QString tail = DateMsg::RebuildTail;
+  const auto rows = [](const QString& from, const QString& to) { return DateMsg::Rebuild.arg(from, to); };
+  const auto inYear = [](const QString& year, const QString& from, const QString& to) {
+    return DateMsg::RebuildInYear.arg(year, from, to);
+  };
+
   QTest::newRow("Western across the year end")
       << false << "2021" << "" << 0 << 0 << int(mrOk) << QStringList{"12.30|", "12.31|x", "01.04|"}
-      << "2021 年で1～5" + tail << QStringList{"12.30|20211230", "12.31|20211231", "01.04|20220104", "|"};
+      << inYear("2021", "1", "5") << QStringList{"12.30|20211230", "12.31|20211231", "01.04|20220104", "|"};
   QTest::newRow("undated row at the year end")
       << false << "2021" << "" << 0 << 0 << int(mrOk) << QStringList{"12.31|", "|9", "01.04|"}
-      << "2021 年で1～5" + tail << QStringList{"12.31|20211231", "|", "01.04|20220104", "|"};
+      << inYear("2021", "1", "5") << QStringList{"12.31|20211231", "|", "01.04|20220104", "|"};
   QTest::newRow("era 令和 across the year end")
       << true << "03" << EraName::Reiwa << 0 << 0 << int(mrOk) << QStringList{"12.30|", "12.31|", "01.04|"}
-      << "令和03 年で1～5" + tail + DateMsg::RebuildEraHint
+      << inYear("令和03", "1", "5") + DateMsg::RebuildEraHint
       << QStringList{"12.30|20211230", "12.31|20211231", "01.04|20220104", "|"};
   QTest::newRow("era 平成") << true << "30" << EraName::Heisei << 0 << 0 << int(mrOk)
-                          << QStringList{"12.31|", "01.04|", "|"} << "平成30 年で1～5" + tail + DateMsg::RebuildEraHint
+                          << QStringList{"12.31|", "01.04|", "|"} << inYear("平成30", "1", "5") + DateMsg::RebuildEraHint
                           << QStringList{"12.31|20181231", "01.04|20190104", "|", "|"};
   QTest::newRow("era full dates") << true << "04" << EraName::Reiwa << 0 << 0 << int(mrOk)
-                                  << QStringList{"04.04.15|", "04.05.01|1"} << "1～5" + tail
+                                  << QStringList{"04.04.15|", "04.05.01|1"} << rows("1", "5")
                                   << QStringList{"04.04.15|20220415", "04.05.01|20220501", "|", "|"};
   QTest::newRow("Western full dates") << false << "2022" << "" << 0 << 0 << int(mrOk)
-                                      << QStringList{"2022.04.15|", "2023.01.02|"} << "1～5" + tail
+                                      << QStringList{"2022.04.15|", "2023.01.02|"} << rows("1", "5")
                                       << QStringList{"2022.04.15|20220415", "2023.01.02|20230102", "|", "|"};
   QTest::newRow("selected rows only")
       << false << "2021" << "" << 2 << 3 << int(mrOk) << QStringList{"12.30|old", "12.31|", "01.04|", "01.05|old"}
-      << "2021 年で2～3" + tail << QStringList{"12.30|old", "12.31|20211231", "01.04|20220104", "01.05|old"};
+      << inYear("2021", "2", "3") << QStringList{"12.30|old", "12.31|20211231", "01.04|20220104", "01.05|old"};
   QTest::newRow("cancelled") << false << "2021" << "" << 0 << 0 << int(mrCancel) << QStringList{"12.30|old"}
-                             << "2021 年で1～5" + tail << QStringList{"12.30|old", "|", "|", "|"};
+                             << inYear("2021", "1", "5") << QStringList{"12.30|old", "|", "|", "|"};
 }
 
 void TestDates::reMakeSeireki()
@@ -419,9 +423,9 @@ void TestDates::startUpChecks_data()
                                                << "31";
   QTest::newRow("令和 set") << true << EraName::Reiwa << QDate(2022, 6, 15) << "04" << QStringList{} << "04";
   QTest::newRow("empty era year box") << true << EraName::Reiwa << QDate(2022, 6, 15) << ""
-                                      << QStringList{msg::kYearBoxInvalid} << "29";
+                                      << QStringList{CommonMsg::YearBoxInvalid} << "29";
   QTest::newRow("empty Western year box") << false << EraName::Reiwa << QDate(2022, 6, 15) << ""
-                                          << QStringList{msg::kYearBoxInvalid} << "2017";
+                                          << QStringList{CommonMsg::YearBoxInvalid} << "2017";
 }
 
 void TestDates::startUpChecks()

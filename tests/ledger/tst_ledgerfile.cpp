@@ -17,6 +17,7 @@
 #include "ledger/backups.h"
 #include "ledger/ledgerreader.h"
 #include "ledger/lineformat.h"
+#include "common/messages.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/rowmark.h"
 #include "scripted_host.h"
@@ -310,26 +311,26 @@ void TestLedgerFile::badInputKeepsFileAndSays_data()
   const QByteArray good = FileOf(SmallBook());
   QTest::newRow("no final CR LF") << good.left(good.size() - 2) << QString() << 4;
   // Read errors keep their message and add the cause, naming the row as the grid numbers it.
-  const auto cause = [](const QString& text) { return QStringLiteral("\r\r") + M::CauseHead + text; };
+  const auto cause = [](const QString& text) { return QStringLiteral("\r\r") + M::Cause.arg(text); };
   QTest::newRow("bad CP932 in row 3")
       << (FileOf(SmallBook().mid(0, 3)) + QByteArray("3,2026.04.10,,\x81\x7f\x82,,,,x,,,,2000,,  ,20260410,\r\n") +
           FileOf(SmallBook().mid(4)))
-      << M::ReadError + cause(QStringLiteral("3行目") + M::CauseNotCp932Tail) << 3;
+      << M::ReadError + cause(M::CauseNotCp932.arg(QStringLiteral("3行目"))) << 3;
   QByteArray longLine = Cp932(QStringLiteral("3,2026.04.10,,長,,,,")) + QByteArray(1024 * 1024, 'x') +
                         QByteArray(",,,,2000,,  ,20260410,\r\n");
   QTest::newRow("1 MB line") << (FileOf(SmallBook().mid(0, 3)) + longLine + FileOf(SmallBook().mid(4))) << QString()
                              << 4;
   QStringList wide = SmallBook();
   wide[2] = wide.at(2) + QStringLiteral("x,y,z,");
-  QTest::newRow("more than 15 fields") << FileOf(wide) << (QStringLiteral("2") + M::TooManyFieldsTail) << 4;
+  QTest::newRow("more than 15 fields") << FileOf(wide) << M::TooManyFields.arg(2) << 4;
   // Nothing to read: said so, and a new sheet stands in at start-up.
-  const QString broken = M::BrokenFileHead + QStringLiteral("book.csv") + M::BrokenFileTail;
+  const QString broken = M::BrokenFile.arg(QStringLiteral("book.csv"));
   QTest::newRow("header only") << FileOf({kHeader}) << QString() << 1;
   QTest::newRow("header, then bad bytes") << (FileOf({kHeader}) + QByteArray("1,\x82\r\n"))
-                                         << M::ReadError + cause(QStringLiteral("1行目") + M::CauseNotCp932Tail) << 1;
+                                         << M::ReadError + cause(M::CauseNotCp932.arg(QStringLiteral("1行目"))) << 1;
   QTest::newRow("bad bytes in the header")
       << (QByteArray("0,\x82\r\n") + FileOf(SmallBook().mid(1)))
-      << broken + cause(M::HeaderRow + M::CauseNotCp932Tail) << 14;
+      << broken + cause(M::CauseNotCp932.arg(M::HeaderRow)) << 14;
   // Whole files in another encoding: nothing is read, the previous sheet (here a new one) stays.
   QTest::newRow("UTF-8") << SmallBook().join(QStringLiteral("\r\n")).toUtf8() << broken + cause(M::CauseUtf8) << 14;
   QTest::newRow("UTF-8 with byte order mark") << QByteArray("\xEF\xBB\xBF" "0,a,\r\n1,2026.04.01,\r\n")
@@ -365,8 +366,9 @@ void TestLedgerFile::nonNumericAmountKeptAndReported()
   lines[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,文具,,,,2千,13000, ,20260410,");
   fx.write(lines);
   fx.open();
-  QVERIFY2(fx.host.texts().contains(M::ReadError + QStringLiteral("\r\r") + M::CauseHead + QStringLiteral("3行目の支出金額「2千") +
-                                    M::CauseBadAmountTail),
+  QVERIFY2(fx.host.texts().contains(M::ReadError + QStringLiteral("\r\r") +
+                                    M::Cause.arg(M::CauseBadAmount.arg(QStringLiteral("3行目"), QStringLiteral("支出金額"),
+                                                                       QStringLiteral("2千")))),
            qPrintable(fx.host.texts().join(u'|')));
   QCOMPARE(fx.lg.cell(colExpense, 3), QStringLiteral("2千"));
   QCOMPARE(fx.lg.cell(colMark, 4), Mark::NGK);
@@ -438,7 +440,7 @@ void TestLedgerFile::eraQuestionForMissingSign()
   fx.host.answers.enqueue(answer);
   fx.open();
   QCOMPARE(fx.host.texts().value(0),
-           M::HeiseiQuestionHead + QStringLiteral("book.csv") + M::HeiseiQuestionTail);
+           M::HeiseiQuestion.arg(QStringLiteral("book.csv")));
   QCOMPARE(fx.lg.cell(colSign, 1), sign);
   QCOMPARE(fx.lg.SaveOn, true);
   QCOMPARE(fx.lg.gengouBox, era);
@@ -468,7 +470,7 @@ void TestLedgerFile::readerAsksNothing()
   ApplyFileSettings(fx.app.com, info);
   QCOMPARE(fx.app.com.useWareki(), u'1');
   ShowReadMessages(fx.lg, fx.app, fx.path, info);
-  QCOMPARE(fx.host.texts(), QStringList{QStringLiteral("2行目") + M::QuoteFaultTail});
+  QCOMPARE(fx.host.texts(), QStringList{M::QuoteFault.arg(QStringLiteral("2行目"))});
 }
 
 void TestLedgerFile::saveWarnsAboutDateAndSign()
@@ -480,7 +482,7 @@ void TestLedgerFile::saveWarnsAboutDateAndSign()
   fx.lg.cell(colSign, 3).clear();
   const bool saved = FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
   QCOMPARE(fx.host.texts(),
-           (QStringList{QStringLiteral("2") + M::NoDateTail, QStringLiteral("3") + M::NoSignTail}));
+           (QStringList{M::NoDate.arg(2), M::NoSign.arg(3)}));
   QCOMPARE(saved, true);
 }
 
@@ -495,7 +497,7 @@ void TestLedgerFile::saveRefusals_data()
   QTest::newRow("sorted overwrite") << int(FileSave1Sender::FileSave1) << true << true << QString()
                                     << M::SortedNoOverwrite;
   QTest::newRow("aggregated overwrite") << int(FileSave1Sender::SaveAsButton) << false << false << QString()
-                                        << M::AggregatedNoOverwrite;
+                                        << CommonMsg::TableCannotOverwrite;
   QTest::newRow("aggregated same name") << int(FileSave1Sender::FileSaveAs1) << false << false
                                         << QStringLiteral("BOOK.CSV") << M::AggregatedSameName;
   QTest::newRow("sorted same name") << int(FileSave1Sender::FileSaveAs1) << true << true << QStringLiteral("book.csv")
@@ -619,7 +621,7 @@ void TestLedgerFile::saveAsAndAskSave()
   fx.lg.SaveOn = true;
   // AskSave: いいえ is the default and drops nothing itself.
   QCOMPARE(AskSave(fx.lg, fx.app), false);
-  QCOMPARE(fx.host.texts(), QStringList{M::AskSaveChanges});
+  QCOMPARE(fx.host.texts(), QStringList{CommonMsg::AskSaveChanges});
   // はい, then a cancelled save dialog: the save did not complete.
   fx.host.answers.enqueue(mrYes);
   fx.host.fileNames.enqueue(QString());
@@ -653,7 +655,7 @@ void TestLedgerFile::openChecks_data()
 {
   QTest::addColumn<QString>("chosen");
   QTest::addColumn<QString>("message");
-  QTest::newRow("wrong extension") << QStringLiteral("notes.txt") << (QStringLiteral("現金出納帳") + M::WrongKindTail);
+  QTest::newRow("wrong extension") << QStringLiteral("notes.txt") << M::WrongKind.arg(QStringLiteral("現金出納帳"));
   QTest::newRow("csv is read") << QStringLiteral("second.csv") << QString();
 }
 
@@ -683,7 +685,7 @@ void TestLedgerFile::missingFileMakesNewSheet()
 {
   Fixture fx;
   fx.open();
-  QCOMPARE(fx.host.texts(), QStringList{M::FileMissingHead + QStringLiteral("book.csv") + M::FileMissingTail});
+  QCOMPARE(fx.host.texts(), QStringList{M::FileMissing.arg(QStringLiteral("book.csv"))});
   QCOMPARE(fx.lg.Sinki, true);
   QCOMPARE(fx.lg.maxl, 14);
   QVERIFY(!QFileInfo::exists(fx.path));
@@ -810,7 +812,7 @@ void TestLedgerFile::depositBookOpenAndSave()
 
   fx.host.fileNames.enqueue(other);
   FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::FileOpen1);
-  QCOMPARE(fx.host.texts(), QStringList{other + M::NotDepositTail});
+  QCOMPARE(fx.host.texts(), QStringList{M::NotDeposit.arg(other)});
 
   fx.host.shown.clear();
   fx.host.fileNames.enqueue(bank);
@@ -964,7 +966,7 @@ void TestLedgerFile::impossibleDateKeptAndNamed()
   fx.write(lines);
   Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'0');
   fx.open();
-  QCOMPARE(fx.host.texts(), QStringList{QStringLiteral("2行目、3行目") + M::BadDateTail});
+  QCOMPARE(fx.host.texts(), QStringList{M::BadDate.arg(QStringLiteral("2行目、3行目"))});
   QCOMPARE(fx.lg.cell(colDate, 2), QStringLiteral("2026.02.30"));
   QCOMPARE(fx.lg.cell(colDate, 3), QStringLiteral("2026.04.31"));
   QCOMPARE(fx.lg.cell(colSign, 3), QString());
@@ -1014,8 +1016,7 @@ void TestLedgerFile::refusedSaveKeepsBackupAndNamesRow()
   const bool saved = FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1);
   const QString ch = text.right(text.endsWith(QStringLiteral("😀")) ? 2 : 1);
   const QString refused = row == 0 ? text.mid(1, 1) : ch;
-  QCOMPARE(fx.host.texts(), (QStringList{M::ConfirmOverwrite, M::UnholdableHead + refused + M::UnholdableMiddle + where +
-                                                                  M::UnholdableTail}));
+  QCOMPARE(fx.host.texts(), (QStringList{M::ConfirmOverwrite, M::Unholdable.arg(refused, where)}));
   QCOMPARE(saved, false);
   QCOMPARE(FileBytes(fx.path), before);
   QCOMPARE(FileBytes(bak), QByteArray("older generation"));
@@ -1088,21 +1089,21 @@ void TestLedgerFile::malformedLedgersWarn_data()
   const QString total = SmallBook().last();
   QStringList middle = SmallBook();
   middle.insert(3, total);
-  QTest::newRow("grand total row in the middle") << middle << (QStringLiteral("3") + M::RowsAfterTotalTail) << 4
+  QTest::newRow("grand total row in the middle") << middle << M::RowsAfterTotal.arg(3) << 4
                                                  << int(colTekiyou) << QStringLiteral("文具");
   QStringList noEnd = middle.mid(0, 5);
   QTest::newRow("total mark in the middle, none at the end")
-      << noEnd << (QStringLiteral("3") + M::RowsAfterTotalTail) << 4 << int(colTekiyou) << QStringLiteral("文具");
+      << noEnd << M::RowsAfterTotal.arg(3) << 4 << int(colTekiyou) << QStringLiteral("文具");
   QTest::newRow("no header line") << SmallBook().mid(1) << M::NoHeaderLine << 1 << int(colTekiyou)
                                   << QStringLiteral("４月分,会費");
   QStringList unclosed = SmallBook();
   unclosed[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,\"文具,,,,2000,13000, ,20260410,");
   // The rest of the line is one field: eight fields, the oldest layout, the rest in the mark.
-  QTest::newRow("unbalanced quote") << unclosed << (QStringLiteral("3行目") + M::QuoteFaultTail) << 3
+  QTest::newRow("unbalanced quote") << unclosed << M::QuoteFault.arg(QStringLiteral("3行目")) << 3
                                     << int(colMark) << QStringLiteral("文具,,,,2000,13000, ,20260410,");
   QStringList after = SmallBook();
   after[3] = QStringLiteral("3,2026.04.10,,消耗品費,,,,\"特売\"品,,,,2000,13000, ,20260410,");
-  QTest::newRow("text after a closing quote") << after << (QStringLiteral("3行目") + M::QuoteFaultTail) << 3
+  QTest::newRow("text after a closing quote") << after << M::QuoteFault.arg(QStringLiteral("3行目")) << 3
                                               << int(colTekiyou) << QStringLiteral("\"特売\"品");
 }
 
@@ -1128,8 +1129,8 @@ void TestLedgerFile::unreadableFileSaysWhy()
   fx.write(SmallBook());
   QVERIFY(QFile::setPermissions(fx.path, QFileDevice::WriteOwner));
   fx.open();
-  QCOMPARE(fx.host.texts().value(0), M::BrokenFileHead + QStringLiteral("book.csv") + M::BrokenFileTail +
-                                         QStringLiteral("\r\r") + M::CauseHead + M::CauseNoPermission);
+  QCOMPARE(fx.host.texts().value(0), M::BrokenFile.arg(QStringLiteral("book.csv")) + QStringLiteral("\r\r") +
+                                         M::Cause.arg(M::CauseNoPermission));
   QCOMPARE(fx.lg.Sinki, true);
 }
 
@@ -1192,7 +1193,7 @@ void TestLedgerFile::saveWarnsOnlyAboutEntryRows()
   fx.lg.cell(colMark, 3) = mark;
   fx.lg.cell(colExpense, 3) = QStringLiteral("2,000");
   FileSave1Execute(fx.lg, fx.app, FileSave1Sender::Form1);
-  QCOMPARE(fx.host.texts(), warns ? QStringList{QStringLiteral("3") + M::NoDateTail} : QStringList());
+  QCOMPARE(fx.host.texts(), warns ? QStringList{M::NoDate.arg(3)} : QStringList());
 }
 
 void TestLedgerFile::olderHeaderIsSavedWithEveryTitle()
@@ -1251,7 +1252,7 @@ void TestLedgerFile::depositNewAndOpenByFileName()
   fx.lg.SaveOn = false;
   fx.host.fileNames.enqueue(other);
   FileOpen1Execute(fx.lg, fx.app, FileOpen1Sender::FileOpen1);
-  QCOMPARE(fx.host.texts(), QStringList{other + M::NotDepositTail});
+  QCOMPARE(fx.host.texts(), QStringList{M::NotDeposit.arg(other)});
 }
 
 int main(int argc, char** argv)

@@ -89,7 +89,7 @@ void TestListCommands::lookupOnEnter_data()
   QTest::addColumn<QString>("after");
   QTest::addColumn<QStringList>("messages");
   QTest::newRow("subject code found: the name, the code stays") << int(colKcode) << "102|||" << "102|雑収入||" << QStringList{};
-  QTest::newRow("subject code not found: emptied") << int(colKcode) << "999|前||" << "|前||" << QStringList{kNotFound};
+  QTest::newRow("subject code not found: emptied") << int(colKcode) << "999|前||" << "|前||" << QStringList{ListsMsg::NotFound};
   QTest::newRow("empty subject code: nothing") << int(colKcode) << "|前||" << "|前||" << QStringList{};
   QTest::newRow("row number in the subject column") << int(colKamoku) << "|2||" << "102|雑収入||" << QStringList{};
   QTest::newRow("row number past the list: nothing") << int(colKamoku) << "|3||" << "|3||" << QStringList{};
@@ -97,7 +97,7 @@ void TestListCommands::lookupOnEnter_data()
   QTest::newRow("not a number: nothing") << int(colKamoku) << "|2a||" << "|2a||" << QStringList{};
   QTest::newRow("description code in its column") << int(colTcode) << "||7|" << "||7|電気料" << QStringList{};
   QTest::newRow("description code from the description column") << int(colTekiyou) << "||8|" << "||8|会費" << QStringList{};
-  QTest::newRow("description code not found") << int(colTcode) << "||5|" << "|||" << QStringList{kNotFound};
+  QTest::newRow("description code not found") << int(colTcode) << "||5|" << "|||" << QStringList{ListsMsg::NotFound};
   QTest::newRow("description present: no lookup") << int(colTcode) << "||7|手書き" << "||7|手書き" << QStringList{};
   QTest::newRow("other columns: nothing") << int(colMemo) << "102|||" << "102|||" << QStringList{};
 }
@@ -260,7 +260,7 @@ void TestListCommands::kamokuAuto()
     lg_.cell(colKamoku, r) = f[1];
   }
   QVERIFY(KamokuAuto(lg_, kamoku, host_));
-  QCOMPARE(host_.texts(), QStringList{kKamokuAutoAsk});
+  QCOMPARE(host_.texts(), QStringList{ListsMsg::KamokuAutoAsk});
   QCOMPARE(ColumnTexts(lg_, colKcode), codes);
 }
 
@@ -288,12 +288,12 @@ void TestListCommands::addTekiyou_data()
       << "\"    1\",7,電気料,,3\r\n,,電話,通信費,\r\n";
   QTest::newRow("already there, whatever its subject")
       << QStringLiteral("電気料") << QStringList{}
-      << QStringList{"「電気料」 を摘要リストに登録します。", kTekiyouExists} << "1,7,電気料,,3\r\n";
+      << QStringList{"「電気料」 を摘要リストに登録します。", ListsMsg::TekiyouExists} << "1,7,電気料,,3\r\n";
   QTest::newRow("cancelled") << QString() << QStringList{"2"} << QStringList{"「電話 代」 を摘要リストに登録します。"}
                              << "1,7,電気料,,3\r\n";
   QTest::newRow("a character the list cannot hold")
       << QStringLiteral("電話🍣") << QStringList{}
-      << QStringList{"「電話🍣」 を摘要リストに登録します。", kListUnholdable.arg(QStringLiteral("🍣"))} << "1,7,電気料,,3\r\n";
+      << QStringList{"「電話🍣」 を摘要リストに登録します。", ListsMsg::ListUnholdable.arg(QStringLiteral("🍣"))} << "1,7,電気料,,3\r\n";
 }
 
 void TestListCommands::addTekiyou()
@@ -324,7 +324,7 @@ void TestListCommands::addTekiyouKeepsPartReadFile()
   host_.shown.clear();
   lg_.cell(colTekiyou, 2) = QStringLiteral("会費");
   QVERIFY(AddTekiyou(lg_, tekiyou, p, {}, host_));
-  QCOMPARE(host_.texts().last(), kTekiyouNotWritten);
+  QCOMPARE(host_.texts().last(), ListsMsg::TekiyouNotWritten);
   QCOMPARE(tekiyou.rows.last()[lfName], QStringLiteral("会費"));
   QCOMPARE(ReadFileBytes(p), bytes);
 }
@@ -337,7 +337,7 @@ void TestListCommands::addTekiyouLoadsListFirst()
   LoadedList tekiyou;
   lg_.cell(colTekiyou, 2) = QStringLiteral("電気料");
   QVERIFY(!AddTekiyou(lg_, tekiyou, p, {}, host_));
-  QCOMPARE(host_.texts().last(), kTekiyouExists);
+  QCOMPARE(host_.texts().last(), ListsMsg::TekiyouExists);
   lg_.cell(colTekiyou, 2) = QStringLiteral("会費");
   QVERIFY(AddTekiyou(lg_, tekiyou, p, {}, host_));
   QCOMPARE(ReadFileBytes(p), Cp932(QStringLiteral("\"    1\",7,電気料,,3\r\n,,会費,,\r\n")));

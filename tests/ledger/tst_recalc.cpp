@@ -222,7 +222,7 @@ void TestRecalc::missingPeriodTotalIsReported()
   b.setRows({"TKR|100||100", "|50||", " |||", "TKR|||", "TGK|||", "NGK|||"});
   QCOMPARE(b.lg.useGoukei, true);
   QCOMPARE(b.recalc(), false);
-  QCOMPARE(b.host.texts(), QStringList{RecalcMsg::NoPeriodTotalHead + "2" + RecalcMsg::NoPeriodTotalTail});
+  QCOMPARE(b.host.texts(), QStringList{RecalcMsg::NoPeriodTotal.arg(2)});
 }
 
 void TestRecalc::overLimit_data()
@@ -275,7 +275,7 @@ void TestRecalc::rowFault()
   Book b;
   b.setRows(rows);
   QCOMPARE(b.recalc(), true);
-  QCOMPARE(b.host.texts(), QStringList{QString::number(faultRow) + RecalcMsg::RowFault});
+  QCOMPARE(b.host.texts(), QStringList{RecalcMsg::RowFault.arg(faultRow)});
   QCOMPARE(b.rows(), expected);
 }
 
@@ -531,7 +531,7 @@ void TestRecalc::priceQtyFaultsChangeNothing_data()
   QTest::newRow("divide by a quantity of 0") << 1 << "1000" << "0" << QStringList{};
   QTest::newRow("divide by a quantity that reads as 0") << 1 << "1000" << "x" << QStringList{};
   QTest::newRow("product beyond the amount range")
-      << 0 << "900000000000000" << "900000" << QStringList{"2" + RecalcMsg::RowFault};
+      << 0 << "900000000000000" << "900000" << QStringList{RecalcMsg::RowFault.arg(2)};
 }
 
 void TestRecalc::priceQtyFaultsChangeNothing()

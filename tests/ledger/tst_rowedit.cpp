@@ -184,7 +184,7 @@ void TestRowEdit::rowLimit()
   RunLedgerCommand(command, d.lg, d.app);
 
   if (refused) {
-    QCOMPARE(d.host.texts(), QStringList({msg::kMaxRowReached}));
+    QCOMPARE(d.host.texts(), QStringList({CommonMsg::MaxRowReached}));
     QCOMPARE(AllCells(d.lg), before);
   } else {
     QCOMPARE(d.host.texts(), QStringList());
@@ -203,20 +203,20 @@ void TestRowEdit::refusals_data()
   QTest::addColumn<QString>("message");
 
   QTest::newRow("行の削除 of the carry row") << LedgerCommand::DeleteLine << QChar(u'1') << 1 << Sel(1, 1, 1, 1)
-                                            << Mark::TKR << msg::kCarryRowUndeletable;
+                                            << Mark::TKR << RowEditMsg::CarryRowUndeletable;
   QTest::newRow("切り取り of the yearly carry row") << LedgerCommand::CutRows << QChar(u'0') << 1 << Sel(1, 1, 14, 2)
-                                                  << Mark::NKR << msg::kCarryRowUndeletable;
+                                                  << Mark::NKR << RowEditMsg::CarryRowUndeletable;
   QTest::newRow("切り取り of cells of the daily carry row") << LedgerCommand::CutCells << QChar(u'2') << 1
-                                                          << Sel(7, 1, 12, 1) << Mark::HKR << msg::kCarryRowUndeletable;
+                                                          << Sel(7, 1, 12, 1) << Mark::HKR << RowEditMsg::CarryRowUndeletable;
   // Dragging whole rows upward leaves the cursor below the carry row.
   QTest::newRow("rows dragged up onto the carry row") << LedgerCommand::CutRows << QChar(u'1') << 3 << Sel(1, 1, 14, 3)
-                                                      << Mark::TKR << msg::kCarryRowUndeletable;
+                                                      << Mark::TKR << RowEditMsg::CarryRowUndeletable;
   QTest::newRow("月の合計・累計 on a dated row") << LedgerCommand::MonthTotals << QChar(u'1') << 3 << Sel(1, 3, 1, 3)
-                                               << Mark::TKR << msg::kNotOnThisRow;
+                                               << Mark::TKR << PeriodsMsg::NotOnThisRow;
   QTest::newRow("日の合計・累計 on a dated row") << LedgerCommand::DayTotals << QChar(u'2') << 2 << Sel(1, 2, 1, 2)
-                                               << Mark::HKR << msg::kNotOnThisRow;
+                                               << Mark::HKR << PeriodsMsg::NotOnThisRow;
   QTest::newRow("次月の新ページを作成 in a yearly book") << LedgerCommand::NewPage << QChar(u'0') << 7
-                                                       << Sel(1, 7, 1, 7) << Mark::NKR << msg::kNotWithYearlyClosing;
+                                                       << Sel(1, 7, 1, 7) << Mark::NKR << PeriodsMsg::NotWithYearlyClosing;
 }
 
 void TestRowEdit::refusals()
@@ -258,7 +258,7 @@ void TestRowEdit::pasteWholeRowsOutsideDateColumnIsRefused()
 
   EditPaste1Execute(d.lg, d.app);
 
-  QCOMPARE(d.host.texts(), QStringList({msg::kPasteNeedsDateColumn}));
+  QCOMPARE(d.host.texts(), QStringList({RowEditMsg::PasteNeedsDateColumn}));
   QCOMPARE(AllCells(d.lg), before);
 }
 
@@ -749,7 +749,7 @@ void TestRowEdit::showStartAfterEdits()
 
   ShowStartClick(d.lg, d.app);
 
-  QCOMPARE(d.host.texts().value(0), msg::kAskSaveChanges);
+  QCOMPARE(d.host.texts().value(0), CommonMsg::AskSaveChanges);
   if (!restored) {
     // The save attempt recomputes the table it shows; the rows stay those of the edits.
     QCOMPARE(ColumnTexts(d.lg, colTekiyou), editedTexts);
@@ -793,7 +793,7 @@ void TestRowEdit::showStartReturnsToTheOpenedFile()
 
   ShowStartClick(d.lg, d.app);
 
-  QCOMPARE(d.host.texts(), QStringList({msg::kAskSaveChanges}));
+  QCOMPARE(d.host.texts(), QStringList({CommonMsg::AskSaveChanges}));
   QCOMPARE(AllCells(d.lg), opened);
 }
 

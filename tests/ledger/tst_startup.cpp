@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "common/codec.h"
+#include "common/messages.h"
 #include "app/app.h"
 #include "ledger/screensettings.h"
 #include "ledger/dates_messages.h"
@@ -148,7 +149,7 @@ void TestStartup::oldOpenFromHistory()
   fx.lg.menus.Cash1 = false;
   fx.lg.menus.Deposit1 = true;
   OldOpen1Click(fx.lg, fx.app, 1);
-  QCOMPARE(fx.host.texts(), QStringList{StartupMsg::NotInDeposit});
+  QCOMPARE(fx.host.texts(), QStringList{CommonMsg::NotInDepositBook});
   QCOMPARE(fx.lg.tempPathName, b);
 }
 
@@ -187,7 +188,7 @@ void TestStartup::closeQuery_data()
   QTest::addColumn<bool>("closes");
   QTest::addColumn<bool>("written"); // the ledger file was saved
   QTest::addColumn<QStringList>("messages");
-  const QString ask = LedgerFileMsg::AskSaveChanges;
+  const QString ask = CommonMsg::AskSaveChanges;
   const QString print = StartupMsg::PrintNotTested;
   QTest::newRow("unchanged") << false << 15 << 0 << true << false << QStringList{print};
   QTest::newRow("キャンセル stays") << true << 15 << int(mrCancel) << false << false << QStringList{ask};

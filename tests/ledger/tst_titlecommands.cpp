@@ -135,7 +135,7 @@ void TestTitleCommands::titleLabelClick()
 {
   ScriptedHost host;
   KamokuTextClick(host);
-  QCOMPARE(host.texts(), QStringList{kTitleLabelClicked});
+  QCOMPARE(host.texts(), QStringList{LedgerTypesMsg::TitleLabelClicked});
 }
 
 QTEST_GUILESS_MAIN(TestTitleCommands)

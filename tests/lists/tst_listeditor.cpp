@@ -165,7 +165,7 @@ void TestListEditor::missingFile()
   ListEditor ed(ListKind::Tekiyou);
   ListEditorPlace pl = place(ListKind::Tekiyou);
   OpenListEditor(ed, pl, {});
-  QCOMPARE(host_.texts(), QStringList{kTekiyouEditorMissing});
+  QCOMPARE(host_.texts(), QStringList{ListsMsg::TekiyouEditorMissing});
   QVERIFY(ed.rows.isEmpty());
   QVERIFY(ed.useFileName.isEmpty());
   QVERIFY(!QFileInfo::exists(path(QStringLiteral("Tekiyou.tkd"))));
@@ -229,7 +229,7 @@ void TestListEditor::openChecksKindAndAsksToSave()
   host_.fileNames.enqueue(path(QStringLiteral("x.tkd")));
   host_.answers.enqueue(mrNo);
   QVERIFY(!EditorOpen(ed, pl));
-  QCOMPARE(host_.texts(), (QStringList{kListAskSave, QStringLiteral("現金出納帳以外が指定されました。")}));
+  QCOMPARE(host_.texts(), (QStringList{ListsMsg::ListAskSave, QStringLiteral("現金出納帳以外が指定されました。")}));
   QCOMPARE(Cells(ed), QStringList{QStringLiteral("1|b|1")});
   // Yes saves first, then the chosen list is shown and becomes the list in use.
   host_.shown.clear();
@@ -249,10 +249,10 @@ void TestListEditor::useList_data()
   QTest::addColumn<int>("answer");
   QTest::addColumn<QStringList>("messages");
   QTest::addColumn<bool>("made");
-  QTest::newRow("never saved") << false << false << int(mrOk) << QStringList{kListNotSaved} << false;
-  QTest::newRow("removable drive") << true << true << int(mrOk) << QStringList{kNoRemovableList} << false;
-  QTest::newRow("cancelled") << true << false << int(mrCancel) << QStringList{kTekiyouUseAsk} << false;
-  QTest::newRow("made the standard list") << true << false << int(mrOk) << QStringList{kTekiyouUseAsk} << true;
+  QTest::newRow("never saved") << false << false << int(mrOk) << QStringList{ListsMsg::ListNotSaved} << false;
+  QTest::newRow("removable drive") << true << true << int(mrOk) << QStringList{ListsMsg::NoRemovableList} << false;
+  QTest::newRow("cancelled") << true << false << int(mrCancel) << QStringList{ListsMsg::TekiyouUseAsk} << false;
+  QTest::newRow("made the standard list") << true << false << int(mrOk) << QStringList{ListsMsg::TekiyouUseAsk} << true;
 }
 
 void TestListEditor::useList()
@@ -289,17 +289,17 @@ void TestListEditor::close_data()
   const QString dup = QStringLiteral("1,10,a,1,\r\n2,10,b,1,\r\n3,20,c,1,\r\n4,20,d,1,\r\n");
   QTest::newRow("two duplicate pairs: two messages, stays open")
       << dup << int(mrYes) << false
-      << QStringList{kListAskSave, QStringLiteral("1行と2行のコードが重複しています。"), QStringLiteral("3行と4行のコードが重複しています。")}
+      << QStringList{ListsMsg::ListAskSave, QStringLiteral("1行と2行のコードが重複しています。"), QStringLiteral("3行と4行のコードが重複しています。")}
       << dup;
   QTest::newRow("three of one code: a message per row that has a later one")
       << QStringLiteral("1,10,a,1,\r\n2,10,b,1,\r\n3,10,c,1,\r\n") << int(mrYes) << false
-      << QStringList{kListAskSave, QStringLiteral("1行と2行のコードが重複しています。"), QStringLiteral("2行と3行のコードが重複しています。")}
+      << QStringList{ListsMsg::ListAskSave, QStringLiteral("1行と2行のコードが重複しています。"), QStringLiteral("2行と3行のコードが重複しています。")}
       << QStringLiteral("1,10,a,1,\r\n2,10,b,1,\r\n3,10,c,1,\r\n");
   QTest::newRow("empty codes are no duplicates: saved")
-      << QStringLiteral("1,,a,1,\r\n2,,b,,\r\n") << int(mrYes) << true << QStringList{kListAskSave}
+      << QStringLiteral("1,,a,1,\r\n2,,b,,\r\n") << int(mrYes) << true << QStringList{ListsMsg::ListAskSave}
       << QStringLiteral("1,,a,1,\r\n2,,b,1,\r\n");
-  QTest::newRow("No closes without saving") << dup << int(mrNo) << true << QStringList{kListAskSave} << dup;
-  QTest::newRow("Cancel stays open") << dup << int(mrCancel) << false << QStringList{kListAskSave} << dup;
+  QTest::newRow("No closes without saving") << dup << int(mrNo) << true << QStringList{ListsMsg::ListAskSave} << dup;
+  QTest::newRow("Cancel stays open") << dup << int(mrCancel) << false << QStringList{ListsMsg::ListAskSave} << dup;
 }
 
 void TestListEditor::close()
@@ -356,7 +356,7 @@ void TestListEditor::wrongSubjectStopsClose()
   QVERIFY(EditorClose(ed, pl, memory));
   ed.modified = true;
   QVERIFY(!EditorClose(ed, pl, memory));
-  QCOMPARE(host_.texts(), QStringList{kWrongKamokuName.arg(3)});
+  QCOMPARE(host_.texts(), QStringList{ListsMsg::WrongKamokuName.arg(3)});
   QVERIFY(host_.texts().first().startsWith(QStringLiteral("3 行目の［科目名］が間違っています。\r\r")));
   QCOMPARE(ed.row, 3);
   QCOMPARE(ed.col, 3);
@@ -406,7 +406,7 @@ void TestListEditor::pasteWholeRowsNeedsColumn1()
   ListEditor ed = opened(ListKind::Tekiyou, QStringLiteral("1,1,a,,\r\n2,2,b,,\r\n"));
   EditorCopy(ed, {1, 1, 3, 1}, host_, false);
   QVERIFY(!EditorPaste(ed, {2, 2, 2, 2}, host_));
-  QCOMPARE(host_.texts(), QStringList{kPasteWholeRows});
+  QCOMPARE(host_.texts(), QStringList{ListsMsg::PasteWholeRows});
   QCOMPARE(Cells(ed), (QStringList{"1|a|", "2|b|"}));
 }
 
@@ -478,7 +478,7 @@ void TestListEditor::unholdableRefused()
   const QByteArray before = ReadFileBytes(ed.useFileName);
   QVERIFY(!EditorSetCell(ed, lfName, 1, QStringLiteral("寿司🍣"), host_));
   QVERIFY(!EditorSetCell(ed, lfName, 1, QStringLiteral("Ωx한"), host_));
-  QCOMPARE(host_.texts(), (QStringList{kListUnholdable.arg(QStringLiteral("🍣")), kListUnholdable.arg(QStringLiteral("한"))}));
+  QCOMPARE(host_.texts(), (QStringList{ListsMsg::ListUnholdable.arg(QStringLiteral("🍣")), ListsMsg::ListUnholdable.arg(QStringLiteral("한"))}));
   QCOMPARE(ed.rows[0][lfName], QStringLiteral("a"));
   QVERIFY(!ed.modified);
   // Look-alikes the file holds are taken in their held form.
@@ -497,7 +497,7 @@ void TestListEditor::manyEntries()
   ListEditor ed = opened(ListKind::Kamoku, text);
   QCOMPARE(ed.rows.size(), 10000);
   QVERIFY(!EditorAddRow(ed, host_));
-  QCOMPARE(host_.texts(), QStringList{kKamokuRowLimit});
+  QCOMPARE(host_.texts(), QStringList{ListsMsg::KamokuRowLimit});
   const QByteArray bytes = ReadFileBytes(ed.useFileName);
   // Closing unchanged writes nothing; the whole list is kept by a save.
   ListEditorPlace pl = place(ListKind::Kamoku);

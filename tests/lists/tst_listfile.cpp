@@ -189,8 +189,8 @@ void TestListFile::partReadListKeepsEntriesAndFile()
   QCOMPARE(Show(list.rows), (QStringList{QStringLiteral("1|101|会費|1|5"), QStringLiteral("2|102|寄付|1|")}));
   QVERIFY(!list.complete);
   QCOMPARE(host_.shown.size(), 1);
-  QVERIFY(host_.shown.at(0).text.startsWith(kKamokuReadFailed + u'\r'));
-  QVERIFY(host_.shown.at(0).text.endsWith(kListPartShown));
+  QVERIFY(host_.shown.at(0).text.startsWith(ListsMsg::KamokuReadFailed + u'\r'));
+  QVERIFY(host_.shown.at(0).text.endsWith(ListsMsg::ListPartShown));
   // Counting a pick must not cut the file down to what could be read.
   QVERIFY(CountUse(list, 0, host_));
   QCOMPARE(list.rows[0][lfCount], QStringLiteral("6"));
@@ -234,7 +234,7 @@ void TestListFile::countUse()
   LoadedList list;
   QVERIFY(LoadList(list, static_cast<ListKind>(kind), p, host_));
   QVERIFY(CountUse(list, picked, host_));
-  QCOMPARE(host_.texts(), overflowMessage ? QStringList{kCountOverflow} : QStringList{});
+  QCOMPARE(host_.texts(), overflowMessage ? QStringList{ListsMsg::CountOverflow} : QStringList{});
   QCOMPARE(ReadFileBytes(p), Cp932(after));
 }
 

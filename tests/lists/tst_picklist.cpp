@@ -178,7 +178,7 @@ void TestPickList::pick_data()
       << QStringLiteral("\"    1\",5,a,1,8\r\n\"    2\",5,b,1,7\r\n") << QStringList{};
   QTest::newRow("past the limit every count is emptied")
       << int(ListKind::Kamoku) << false << QStringLiteral("1,1,a,1,2147483001\r\n2,2,b,1,4\r\n") << 1 << "1" << "a"
-      << QStringLiteral("\"    1\",1,a,1,\r\n\"    2\",2,b,1,\r\n") << QStringList{kCountOverflow};
+      << QStringLiteral("\"    1\",1,a,1,\r\n\"    2\",2,b,1,\r\n") << QStringList{ListsMsg::CountOverflow};
   QTest::newRow("2147483000 goes to 2147483001")
       << int(ListKind::Kamoku) << false << QStringLiteral("1,1,a,1,2147483000\r\n") << 1 << "1" << "a"
       << QStringLiteral("\"    1\",1,a,1,2147483001\r\n") << QStringList{};
@@ -255,7 +255,7 @@ void TestPickList::missingListShowsNothing()
   list.rows = {ListEntry{"    1", "1", "before", "1", ""}};
   QVERIFY(!PickKamoku(list, com_, path(QStringLiteral("none.kmd")), host_).picked());
   QVERIFY(host_.pickRequests.isEmpty());
-  QCOMPARE(host_.texts(), QStringList{kKamokuMissing.arg(path(QStringLiteral("none.kmd")))});
+  QCOMPARE(host_.texts(), QStringList{ListsMsg::KamokuMissing.arg(path(QStringLiteral("none.kmd")))});
   QCOMPARE(list.rows.size(), 1);
 }
 
@@ -307,7 +307,7 @@ void TestPickList::unreadableTailIsNotCutOff()
   const PickedItem item = PickKamoku(list, com_, p, host_);
   QCOMPARE(item.name, QStringLiteral("会費"));
   QCOMPARE(host_.shown.size(), 1);
-  QVERIFY(host_.shown.first().text.startsWith(kKamokuReadFailed));
+  QVERIFY(host_.shown.first().text.startsWith(ListsMsg::KamokuReadFailed));
   QCOMPARE(ReadFileBytes(p), bytes);
 }
 
@@ -348,7 +348,7 @@ void TestPickList::badFiles()
   QCOMPARE(host_.pickRequests.size(), 1);
   QCOMPARE(host_.pickRequests.first().status, QStringLiteral("Max:%1").arg(rows));
   QCOMPARE(host_.shown.size(), readFault ? 1 : 0);
-  if (readFault) QVERIFY(host_.shown.first().text.startsWith(kKamokuReadFailed + u'\r'));
+  if (readFault) QVERIFY(host_.shown.first().text.startsWith(ListsMsg::KamokuReadFailed + u'\r'));
   QCOMPARE(ReadFileBytes(p), bytes);
   if (rows == 0) return;
   if (!first.isEmpty())

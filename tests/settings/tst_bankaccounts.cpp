@@ -169,7 +169,7 @@ void TestBankAccounts::badFile()
   QVERIFY(WriteFileBytes(path(), bytes));
   QVERIFY(!ReadKouzaFile(*app_));
   QCOMPARE(host_.shown.size(), 1);
-  QVERIFY2(host_.shown.at(0).text.startsWith(kKouzaOpenError + u'\r'), qPrintable(host_.shown.at(0).text));
+  QVERIFY2(host_.shown.at(0).text.startsWith(BankAccountsMsg::KouzaOpenError + u'\r'), qPrintable(host_.shown.at(0).text));
   QVERIFY2(host_.shown.at(0).text.contains(detail), qPrintable(host_.shown.at(0).text));
   QCOMPARE(ReadFileBytes(path()), bytes);
   QCOMPARE(ReadFileBytes(path() + QStringLiteral(".bad")), bytes);
@@ -218,7 +218,7 @@ void TestBankAccounts::unencodableNameWritesNothing()
   const QByteArray before = ReadFileBytes(path());
   app_->kouza[3].yKouzaName = QStringLiteral("銀行\u2603");
   QVERIFY(!WriteKouzaFile(*app_));
-  QVERIFY(host_.shown.at(0).text.startsWith(kKouzaWriteError + u'\r'));
+  QVERIFY(host_.shown.at(0).text.startsWith(BankAccountsMsg::KouzaWriteError + u'\r'));
   QCOMPARE(ReadFileBytes(path()), before);
 }
 
@@ -228,7 +228,7 @@ void TestBankAccounts::defaultFileCannotBeWritten()
   QVERIFY(WriteFileBytes(blocker, "x"));
   app_->dataFolder = blocker;
   QVERIFY(!ReadKouzaFile(*app_));
-  QCOMPARE(host_.texts(), QStringList{kKouzaWriteError});
+  QCOMPARE(host_.texts(), QStringList{BankAccountsMsg::KouzaWriteError});
 }
 
 QTEST_GUILESS_MAIN(TestBankAccounts)

@@ -122,7 +122,7 @@ void TestDataFolder::checkDataFolder()
     QCOMPARE(host_.shown.size(), 0);
     QVERIFY(QFileInfo(app_->dataFolder + QStringLiteral("/ViraDad")).isDir());
   } else {
-    QCOMPARE(host_.texts(), QStringList{app_->dataFolder + QStringLiteral("/ViraDad") + kViraDadMissing});
+    QCOMPARE(host_.texts(), QStringList{DataFolderMsg::ViraDadMissing.arg(app_->dataFolder + QStringLiteral("/ViraDad"))});
   }
   if (newSetup) {
     QVERIFY(QFileInfo(app_->dataFolder + QStringLiteral("/BankBox")).isDir());
@@ -198,7 +198,7 @@ void TestDataFolder::firstRunInstallsSamples()
     Com::setFlagAt(app_->com.ComList, Com::kClosingMode, closing);
   }));
   QVERIFY(dialogShown);
-  QCOMPARE(host_.texts(), QStringList{kFirstRunHint});
+  QCOMPARE(host_.texts(), QStringList{DataFolderMsg::FirstRunHint});
   QCOMPARE(ledger_.SaveName, opened);
   QCOMPARE(app_->com.DataDir, app_->dataFolder + QStringLiteral("/ViraDad"));
   QCOMPARE(app_->com.PathName, app_->dataFolder + QStringLiteral("/ViraDad/") + opened);
@@ -296,10 +296,10 @@ void TestDataFolder::commandDel_data()
   QTest::addColumn<int>("answer");
   QTest::addColumn<QStringList>("messages");
   QTest::addColumn<bool>("closes");
-  QTest::newRow("modified ledger") << true << true << int(mrOk) << QStringList{kDelSaveFirst} << false;
-  QTest::newRow("cancelled") << false << true << int(mrCancel) << QStringList{kDelAsk} << false;
-  QTest::newRow("deleted") << false << true << int(mrOk) << QStringList{kDelAsk, kDelDone} << true;
-  QTest::newRow("no settings file: nothing after the question") << false << false << int(mrOk) << QStringList{kDelAsk} << false;
+  QTest::newRow("modified ledger") << true << true << int(mrOk) << QStringList{DataFolderMsg::DelSaveFirst} << false;
+  QTest::newRow("cancelled") << false << true << int(mrCancel) << QStringList{DataFolderMsg::DelAsk} << false;
+  QTest::newRow("deleted") << false << true << int(mrOk) << QStringList{DataFolderMsg::DelAsk, DataFolderMsg::DelDone} << true;
+  QTest::newRow("no settings file: nothing after the question") << false << false << int(mrOk) << QStringList{DataFolderMsg::DelAsk} << false;
 }
 
 void TestDataFolder::commandDel()
@@ -336,7 +336,7 @@ void TestDataFolder::commandIniKeepsNamesNotCode()
     QCOMPARE(app_->com.tekiyouWd, 210);
   }));
   QVERIFY(saved);
-  QCOMPARE(host_.texts(), (QStringList{kIniAsk, kIniDone}));
+  QCOMPARE(host_.texts(), (QStringList{DataFolderMsg::IniAsk, DataFolderMsg::IniDone}));
   QCOMPARE(app_->com.pUserCode, QString());
   QCOMPARE(app_->com.pUserName, QStringLiteral("さくら町内会"));
   QCOMPARE(app_->com.pSectCode, QStringLiteral("02"));
@@ -352,8 +352,8 @@ void TestDataFolder::commandIniRefusedOrCancelled_data()
   QTest::addColumn<bool>("modified");
   QTest::addColumn<int>("answer");
   QTest::addColumn<QStringList>("messages");
-  QTest::newRow("modified ledger") << true << int(mrOk) << QStringList{kIniSaveFirst};
-  QTest::newRow("cancelled") << false << int(mrCancel) << QStringList{kIniAsk};
+  QTest::newRow("modified ledger") << true << int(mrOk) << QStringList{DataFolderMsg::IniSaveFirst};
+  QTest::newRow("cancelled") << false << int(mrCancel) << QStringList{DataFolderMsg::IniAsk};
 }
 
 void TestDataFolder::commandIniRefusedOrCancelled()

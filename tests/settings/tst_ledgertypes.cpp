@@ -207,7 +207,7 @@ void TestLedgerTypes::badNoteFile()
   QVERIFY(!ReadNoteFile(*app_));
   QCOMPARE(host_.shown.size(), 1);
   const QString text = host_.shown.at(0).text;
-  QVERIFY2(text.startsWith(kNoteOpenError + u'\r'), qPrintable(text));
+  QVERIFY2(text.startsWith(LedgerTypesMsg::NoteOpenError + u'\r'), qPrintable(text));
   QVERIFY2(text.contains(detail), qPrintable(text));
   QCOMPARE(ReadFileBytes(notePath()), bytes);
   QCOMPARE(ReadFileBytes(notePath() + QStringLiteral(".bad")), bytes);
@@ -235,7 +235,7 @@ void TestLedgerTypes::unencodableTitleWritesNothing()
   app_->notes[4].TitleName = QStringLiteral("会計😀");
   QVERIFY(!WriteNoteFile(*app_));
   QCOMPARE(host_.shown.size(), 1);
-  QVERIFY(host_.shown.at(0).text.startsWith(kNoteWriteError + u'\r'));
+  QVERIFY(host_.shown.at(0).text.startsWith(LedgerTypesMsg::NoteWriteError + u'\r'));
   QVERIFY(host_.shown.at(0).text.contains(QStringLiteral("😀")));
   QCOMPARE(ReadFileBytes(notePath()), before);
 }
@@ -296,7 +296,7 @@ void TestLedgerTypes::badBankItemFile()
   app_->com.gVersion = version;
   QVERIFY(!ReadBankItemFile(*app_));
   QCOMPARE(host_.shown.size(), 1);
-  QVERIFY(host_.shown.at(0).text.startsWith(kBankItemOpenError + u'\r'));
+  QVERIFY(host_.shown.at(0).text.startsWith(LedgerTypesMsg::BankItemOpenError + u'\r'));
   QVERIFY2(host_.shown.at(0).text.contains(detail), qPrintable(host_.shown.at(0).text));
   QCOMPARE(ReadFileBytes(bankPath()), bytes);
   QCOMPARE(app_->brec.bNoTxt, QStringLiteral("a"));
@@ -429,8 +429,8 @@ void TestLedgerTypes::unwritableFolder_data()
 {
   QTest::addColumn<bool>("note");
   QTest::addColumn<QString>("message");
-  QTest::newRow("ledger types") << true << kNoteWriteError;
-  QTest::newRow("deposit-book titles") << false << kBankItemWriteError;
+  QTest::newRow("ledger types") << true << LedgerTypesMsg::NoteWriteError;
+  QTest::newRow("deposit-book titles") << false << LedgerTypesMsg::BankItemWriteError;
 }
 
 void TestLedgerTypes::unwritableFolder()

@@ -100,10 +100,10 @@ void TestTitleDialogs::ok_data()
   QTest::addColumn<QStringList>("messages");
   QTest::addColumn<int>("beeps");
   QTest::newRow("same type: no question") << 0 << int(mrYes) << true << 0 << QStringList{} << 0;
-  QTest::newRow("another type, Yes") << 2 << int(mrYes) << true << 2 << QStringList{kAskChangeLedgerType} << 0;
-  QTest::newRow("another type, No: the old one stays") << 2 << int(mrNo) << true << 0 << QStringList{kAskChangeLedgerType} << 0;
+  QTest::newRow("another type, Yes") << 2 << int(mrYes) << true << 2 << QStringList{LedgerTypesMsg::AskChangeLedgerType} << 0;
+  QTest::newRow("another type, No: the old one stays") << 2 << int(mrNo) << true << 0 << QStringList{LedgerTypesMsg::AskChangeLedgerType} << 0;
   QTest::newRow("empty type, Yes: refused")
-      << 7 << int(mrYes) << false << 0 << QStringList{kAskChangeLedgerType, kEmptyLedgerTypeName} << 1;
+      << 7 << int(mrYes) << false << 0 << QStringList{LedgerTypesMsg::AskChangeLedgerType, LedgerTypesMsg::EmptyLedgerTypeName} << 1;
 }
 
 void TestTitleDialogs::ok()
@@ -158,8 +158,8 @@ void TestTitleDialogs::listFiles_data()
   const QString k = QStringLiteral("%1/DuzeDive/Kamoku3.kmd");
   const QString t = QStringLiteral("%1/DuzeDive/Tekiyou.tkd");
   QTest::newRow("both exist") << k << t << QString() << k;
-  QTest::newRow("subject list deleted") << QStringLiteral("%1/DuzeDive/gone.kmd") << t << kNoKamokuListFile << QString();
-  QTest::newRow("description list deleted") << k << QStringLiteral("%1/gone.tkd") << kNoTekiyouListFile << QString();
+  QTest::newRow("subject list deleted") << QStringLiteral("%1/DuzeDive/gone.kmd") << t << LedgerTypesMsg::NoKamokuListFile << QString();
+  QTest::newRow("description list deleted") << k << QStringLiteral("%1/gone.tkd") << LedgerTypesMsg::NoTekiyouListFile << QString();
   QTest::newRow("a folder only: stored empty") << QStringLiteral("%1/DuzeDive/") << t << QString() << QString();
 }
 
@@ -251,7 +251,7 @@ void TestTitleDialogs::koumokuWriteFails()
   dep[7] = QStringLiteral("한");
   QVERIFY(!KoumokuOk(d, dep, brec, folder(), host_));
   QCOMPARE(host_.shown.size(), 1);
-  QVERIFY(host_.shown.first().text.startsWith(kBankItemWriteError));
+  QVERIFY(host_.shown.first().text.startsWith(LedgerTypesMsg::BankItemWriteError));
   QCOMPARE(ReadFileBytes(BankItemFilePath(folder())), before);
 }
 

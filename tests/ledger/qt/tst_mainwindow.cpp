@@ -605,11 +605,11 @@ void TestMainWindow::resetCommandsCloseTheProgram_data()
   QTest::addColumn<QStringList>("messages");
   QTest::addColumn<bool>("closed");
   QTest::addColumn<bool>("iniKept"); // ZedaVad.ini still there afterwards
-  QTest::newRow("初期設定に戻す") << "CommandIni" << false << int(mrOk) << QStringList{kIniAsk, kIniDone} << true << true;
-  QTest::newRow("初期設定に戻す, キャンセル") << "CommandIni" << false << int(mrCancel) << QStringList{kIniAsk} << false << true;
-  QTest::newRow("初期設定に戻す, unsaved") << "CommandIni" << true << int(mrOk) << QStringList{kIniSaveFirst} << false << true;
-  QTest::newRow("システムファイルの初期化") << "CommandDel" << false << int(mrOk) << QStringList{kDelAsk, kDelDone} << true << false;
-  QTest::newRow("システムファイルの初期化, unsaved") << "CommandDel" << true << int(mrOk) << QStringList{kDelSaveFirst} << false << true;
+  QTest::newRow("初期設定に戻す") << "CommandIni" << false << int(mrOk) << QStringList{DataFolderMsg::IniAsk, DataFolderMsg::IniDone} << true << true;
+  QTest::newRow("初期設定に戻す, キャンセル") << "CommandIni" << false << int(mrCancel) << QStringList{DataFolderMsg::IniAsk} << false << true;
+  QTest::newRow("初期設定に戻す, unsaved") << "CommandIni" << true << int(mrOk) << QStringList{DataFolderMsg::IniSaveFirst} << false << true;
+  QTest::newRow("システムファイルの初期化") << "CommandDel" << false << int(mrOk) << QStringList{DataFolderMsg::DelAsk, DataFolderMsg::DelDone} << true << false;
+  QTest::newRow("システムファイルの初期化, unsaved") << "CommandDel" << true << int(mrOk) << QStringList{DataFolderMsg::DelSaveFirst} << false << true;
 }
 
 void TestMainWindow::resetCommandsCloseTheProgram()
