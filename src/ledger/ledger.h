@@ -203,6 +203,7 @@ struct Ledger {
   // Set by the grid.
   GridSelection selection;
   bool SelectCellOk = false; // a cell was selected since the last key
+  QString mSelectStr;        // the text selected in the current cell when the command began
   QString enteredDate;       // the current row's date when the cursor came to it
 
   // Row editing: the one-level undo snapshot (UndoListOld), the last copy, column copy.
