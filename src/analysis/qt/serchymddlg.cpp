@@ -79,6 +79,9 @@ void TSerchYmdDlg::accept()
   const QString refused = check_ ? check_(texts()) : QString();
   if (!refused.isEmpty()) {
     ShowMsgDialog(this, messageFont_, refused, mkWarning, mbOK, mdOk);
+    // Back to the field to correct: the start when it would be refused on its own.
+    const QString start = startEdit->text();
+    (check_({start, start}).isEmpty() ? endEdit : startEdit)->setFocus();
     return;
   }
   QDialog::accept();

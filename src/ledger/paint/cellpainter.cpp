@@ -42,12 +42,14 @@ void PaintLedgerCell(QPainter& p, const Ledger& lg, const Com& com, int col, int
     else p.drawText(rect.adjusted(2, 2, -4, 0), Qt::AlignLeft | Qt::AlignTop, shown);
   }
   if (col == lg.shCol && row == lg.shRow && !lg.shSelectStr.isEmpty()) {
-    // The find that search and replace asks about: its text on cyan, placed by its position in
-    // the cell counted in widths of "B".
-    const qsizetype at = lg.cell(col, row).indexOf(lg.shSelectStr);
+    // The find that search and replace asks about: its text on cyan over its place in the cell,
+    // after the width of the text before it (a full-width character is as wide as two of "B" in
+    // the usual Japanese fonts, so a count of characters would place it short).
+    const QString& cellText = lg.cell(col, row);
+    const qsizetype at = cellText.indexOf(lg.shSelectStr);
     if (at >= 0) {
       const QFontMetrics fm = p.fontMetrics();
-      const int x = rect.left() + kFindIndent + static_cast<int>(at) * fm.horizontalAdvance(u'B');
+      const int x = rect.left() + kFindIndent + fm.horizontalAdvance(cellText.left(at));
       const QRect found(x, rect.top() + 1, fm.horizontalAdvance(lg.shSelectStr), rect.height() - 2);
       p.save();
       p.setClipRect(rect);

@@ -142,6 +142,19 @@ void TestAnalysisDialogs::dateFieldsTakeDigitsAndEnterMovesOn()
   QTest::keyClick(empty.endEdit, Qt::Key_Return);
   QTRY_COMPARE(shown.simplified().remove(u' '), Plain(msg::kDateStartEmpty));
   QVERIFY(empty.isVisible());
+  QTRY_COMPARE(empty.focusWidget(), empty.startEdit); // back to the field to correct
+  empty.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&empty));
+  QTest::keyClicks(empty.startEdit, QStringLiteral("2805"));
+  const WhenShown<TOKCancelDlg> again([&](TOKCancelDlg* box) {
+    shown = box->Label1->text();
+    box->OKButton->click();
+  });
+  QTest::keyClick(empty.startEdit, Qt::Key_Return);
+  QVERIFY(empty.endEdit->hasFocus());
+  QTest::keyClick(empty.endEdit, Qt::Key_Return);
+  QTRY_COMPARE(shown.simplified().remove(u' '), Plain(msg::kDateStartShort6));
+  QTRY_COMPARE(empty.focusWidget(), empty.startEdit);
 }
 
 void TestAnalysisDialogs::dateExampleFollowsTheDateForm()
