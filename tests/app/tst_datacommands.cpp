@@ -14,6 +14,17 @@
 
 namespace {
 
+// A data folder holding the analysis fixtures.
+struct DataFolder {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("zozuZU"));
+  DataFolder()
+  {
+    ScriptedHost lay;
+    LayAnalysisDataFolder(path, lay);
+  }
+};
+
 // The fixture's cash book opened as the program opens it.
 struct Book {
   ScriptedHost host;
@@ -74,12 +85,8 @@ void TestDataCommands::commandGivesTheCoreTable_data()
 void TestDataCommands::commandGivesTheCoreTable()
 {
   QFETCH(QString, command);
-  QTemporaryDir dir;
-  const QString data = dir.filePath(QStringLiteral("zozuZU"));
-  {
-    ScriptedHost lay;
-    LayAnalysisDataFolder(data, lay);
-  }
+  const DataFolder folder;
+  const QString& data = folder.path;
   Book viaMenu(data);
   Book core(data);
   const FileSelection joined{{QStringLiteral("普通預金"), QStringLiteral("定期預金")}, false};
@@ -127,12 +134,8 @@ void TestDataCommands::cancelledChoiceChangesNothing_data()
 void TestDataCommands::cancelledChoiceChangesNothing()
 {
   QFETCH(QString, command);
-  QTemporaryDir dir;
-  const QString data = dir.filePath(QStringLiteral("zozuZU"));
-  {
-    ScriptedHost lay;
-    LayAnalysisDataFolder(data, lay);
-  }
+  const DataFolder folder;
+  const QString& data = folder.path;
   Book b(data);
   const QStringList before = Rows(b.lg);
   // Every queue is empty: each pick list and dialog is cancelled.
@@ -145,12 +148,8 @@ void TestDataCommands::cancelledChoiceChangesNothing()
 
 void TestDataCommands::searchStartsFromTheSelectedText()
 {
-  QTemporaryDir dir;
-  const QString data = dir.filePath(QStringLiteral("zozuZU"));
-  {
-    ScriptedHost lay;
-    LayAnalysisDataFolder(data, lay);
-  }
+  const DataFolder folder;
+  const QString& data = folder.path;
   Book b(data);
   b.lg.lno = 4; // タクシー
   b.lg.mSelectStr = QStringLiteral("出張");
