@@ -93,6 +93,7 @@ ReplaceOutcome RunReplace(Ledger& lg, Host& host, ReplaceScope scope, const QStr
         lg.shRow = r;
         lg.shCol = c;
         lg.shSelectStr = search;
+        host.showSheetSoFar();
         const int answer = host.ShowMsg(AnalysisMsg::ReplaceQuestion, mkConfirm, mbYesNoCancelAll, mdOkYes);
         if (answer == mrNo) continue;
         if (answer != mrYes && answer != mrAll) {

@@ -18,6 +18,7 @@
 #include "ledger/rowedit.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen.h"
+#include "lists/picklist.h"
 
 namespace {
 
@@ -395,11 +396,39 @@ bool ymdSerchClick(Ledger& lg, SystemFiles& sys)
   return ymdSerchTable(lg, sys, *range);
 }
 
-AllSubjectsResult KamokuAllGYClick(Ledger& lg, SystemFiles& sys, const QList<ListEntry>& subjects)
+QList<ListEntry> SubjectsInPickOrder(LoadedList& kamoku, const Com& com, const QString& kamokuPath, Host& host)
+{
+  LoadPickList(kamoku, ListKind::Kamoku, kamokuPath, com.kmkByUse() == u'1', host);
+  return kamoku.rows;
+}
+
+bool KamokuSerchClick(Ledger& lg, SystemFiles& sys, LoadedList& kamoku, const QString& kamokuPath)
+{
+  if (!lg.menus.Undo4) return false;
+  const PickedItem item = PickKamoku(kamoku, sys.com, kamokuPath, sys.host);
+  if (item.saveOn) lg.SaveOn = true;
+  return item.picked() && KamokuSerchTable(lg, sys, item.name);
+}
+
+bool TekiyouSerchClick(Ledger& lg, SystemFiles& sys, LoadedList& tekiyou, const QString& tekiyouPath)
+{
+  if (!lg.menus.Undo4) return false;
+  const PickedItem item = PickTekiyou(tekiyou, sys.com, tekiyouPath, sys.host);
+  if (item.saveOn) lg.SaveOn = true;
+  return item.picked() && TekiyouSerchTable(lg, sys, item.name);
+}
+
+AllSubjectsResult kamokuAllClick(Ledger& lg, SystemFiles& sys, LoadedList& kamoku, const QString& kamokuPath)
+{
+  if (!lg.menus.Undo4) return AllSubjectsResult::Refused;
+  return kamokuAllTable(lg, sys, SubjectsInPickOrder(kamoku, sys.com, kamokuPath, sys.host));
+}
+
+AllSubjectsResult KamokuAllGYClick(Ledger& lg, SystemFiles& sys, LoadedList& kamoku, const QString& kamokuPath)
 {
   if (!lg.menus.Undo4) return AllSubjectsResult::Refused;
   if (RefusedOnDepositBook(lg, sys.host)) return AllSubjectsResult::Refused;
   const std::optional<FileSelection> choice = sys.host.fileSelectDialog(BankAccountNames(sys));
   if (!choice || choice->names.isEmpty()) return AllSubjectsResult::Refused;
-  return KamokuAllGYTable(lg, sys, subjects, *choice);
+  return KamokuAllGYTable(lg, sys, SubjectsInPickOrder(kamoku, sys.com, kamokuPath, sys.host), *choice);
 }

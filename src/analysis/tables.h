@@ -95,12 +95,17 @@ AllSubjectsResult kamokuAllTable(Ledger& lg, SystemFiles& sys, const QList<ListE
 // 連結・科目集計表 with the file selection dialog's choice.
 AllSubjectsResult KamokuAllGYTable(Ledger& lg, SystemFiles& sys, const QList<ListEntry>& subjects,
                                    const FileSelection& choice);
-// The loaded subject list as its pick list orders it: by usage count, highest first (equal counts
-// in file order), when `byUse`; the file's order otherwise.
+// The subject list in use, read again as its pick list reads it, into `kamoku`: its rows in the
+// order the pick list holds them (by use when kmkByUse is "1"). A missing file is reported and the
+// rows held before are used.
+QList<ListEntry> SubjectsInPickOrder(LoadedList& kamoku, const Com& com, const QString& kamokuPath, Host& host);
 
-
-// The commands whose dialogs are the program's own: they ask through the host, then build.
+// The commands as the menu runs them: they ask through the host (pick list or dialog), then build.
+// `kamoku`/`tekiyou` are the lists in use and `…Path` their files.
+bool KamokuSerchClick(Ledger& lg, SystemFiles& sys, LoadedList& kamoku, const QString& kamokuPath);
+bool TekiyouSerchClick(Ledger& lg, SystemFiles& sys, LoadedList& tekiyou, const QString& tekiyouPath);
 // 摘要検索集計: `selectedText` is the grid's selected text.
 bool TSerchClick(Ledger& lg, SystemFiles& sys, const QString& selectedText);
 bool ymdSerchClick(Ledger& lg, SystemFiles& sys);
-AllSubjectsResult KamokuAllGYClick(Ledger& lg, SystemFiles& sys, const QList<ListEntry>& subjects);
+AllSubjectsResult kamokuAllClick(Ledger& lg, SystemFiles& sys, LoadedList& kamoku, const QString& kamokuPath);
+AllSubjectsResult KamokuAllGYClick(Ledger& lg, SystemFiles& sys, LoadedList& kamoku, const QString& kamokuPath);

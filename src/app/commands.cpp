@@ -1,5 +1,8 @@
 #include "app/commands.h"
 
+#include "analysis/replace.h"
+#include "analysis/sorting.h"
+#include "analysis/tables.h"
 #include "app/app.h"
 #include "app/startup.h"
 #include "ledger/dates.h"
@@ -9,6 +12,7 @@
 #include "ledger/rowedit.h"
 #include "ledger/screen.h"
 #include "ledger/screensettings.h"
+#include "lists/listfile.h"
 #include "settings/datafolder.h"
 
 namespace {
@@ -16,6 +20,7 @@ namespace {
 const QString kFile = QStringLiteral("ファイル(&F)");
 const QString kEdit = QStringLiteral("編集(&E)");
 const QString kView = QStringLiteral("表示(&V)");
+const QString kData = QStringLiteral("データ(&D)");
 const QString kRenew = QStringLiteral("更新(&K)");
 const QString kSettings = QStringLiteral("設定(&S)");
 
@@ -66,6 +71,16 @@ CommandDef& Sep(CommandDef& c)
 {
   c.separatorBefore = true;
   return c;
+}
+
+// The subject and description lists the ledger's type uses.
+QString KamokuPath(const Ledger& lg, const App& app)
+{
+  return KamokuListPath(app.com, app.notes, app.dataFolder, lg.ledgerType);
+}
+QString TekiyouPath(const Ledger& lg, const App& app)
+{
+  return TekiyouListPath(app.com, app.notes, app.dataFolder, lg.ledgerType);
 }
 
 std::vector<CommandDef> Build()
@@ -159,6 +174,66 @@ std::vector<CommandDef> Build()
       })));
   add(Menu(kView, QStringLiteral("CellWidthInit"), QStringLiteral("セル幅の初期化"), {},
            Do([](Ledger& lg, App& app) { CellWidthInitClick(lg, app, lg.widths); })));
+
+  // ---- データ: analysis
+  {
+    // Two radio groups: the sorts with 元に戻す(&R), the tables with 元に戻す(&U). A checked 元に戻す
+    // means the screen shows the ledger itself.
+    const QString sorts = QStringLiteral("DataSort");
+    const QString tables = QStringLiteral("DataTable");
+    const auto radio = [&add](const QString& group, CommandDef c, bool MenuEnabled::*enabledBy,
+                              bool LedgerMenus::*checked) -> CommandDef& {
+      c.group = group;
+      c.enabledBy = enabledBy;
+      c.checked = [checked](const Ledger& lg, const App&) { return lg.menus.*checked; };
+      return add(std::move(c));
+    };
+    const Run undo = Do([](Ledger& lg, App& app) { EditUndo1Execute(lg, app); });
+    radio(sorts, Menu(kData, QStringLiteral("Undo3"), QStringLiteral("元に戻す(&R)"), {}, undo), &MenuEnabled::Undo3,
+          &LedgerMenus::Undo3);
+    radio(sorts,
+          Menu(kData, QStringLiteral("KamokuSort"), QStringLiteral("科目別並べ替え(&K)"), QStringLiteral("Ctrl+L"),
+               Do([](Ledger& lg, App& app) { KamokuSortClick(lg, app); })),
+          &MenuEnabled::KamokuSort, &LedgerMenus::KamokuSort);
+    add(Menu(kData, QStringLiteral("KamokuSortGY"), QStringLiteral("連結・科目別並べ替え"), {},
+             Do([](Ledger& lg, App& app) { KamokuSortGYClick(lg, app); })))
+        .enabledBy = &MenuEnabled::KamokuSortGY;
+    radio(sorts,
+          Menu(kData, QStringLiteral("ymdSort"), QStringLiteral("年月日順並べ替え(&T)"), QStringLiteral("Ctrl+M"),
+               Do([](Ledger& lg, App& app) { ymdSortClick(lg, app); })),
+          &MenuEnabled::ymdSort, &LedgerMenus::ymdSort);
+    Sep(radio(tables, Menu(kData, QStringLiteral("Undo4"), QStringLiteral("元に戻す(&U)"), {}, undo),
+              &MenuEnabled::Undo4, &LedgerMenus::Undo4));
+    radio(tables,
+          Menu(kData, QStringLiteral("KamokuSerch"), QStringLiteral("科目別集計(&S)"), {},
+               Do([](Ledger& lg, App& app) { KamokuSerchClick(lg, app, app.kamokuList, KamokuPath(lg, app)); })),
+          &MenuEnabled::KamokuSerch, &LedgerMenus::KamokuSerch);
+    radio(tables,
+          Menu(kData, QStringLiteral("TekiyouSerch"), QStringLiteral("摘要別集計(&Y)"), {},
+               Do([](Ledger& lg, App& app) { TekiyouSerchClick(lg, app, app.tekiyouList, TekiyouPath(lg, app)); })),
+          &MenuEnabled::TekiyouSerch, &LedgerMenus::TekiyouSerch);
+    radio(tables,
+          Menu(kData, QStringLiteral("ymdSerch"), QStringLiteral("年月日別集計(&D)"), {},
+               Do([](Ledger& lg, App& app) { ymdSerchClick(lg, app); })),
+          &MenuEnabled::ymdSerch, &LedgerMenus::ymdSerch);
+    radio(tables,
+          Menu(kData, QStringLiteral("TSerch"), QStringLiteral("摘要検索集計(&P)"), QStringLiteral("Ctrl+F"),
+               Do([](Ledger& lg, App& app) { TSerchClick(lg, app, lg.mSelectStr); })),
+          &MenuEnabled::TSerch, &LedgerMenus::TSerch);
+    radio(tables,
+          Menu(kData, QStringLiteral("kamokuAll"), QStringLiteral("全科目集計表"), {},
+               Do([](Ledger& lg, App& app) { kamokuAllClick(lg, app, app.kamokuList, KamokuPath(lg, app)); })),
+          &MenuEnabled::kamokuAll, &LedgerMenus::kamokuAll);
+    add(Menu(kData, QStringLiteral("KamokuAllGY"), QStringLiteral("連結・科目集計表"), {},
+             Do([](Ledger& lg, App& app) { KamokuAllGYClick(lg, app, app.kamokuList, KamokuPath(lg, app)); })))
+        .enabledBy = &MenuEnabled::KamokuAllGY;
+    Sep(add(Menu(kData, QStringLiteral("KamokuRep"), QStringLiteral("科目の検索・置換(&C)"), QStringLiteral("Ctrl+R"),
+                 Do([](Ledger& lg, App& app) { KamokuRepClick(lg, app.host, app.dataFolder, lg.mSelectStr); }))));
+    add(Menu(kData, QStringLiteral("TekiyouRep"), QStringLiteral("摘要の検索・置換(&R)"), QStringLiteral("Ctrl+H"),
+             Do([](Ledger& lg, App& app) { TekiyouRepClick(lg, app.host, app.dataFolder, lg.mSelectStr); })));
+    add(Menu(kData, QStringLiteral("AllReplace"), QStringLiteral("全ての検索・置換(&A)"), {},
+             Do([](Ledger& lg, App& app) { AllReplaceClick(lg, app.host, app.dataFolder, lg.mSelectStr); })));
+  }
 
   // ---- 更新
   add(Menu(kRenew, QStringLiteral("nKurikosi"), QStringLiteral("前年度繰越(&Y)"), {},
@@ -277,6 +352,6 @@ const std::vector<QString>& LedgerToolBar()
 
 const std::vector<QString>& LedgerMenuCaptions()
 {
-  static const std::vector<QString> menus = {kFile, kEdit, kView, kRenew, kSettings};
+  static const std::vector<QString> menus = {kFile, kEdit, kView, kData, kRenew, kSettings};
   return menus;
 }

@@ -49,9 +49,7 @@ bool LooksLikeDepositBook(const App& app, const QString& path)
 QList<ListEntry> PickOrderSubjects(App& app, const Ledger& lg)
 {
   LoadedList list;
-  LoadPickList(list, ListKind::Kamoku, KamokuListPath(app.com, app.notes, app.dataFolder, lg.ledgerType),
-               app.com.kmkByUse() == u'1', app.host);
-  return list.rows;
+  return SubjectsInPickOrder(list, app.com, KamokuListPath(app.com, app.notes, app.dataFolder, lg.ledgerType), app.host);
 }
 
 // Runs the sort or table of the job on the open sheet. The exit code when it did not come about.

@@ -120,6 +120,10 @@ public:
   // Mount points of removable media.
   virtual QStringList removableDrives() const { return {}; }
 
+  // A command is about to ask about a place in its data (a find of search and replace): the screen
+  // shows the data as the command has left it so far, with its cursor and the found text.
+  virtual void showSheetSoFar() {}
+
   // Shows a pick list modally until the person picks a row, cancels or clicks the order box.
   virtual PickListAnswer showPickList(const PickListRequest&) { return {}; }
   // The analysis dialogs. Each answers std::nullopt (or false) when cancelled. A `check` runs when

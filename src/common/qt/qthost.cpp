@@ -1,5 +1,10 @@
 #include "common/qt/qthost.h"
 
+#include "analysis/qt/fileseldlg.h"
+#include "analysis/qt/replacedlg.h"
+#include "analysis/qt/serchdlg.h"
+#include "analysis/qt/serchymddlg.h"
+
 #include "common/filefilter.h"
 #include "common/qt/okcanceldlg.h"
 
@@ -50,6 +55,45 @@ QString QtHost::runFileDialog(int mode, const QString& caption, const QString& d
   if (dlg.exec() != QDialog::Accepted) return {};
   const QStringList chosen = dlg.selectedFiles();
   return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+void QtHost::showSheetSoFar()
+{
+  if (sheetShower_) sheetShower_();
+}
+
+std::optional<DateRangeTexts> QtHost::dateRangeDialog(bool mdOnly,
+                                                      const std::function<QString(const DateRangeTexts&)>& check)
+{
+  TSerchYmdDlg dlg(mdOnly, check, msgFont_, parent_);
+  dlg.setFont(metrics_.font());
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return dlg.texts();
+}
+
+std::optional<QString> QtHost::searchTextDialog(const QString& initial)
+{
+  TSerchDlg dlg(initial, parent_);
+  dlg.setFont(metrics_.font());
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return dlg.text();
+}
+
+std::optional<FileSelection> QtHost::fileSelectDialog(const QStringList& names)
+{
+  TFileSelDlg dlg(names, msgFont_, parent_);
+  dlg.setFont(metrics_.font());
+  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  return dlg.selection();
+}
+
+bool QtHost::replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check)
+{
+  TReplaceDlg dlg(data, check, msgFont_, parent_);
+  dlg.setFont(metrics_.font());
+  if (dlg.exec() != QDialog::Accepted) return false;
+  data = dlg.entered();
+  return true;
 }
 
 void QtHost::beep() { QApplication::beep(); }

@@ -17,8 +17,10 @@ public:
   // The message box font (the system's message font until the settings change it).
   void setMessageFont(const QFont& f) { msgFont_ = f; }
   const QFont& messageFont() const { return msgFont_; }
-  // The grid font that metrics() measures with.
+  // The grid font that metrics() measures with and the analysis dialogs take.
   void setGridFont(const QFont& f) { metrics_.setFont(f); }
+  // What showSheetSoFar() runs: the window shows the ledger as a running command has left it.
+  void setSheetShower(std::function<void()> f) { sheetShower_ = std::move(f); }
 
   int ShowMsg(const QString& text, int kind, int buttons, int def) override;
   bool lastMsgChecked() const override { return checked_; }
@@ -33,6 +35,12 @@ public:
   const TextMetrics& metrics() const override { return metrics_; }
   int pixelsPerInch() const override;
   QStringList removableDrives() const override;
+  void showSheetSoFar() override;
+  std::optional<DateRangeTexts> dateRangeDialog(bool mdOnly,
+                                                const std::function<QString(const DateRangeTexts&)>& check) override;
+  std::optional<QString> searchTextDialog(const QString& initial) override;
+  std::optional<FileSelection> fileSelectDialog(const QStringList& names) override;
+  bool replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check) override;
 
 private:
   // mode: QFileDialog::AcceptMode.
@@ -43,6 +51,7 @@ private:
   QFont msgFont_;
   FontTextMetrics metrics_;
   bool checked_ = false;
+  std::function<void()> sheetShower_;
 };
 
 // Mount points of removable block devices in a /proc/mounts text. `isRemovable` answers for a

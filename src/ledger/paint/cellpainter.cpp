@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kFindIndent = 2; // where the grid starts a cell's text
+
 // A number placed as the grid places it, ending inside the cell's right edge; whole, or the
 // overflow mark when the cell is too narrow for it.
 void drawNumber(QPainter& p, const QRect& rect, Qt::Alignment vertical, const QString& number)
@@ -38,6 +40,24 @@ void PaintLedgerCell(QPainter& p, const Ledger& lg, const Com& com, int col, int
     p.setPen(text);
     if (numeric) drawNumber(p, rect.adjusted(0, 2, 0, 0), Qt::AlignTop, shown);
     else p.drawText(rect.adjusted(2, 2, -4, 0), Qt::AlignLeft | Qt::AlignTop, shown);
+  }
+  if (col == lg.shCol && row == lg.shRow && !lg.shSelectStr.isEmpty()) {
+    // The find that search and replace asks about: its text on cyan over its place in the cell,
+    // after the width of the text before it (a full-width character is as wide as two of "B" in
+    // the usual Japanese fonts, so a count of characters would place it short).
+    const QString& cellText = lg.cell(col, row);
+    const qsizetype at = cellText.indexOf(lg.shSelectStr);
+    if (at >= 0) {
+      const QFontMetrics fm = p.fontMetrics();
+      const int x = rect.left() + kFindIndent + fm.horizontalAdvance(cellText.left(at));
+      const QRect found(x, rect.top() + 1, fm.horizontalAdvance(lg.shSelectStr), rect.height() - 2);
+      p.save();
+      p.setClipRect(rect);
+      p.fillRect(found, Qt::cyan);
+      p.setPen(Qt::black);
+      p.drawText(found, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lg.shSelectStr);
+      p.restore();
+    }
   }
   if (col == colNo && IsPageEndRow(row, lg.PGLINE)) {
     p.fillRect(rect.adjusted(1, 1, -1, -1), QColor(128, 128, 128));

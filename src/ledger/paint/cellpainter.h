@@ -1,6 +1,7 @@
 #pragma once
 // The ledger's own painting over the grid's cells, on any paint device: the alternate-row tint, the
-// grey number of a printed page's last row, and the totals strip. The ledger and the settings give
+// grey number of a printed page's last row, the find that search and replace asks about, and the
+// totals strip. The ledger and the settings give
 // what is drawn; the colours of the platform come in. Painting changes nothing.
 #include <QColor>
 #include <QPainter>

@@ -67,6 +67,8 @@ void LedgerGrid::leaveCurrentCell(int key)
 
 void LedgerGrid::takeCursor()
 {
+  // Taken before the commit, which may end the cell's selection.
+  lg_.mSelectStr = grid_->edit().hasSelection() ? grid_->edit().mSelectStr() : QString();
   leaveCurrentCell(kKeyEnter);
   lg_.selection = currentSelection();
 }

@@ -36,8 +36,8 @@ public:
 
   // Commits the cell the grid is leaving (LeaveCell); `key` is the date check's key.
   void leaveCurrentCell(int key);
-  // Before a command: the cell being left is committed and the ledger's selection is the
-  // highlighted block, or the current cell.
+  // Before a command: the cell being left is committed, the ledger's selection is the highlighted
+  // block, or the current cell, and its mSelectStr the text selected in the cell.
   void takeCursor();
 
   // After a command: widths (fitted to the texts when `fit`), titles, and the grid's cursor where

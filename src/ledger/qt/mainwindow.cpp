@@ -48,7 +48,14 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
     : QMainWindow(parent), app_(app), lg_(lg), qtHost_(qtHost)
 {
   setWindowTitle(QStringLiteral("現金出納帳"));
-  if (qtHost_) qtHost_->setParentWindow(this);
+  if (qtHost_) {
+    qtHost_->setParentWindow(this);
+    // A command asking about a cell (search and replace) shows it first, its find highlighted.
+    qtHost_->setSheetShower([this] {
+      grid_->showSheet(false);
+      ExtGrid1->refresh();
+    });
+  }
 
   auto* central = new QWidget(this);
   auto* box = new QVBoxLayout(central);
@@ -116,7 +123,10 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
 
 TForm1::~TForm1()
 {
-  if (qtHost_) qtHost_->setParentWindow(nullptr);
+  if (qtHost_) {
+    qtHost_->setParentWindow(nullptr);
+    qtHost_->setSheetShower({});
+  }
 }
 
 QAction* TForm1::action(const QString& name) const { return actions_.value(name); }
@@ -219,6 +229,10 @@ void TForm1::buildToolBars()
   yearBox->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
   toolBar2_->addWidget(yearBox);
   toolBar2_->addWidget(new QLabel(QStringLiteral("年 "), this));
+  toolBar2_->addSeparator();
+  KamokuText = new QLabel(this);
+  KamokuText->setObjectName(QStringLiteral("KamokuText"));
+  toolBar2_->addWidget(KamokuText);
   toolBar2_->addSeparator();
   GridStyleBox = new QComboBox(this);
   GridStyleBox->setObjectName(QStringLiteral("GridStyleBox"));
@@ -427,6 +441,7 @@ void TForm1::refreshLabels()
   StaticText1->setText(QStringLiteral("Page:%1").arg(PageOfRow(lg_.lno, lg_.PGLINE)));
   StaticText4->setText(ExtGrid1->mInsertMode() ? QStringLiteral("挿入") : QStringLiteral("上書"));
   StaticText5->setText(lg_.ColCopy ? QStringLiteral("【列の連続複写】") : QString());
+  KamokuText->setText(lg_.KamokuText);
 }
 
 void TForm1::refreshBoxes()

@@ -52,6 +52,7 @@ public:
   QLabel* StaticText2 = nullptr; // Max:
   QLabel* StaticText4 = nullptr; // 挿入 / 上書
   QLabel* StaticText5 = nullptr; // 【列の連続複写】
+  QLabel* KamokuText = nullptr;  // the print title, with a table's suffix while one is shown
   QLineEdit* yearBox = nullptr;
   QComboBox* gengouBox = nullptr;
   QComboBox* GridStyleBox = nullptr;

@@ -40,6 +40,8 @@ private Q_SLOTS:
   void ledgerCell_data();
   void ledgerCell();
   void stripCellTakesItsColours();
+  void findOfSearchAndReplace_data();
+  void findOfSearchAndReplace();
 };
 
 void TestCellPainter::ledgerCell_data()
@@ -97,6 +99,54 @@ void TestCellPainter::stripCellTakesItsColours()
   // Outside the totals the grid's own painting stands.
   const Painted none = paint(colors.text, [&](QPainter& painter) { PaintStripCell(painter, 3, 1, kCell, QStringLiteral("x"), colors); });
   QCOMPARE(QColor(none.corner), QColor(Qt::white));
+}
+
+void TestCellPainter::findOfSearchAndReplace_data()
+{
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("found");
+  QTest::addColumn<int>("at"); // the found text's position in the cell; -1: no highlight
+  QTest::newRow("text at the start") << int(colTekiyou) << 3 << "ab" << 0;
+  QTest::newRow("text after two characters") << int(colTekiyou) << 3 << "cd" << 2;
+  QTest::newRow("after full-width characters") << int(colTekiyou) << 3 << "会費" << 4;
+  QTest::newRow("another row") << int(colTekiyou) << 4 << "ab" << -1;
+  QTest::newRow("another column") << int(colKamoku) << 3 << "ab" << -1;
+  QTest::newRow("no find") << int(colTekiyou) << 3 << "" << -1;
+}
+
+void TestCellPainter::findOfSearchAndReplace()
+{
+  QFETCH(int, col);
+  QFETCH(int, row);
+  QFETCH(QString, found);
+  QFETCH(int, at);
+  Ledger lg;
+  lg.sheet.setRowCount(6);
+  lg.maxl = 5;
+  for (int r = 1; r < 6; ++r) {
+    lg.cell(colTekiyou, r) = QStringLiteral("abcd会費ab");
+    lg.cell(colKamoku, r) = QStringLiteral("abcd会費ab");
+  }
+  lg.shRow = 3;
+  lg.shCol = colTekiyou;
+  lg.shSelectStr = found;
+  const Com com;
+  QImage img(kCell.size(), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  QFont f = p.font();
+  f.setPixelSize(12);
+  p.setFont(f);
+  const int before = at < 0 ? 0 : p.fontMetrics().horizontalAdvance(QStringLiteral("abcd会費ab").left(at));
+  PaintLedgerCell(p, lg, com, col, row, kCell, false, Qt::black);
+  p.end();
+  int first = -1;
+  for (int x = 0; x < img.width() && first < 0; ++x)
+    if (img.pixel(x, 2) == QColor(Qt::cyan).rgb()) first = x; // above the letters
+  // Over the found text itself: after the width of what stands before it.
+  QCOMPARE(first, at < 0 ? -1 : 2 + before);
+  QCOMPARE(lg.cell(colTekiyou, 3), QStringLiteral("abcd会費ab")); // painting changes nothing
 }
 
 QTEST_MAIN(TestCellPainter)
