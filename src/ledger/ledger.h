@@ -202,6 +202,7 @@ struct Ledger {
 
   // Set by the grid.
   GridSelection selection;
+  QString selectedText; // the selected part of the current cell's text
   bool SelectCellOk = false; // a cell was selected since the last key
   QString enteredDate;       // the current row's date when the cursor came to it
 

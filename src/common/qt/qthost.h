@@ -7,18 +7,29 @@
 
 #include "common/host.h"
 #include "common/qt/fonttextmetrics.h"
+#include "lists/qt/picklistform.h"
 
 class QtHost : public Host {
 public:
   QtHost();
 
   // Window that owns the dialogs (the ledger screen); may be null.
-  void setParentWindow(QWidget* w) { parent_ = w; }
+  void setParentWindow(QWidget* w)
+  {
+    parent_ = w;
+    pickLists_.setParent(w);
+  }
   // The message box font (the system's message font until the settings change it).
   void setMessageFont(const QFont& f) { msgFont_ = f; }
   const QFont& messageFont() const { return msgFont_; }
   // The grid font that metrics() measures with.
-  void setGridFont(const QFont& f) { metrics_.setFont(f); }
+  // The grid font that metrics() measures with; the pick lists show their rows in it, `rowHeight`
+  // pixels high (0: the font's).
+  void setGridFont(const QFont& f, int rowHeight = 0)
+  {
+    metrics_.setFont(f);
+    pickLists_.setFont(f, rowHeight);
+  }
 
   int ShowMsg(const QString& text, int kind, int buttons, int def) override;
   bool lastMsgChecked() const override { return checked_; }
@@ -33,6 +44,8 @@ public:
   const TextMetrics& metrics() const override { return metrics_; }
   int pixelsPerInch() const override;
   QStringList removableDrives() const override;
+  PickListAnswer showPickList(const PickListRequest& r) override { return pickLists_.show(r); }
+  PickListWindows& pickLists() { return pickLists_; }
 
 private:
   // mode: QFileDialog::AcceptMode.
@@ -43,6 +56,7 @@ private:
   QFont msgFont_;
   FontTextMetrics metrics_;
   bool checked_ = false;
+  PickListWindows pickLists_;
 };
 
 // Mount points of removable block devices in a /proc/mounts text. `isRemovable` answers for a

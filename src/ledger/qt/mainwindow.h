@@ -71,6 +71,8 @@ private:
   void buildToolBars();
   // A command of the table, run as its menu item: then the window does what the command asks.
   void runTableCommand(const CommandDef& c);
+  // The window a command of the table names (CommandDef::window).
+  void openWindow(const QString& name);
   // The checked state of the checkable commands, from the ledger and the settings.
   void refreshChecks();
   // Runs a core command and shows its result.
