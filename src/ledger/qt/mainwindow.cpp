@@ -482,8 +482,12 @@ void TForm1::refreshCellCommands()
 
 void TForm1::refreshCellCommands(const MenuEnabled& m)
 {
+  // These follow the cell and the keys: their shortcuts work whenever the commands would.
+  static const bool MenuEnabled::*const cellRules[] = {&MenuEnabled::EditCut1,   &MenuEnabled::EditCopy1,
+                                                       &MenuEnabled::KamokuList, &MenuEnabled::TekiyouList,
+                                                       &MenuEnabled::AddTekiyou, &MenuEnabled::AddTekiyouPop};
   for (const CommandDef& c : LedgerCommands()) {
-    if (c.enabledBy == &MenuEnabled::EditCut1 || c.enabledBy == &MenuEnabled::EditCopy1)
+    if (c.enabledBy && std::find(std::begin(cellRules), std::end(cellRules), c.enabledBy) != std::end(cellRules))
       actions_.value(c.name)->setEnabled(CommandEnabled(c, m));
   }
 }

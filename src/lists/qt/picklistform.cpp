@@ -137,10 +137,28 @@ void TPickListForm::prepare(const PickListRequest& r, const QFont& font, int row
     const int top = std::clamp(r.top, 1, n);
     Grid->setCurrentIndex(model_.index(cur - 1, 0));
     Grid->selectRow(cur - 1);
-    Grid->verticalScrollBar()->setValue(top - 1);
-    Grid->scrollTo(model_.index(cur - 1, 0));
+    pendingTop_ = top;
+    if (isVisible()) showTopRow();
   }
   Grid->setFocus();
+}
+
+void TPickListForm::showEvent(QShowEvent* e)
+{
+  QDialog::showEvent(e);
+  showTopRow();
+}
+
+void TPickListForm::showTopRow()
+{
+  // The scroll range is known once the grid has its size.
+  if (pendingTop_ < 1) return;
+  Grid->updateGeometry();
+  QApplication::sendPostedEvents(Grid, QEvent::LayoutRequest);
+  Grid->verticalScrollBar()->setValue(pendingTop_ - 1);
+  pendingTop_ = 0;
+  const QModelIndex cur = Grid->currentIndex();
+  if (cur.isValid()) Grid->scrollTo(cur); // only when the current row is out of sight
 }
 
 void TPickListForm::place(const PickListRequest& r)

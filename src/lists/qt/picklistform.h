@@ -51,10 +51,12 @@ protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
 private:
   void finish(PickListAnswer::Action a);
   void place(const PickListRequest& r);
+  void showTopRow();
   int currentRow() const; // 1-based
   int topRow() const;
 
@@ -63,6 +65,7 @@ private:
   PickRowsModel model_;
   PickListAnswer::Action action_ = PickListAnswer::Cancel;
   bool syncing_ = false;
+  int pendingTop_ = 0; // the top row to show once the window is up
 };
 
 // The two pick lists of the program, made at their first use and kept for the whole run.
