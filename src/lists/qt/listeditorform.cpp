@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -64,8 +65,8 @@ TListEditorForm::TListEditorForm(ListKind kind, ListEditorPlace& place, EditorRo
   connect(ExtGrid1, &TExtGrid::insertModeChanged, this,
           [this](bool ins) { InsertLabel->setText(ins ? QStringLiteral("挿入") : QStringLiteral("上書")); });
   connect(ExtGrid1, &TExtGrid::doubleClicked, this, [this](int col, int row) {
-    if (row < 1 || !EditorDoubleClickPicks(ed_, place_.com, col)) return;
-    ed_.row = row;
+    if (row < 1 || row > ed_.rows.size() || !EditorDoubleClickPicks(ed_, place_.com, col)) return;
+    ExtGrid1->setCurrentCell(col, row); // the subject goes into the row clicked
     run([this] { EditorPickSubject(ed_, place_); });
   });
   // A press on the number column of a row (not the last) selects whole rows while dragged.
@@ -276,17 +277,18 @@ void TListEditorForm::run(const std::function<void()>& cmd)
 void TListEditorForm::cellEdited(int col, int row, const QString& text)
 {
   if (syncing_) return;
-  if (!EditorSetCell(ed_, col, row, text, place_.host)) {
-    // Refused: the cell shows what the list holds.
-    if (row >= 1 && row <= ed_.rows.size()) cells_.setText(col, row, ed_.rows.at(row - 1)[static_cast<size_t>(col)]);
-    ExtGrid1->UpdateCell();
-    return;
-  }
-  const QString stored = ed_.rows.at(row - 1)[static_cast<size_t>(col)];
-  if (stored != text) {
-    cells_.setText(col, row, stored); // a code cut to its length
-    ExtGrid1->UpdateCell();
-  }
+  const bool stored = EditorSetCell(ed_, col, row, text, place_.host);
+  if (row < 1 || row > ed_.rows.size()) return;
+  const QString held = ed_.rows.at(row - 1)[static_cast<size_t>(col)];
+  if (stored && held == text) return;
+  // Refused, or a code cut to its length: the cell shows what the list holds once the grid has
+  // finished with the key.
+  QTimer::singleShot(0, this, [this, col, row] {
+    if (row > ed_.rows.size()) return;
+    cells_.setText(col, row, ed_.rows.at(row - 1)[static_cast<size_t>(col)]);
+    if (ExtGrid1->col() == col && ExtGrid1->row() == row) ExtGrid1->UpdateCell();
+    ExtGrid1->refresh();
+  });
 }
 
 bool TListEditorForm::gridKey(int key, Qt::KeyboardModifiers mods)
