@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/app.h"
@@ -123,6 +124,12 @@ TTitleDlg::TTitleDlg(TitleDialog& dlg, const Com& com, QWidget* parent) : QDialo
   });
   connect(ExtGrid1, &TExtGrid::insertModeChanged, this,
           [this](bool ins) { InsertLabel->setText(ins ? QStringLiteral("挿入") : QStringLiteral("上書")); });
+  // The grid takes every key: Esc is the dialog's キャンセル all the same.
+  ExtGrid1->setKeyHandler([this](int key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_Escape) return false;
+    reject();
+    return true;
+  });
   connect(OKButton, &QPushButton::clicked, this, &TTitleDlg::okClicked);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(HelpButton, &QPushButton::clicked, this, [this] {
@@ -133,7 +140,7 @@ TTitleDlg::TTitleDlg(TitleDialog& dlg, const Com& com, QWidget* parent) : QDialo
   ExtGrid1->setCurrentCell(1, dlg_.cursor + 1);
   syncing_ = false;
   showRow(dlg_.cursor);
-  resize(760, 600);
+  resize(700, 600);
 }
 
 void TTitleDlg::setLook(const QFont& font, int rowHeight, bool stringGridMode, bool cellAllSelect)
@@ -146,7 +153,15 @@ void TTitleDlg::setLook(const QFont& font, int rowHeight, bool stringGridMode, b
   const int digit = QFontMetrics(font).horizontalAdvance(u'0');
   ExtGrid1->setColWidth(0, digit * 3 + 8);
   ExtGrid1->setColWidth(1, digit * 36);
-  ExtGrid1->setMinimumWidth(digit * 39 + 24);
+  ExtGrid1->setFixedWidth(ExtGrid1->colWidth(0) + ExtGrid1->colWidth(1) + ExtGrid1->verticalScrollBar()->sizeHint().width() +
+                          ExtGrid1->frameWidth() * 2 + 2);
+}
+
+void TTitleDlg::showEvent(QShowEvent* e)
+{
+  QDialog::showEvent(e);
+  // The first rows stay in sight when the current type is among them.
+  if (dlg_.cursor + 1 < ExtGrid1->visibleRowCount()) ExtGrid1->setTopRow(1);
 }
 
 void TTitleDlg::setTarget(NoteTable* notes, const QString& dataFolder, Host* host)

@@ -40,6 +40,9 @@ public:
   QLineEdit* DepoKindEdit = nullptr; // Edit13
   QLineEdit* HojyoEdit = nullptr;    // Edit16
 
+protected:
+  void showEvent(QShowEvent* e) override;
+
 private:
   void showRow(int row);
   void storeRow();

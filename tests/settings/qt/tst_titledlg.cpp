@@ -63,6 +63,7 @@ class TestTitleDlg : public QObject {
 private Q_SLOTS:
   void ledgerTypeChosenWithOk();
   void emptyLedgerTypeIsRefused();
+  void escapeInTheGridCancels();
   void columnTitlesRedrawTheTitleRow();
 };
 
@@ -117,6 +118,24 @@ void TestTitleDlg::emptyLedgerTypeIsRefused()
   QVERIFY(stayed);
   QVERIFY(s.host.texts().contains(kEmptyLedgerTypeName));
   QCOMPARE(s.lg.ledgerType, start);
+}
+
+void TestTitleDlg::escapeInTheGridCancels()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const QString name = s.app.notes[static_cast<size_t>(s.lg.ledgerType)].TitleName;
+  bool closed = false;
+  int top = 0;
+  QVERIFY(s.inDialog<TTitleDlg>(QStringLiteral("SetTitle"), [&](TTitleDlg& d) {
+    top = d.ExtGrid1->TopRow();
+    QTest::keyClicks(d.ExtGrid1, QStringLiteral("x"));
+    QTest::keyClick(d.ExtGrid1, Qt::Key_Escape);
+    closed = !d.isVisible();
+  }));
+  QCOMPARE(top, 1); // the current type is among the first rows: they stay in sight
+  QVERIFY(closed);
+  QCOMPARE(s.app.notes[static_cast<size_t>(s.lg.ledgerType)].TitleName, name); // the edit was dropped
 }
 
 void TestTitleDlg::columnTitlesRedrawTheTitleRow()
