@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/app.h"
+#include "app/startup.h"
 #include "common/host.h"
 #include "common/textutil.h"
 #include "grid/qt/extgrid.h"
@@ -350,9 +351,16 @@ void ListEditorClick(QWidget* parent, ListKind kind, Ledger& lg, App& app, const
   EditorRowMemory other;
   ListEditorPlace place{app.com, app.notes, lg.ledgerType, app.dataFolder, app.host,
                         kind == ListKind::Kamoku ? &app.kamokuList : &app.tekiyouList, &app.kamokuList};
+  const auto inUse = [&app, &lg] {
+    return KamokuListPath(app.com, app.notes, app.dataFolder, lg.ledgerType) + u'|' +
+           TekiyouListPath(app.com, app.notes, app.dataFolder, lg.ledgerType);
+  };
+  const QString before = inUse();
   TListEditorForm w(kind, place, kind == ListKind::Kamoku ? kamokuMemory : other, parent);
   w.setLook(font, rowHeight, app.com.inputMode() == u'1', app.com.cursorSelect() == u'0');
   w.openList();
   w.exec();
   if (w.editor().screenSaveOn) lg.SaveOn = true;
+  // Another list opened, saved under a name or made the standard one: the lookups search it.
+  if (inUse() != before) LoadListsInUse(lg, app);
 }

@@ -102,6 +102,7 @@ private Q_SLOTS:
   void enterLooksTheListsUp_data();
   void enterLooksTheListsUp();
   void savedListIsWhatThePickListShows();
+  void listOpenedIsTheOneLookedUp();
 };
 
 void TestListWindows::shortcutPicksWithEnter_data()
@@ -288,6 +289,36 @@ void TestListWindows::savedListIsWhatThePickListShows()
   QVERIFY(shown.contains(QStringLiteral("テスト科目")));
   QCOMPARE(shown.size(), before + 1);
   QVERIFY(s.lg.cell(colKamoku, r).isEmpty()); // Esc picks nothing
+}
+
+void TestListWindows::listOpenedIsTheOneLookedUp()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const QString other = s.dir.filePath(QStringLiteral("zozuZU/DuzeDive/Other.kmd"));
+  WriteTextLines(other, {QStringLiteral("1,8888,別科目,1,")});
+  s.host.fileNames.enqueue(other);
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* ed = qobject_cast<TListEditorForm*>(QApplication::activeModalWidget());
+    QVERIFY(ed);
+    ed->action(QStringLiteral("FileOpen"))->trigger();
+    opened = ed->editor().useFileName == other;
+    ed->close(); // nothing changed: no question
+    if (ed->isVisible()) ed->hide();
+  });
+  s.w.action(QStringLiteral("KamokuMake"))->trigger();
+  QVERIFY(opened);
+  QCOMPARE(s.app.com.KamokuName, other);
+  QCOMPARE(s.app.kamokuList.path, other);
+  // Enter in the subject code column finds the code that only the opened file has.
+  s.w.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&s.w));
+  const int r = s.newBlankRow(colKcode);
+  QTest::keyClicks(s.grid(), QStringLiteral("8888"));
+  QTest::keyClick(s.grid(), Qt::Key_Return);
+  QCOMPARE(s.lg.cell(colKamoku, r), QStringLiteral("別科目"));
+  QVERIFY(!s.host.texts().contains(kNotFound));
 }
 
 QTEST_MAIN(TestListWindows)
