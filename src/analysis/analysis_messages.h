@@ -62,16 +62,3 @@ inline const QString SuffixAll = QStringLiteral("（科目集計表）");
 inline const QString NendoTitle = QStringLiteral("%1年度");
 inline const QString Kurikosi = QStringLiteral("繰越");
 } // namespace AnalysisMsg
-
-// Old names, kept for window code written against them; new code uses the names above.
-namespace msg {
-inline const QString& kSortFromCursorQuestion = AnalysisMsg::SortFromCursorQuestion;
-inline const QString& kDateStartEmpty = AnalysisMsg::DateStartEmpty;
-inline const QString& kDateEndEmpty = AnalysisMsg::DateEndEmpty;
-inline const QString& kDateStartShort4 = AnalysisMsg::DateStartShort4;
-inline const QString& kDateEndShort4 = AnalysisMsg::DateEndShort4;
-inline const QString& kDateStartShort6 = AnalysisMsg::DateStartShort6;
-inline const QString& kDateEndShort6 = AnalysisMsg::DateEndShort6;
-inline const QString& kSearchTextEmpty = AnalysisMsg::SearchTextEmpty;
-inline const QString& kReplacementNotShiftJis = AnalysisMsg::ReplacementNotShiftJis;
-} // namespace msg

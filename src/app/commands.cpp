@@ -8,12 +8,14 @@
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
+#include "ledger/listcommands.h"
 #include "ledger/periods.h"
 #include "ledger/rowedit.h"
 #include "ledger/screen.h"
 #include "ledger/screensettings.h"
 #include "lists/listfile.h"
 #include "settings/datafolder.h"
+#include "lists/listfile.h"
 
 namespace {
 
@@ -271,6 +273,43 @@ std::vector<CommandDef> Build()
     c.group = QStringLiteral("Enter");
     c.checked = [mode](const Ledger& lg, const App&) { return lg.enterMode == mode; };
   }
+
+  // ---- データ: lists (with their items of the 表示 and 設定 menus and the pop-up menu)
+  add(Menu(kView, QStringLiteral("KamokuList"), QStringLiteral("科目リスト(&K)"), QStringLiteral("Ctrl+K"),
+           Do([](Ledger& lg, App& app) {
+             KamokuListClick(lg, app.kamokuList, app.com, KamokuListPath(app.com, app.notes, app.dataFolder, lg.ledgerType),
+                             app.host);
+           })))
+      .enabledBy = &MenuEnabled::KamokuList;
+  add(Menu(kView, QStringLiteral("TekiyouList"), QStringLiteral("摘要リスト(&T)"), QStringLiteral("Ctrl+T"),
+           Do([](Ledger& lg, App& app) {
+             TekiyouListClick(lg, app.tekiyouList, app.kamokuList, app.com,
+                              TekiyouListPath(app.com, app.notes, app.dataFolder, lg.ledgerType), app.host);
+           })))
+      .enabledBy = &MenuEnabled::TekiyouList;
+  add(Menu(kData, QStringLiteral("KamokuAuto"), QStringLiteral("科目コード自動入力"), {},
+           Do([](Ledger& lg, App& app) { KamokuAuto(lg, app.kamokuList, app.host); })));
+  add(Menu(kData, QStringLiteral("AddTekiyou"), QStringLiteral("摘要リストへの追加登録"), {},
+           Do([](Ledger& lg, App& app) {
+             AddTekiyou(lg, app.tekiyouList, TekiyouListPath(app.com, app.notes, app.dataFolder, lg.ledgerType),
+                        lg.mSelectStr, app.host);
+           })))
+      .enabledBy = &MenuEnabled::AddTekiyou;
+  const auto window = [](const QString& menu, const QString& name, const QString& caption, const QString& win) {
+    CommandDef c = Menu(menu, name, caption, {}, [](Ledger&, App&) { return CommandEffect::OpenWindow; });
+    c.window = win;
+    return c;
+  };
+  Sep(add(window(kSettings, QStringLiteral("SetTitle"), QStringLiteral("現金出納帳タイプの設定(&P)"), QStringLiteral("TitleDlg"))))
+      .enabledBy = &MenuEnabled::SetTitle;
+  add(window(kSettings, QStringLiteral("SetKoumoku"), QStringLiteral("項目の設定(&M)"), QStringLiteral("KoumokuDlg")));
+  Sep(add(window(kSettings, QStringLiteral("KamokuMake"), QStringLiteral("科目リストの作成(&K)"), QStringLiteral("KamokuEditor"))));
+  add(window(kSettings, QStringLiteral("TekiyouMake"), QStringLiteral("摘要リストの作成(&T)"), QStringLiteral("TekiyouEditor")));
+  add(Popup(QStringLiteral("AddTekiyouPop"), QStringLiteral("摘要リストへの追加登録"), Do([](Ledger& lg, App& app) {
+        AddTekiyouPop(lg, app.tekiyouList, TekiyouListPath(app.com, app.notes, app.dataFolder, lg.ledgerType),
+                      lg.mSelectStr, app.host);
+      })))
+      .enabledBy = &MenuEnabled::AddTekiyouPop;
 
   // ---- The grid's pop-up menu
   add(Popup(QStringLiteral("InsertLinePopup"), QStringLiteral("行の挿入"),

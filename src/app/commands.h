@@ -18,6 +18,7 @@ enum class CommandEffect {
   None,
   Close,      // the window closes as by its close box (with the save question)
   CloseNow,   // a reset ran: the window closes without a question and writes nothing more
+  OpenWindow, // the window opens the dialog named by the command's `window` (see below)
 };
 
 struct CommandDef {
@@ -35,6 +36,11 @@ struct CommandDef {
   std::function<bool(const Ledger&, const App&)> checked; // set for a checkable command
   std::function<bool(const App&)> visible;                // set for a command that may be hidden
   std::function<QString(const App&)> dynamicCaption;      // set for a caption made from data
+  // A command that is a window of its own (a list editor, a settings dialog) cannot run in the
+  // core: its run returns OpenWindow and the ledger screen opens the window of this name, which
+  // calls the core's commands itself. Names: "KamokuEditor", "TekiyouEditor", "TitleDlg",
+  // "KoumokuDlg".
+  QString window;
 };
 
 // Every command of the ledger screen, in menu order.

@@ -13,6 +13,7 @@
 #include "common/messages.h"
 #include "app/startup_messages.h"
 #include "ledger/screen.h"
+#include "lists/picklist.h"
 #include "settings/comfile.h"
 #include "settings/datafolder.h"
 #include "ledger/screensettings.h"
@@ -146,8 +147,17 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   lg.topRow = start < lg.sheet.rowCount() ? start : 1;
   lg.lno = lg.topRow;
   MakeOldBackup(lg, app);
+  LoadListsInUse(lg, app);
   // Row 1's mark follows the closing mode, whatever sheet start-up ended with.
   EnforceRow1Mark(lg, app.com);
+}
+
+void LoadListsInUse(const Ledger& lg, App& app)
+{
+  LoadPickList(app.kamokuList, ListKind::Kamoku, KamokuListPath(app.com, app.notes, app.dataFolder, lg.ledgerType),
+               app.com.kmkByUse() == u'1', app.host);
+  LoadPickList(app.tekiyouList, ListKind::Tekiyou, TekiyouListPath(app.com, app.notes, app.dataFolder, lg.ledgerType),
+               app.com.tekByUse() == u'1', app.host);
 }
 
 WindowPlacement PlaceWindow(const Com& com, int screenWidth, int screenHeight)

@@ -53,6 +53,9 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
 // FormShow: first run, version upgrade, the remembered ledger opened, ".old" refreshed.
 // `firstRunDialog` shows the first-run dialog when InstallSamples asks for it.
 void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog = {});
+// The subject and description lists in use read into App's pick tables, in the order the pick
+// lists show them (at start, and after the lists in use changed).
+void LoadListsInUse(const Ledger& lg, App& app);
 // The window's bounds on a screen of the given size: the remembered ones, or the whole screen
 // less 40 pixels. The window takes them before it is first shown.
 WindowPlacement PlaceWindow(const Com& com, int screenWidth, int screenHeight);

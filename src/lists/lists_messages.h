@@ -52,7 +52,8 @@ inline const QString WrongKamokuName = QStringLiteral(
     "%1 行目の［科目名］が間違っています。\r\r科目名を正しく入力するには［科目名セル］をダブルクリックすると\r科目リストが表示されますからマウスで指定して下さい。\r\rまたは［科目名セル］を空白にするとこの警告は表示されません。");
 inline const QString DuplicateCode = QStringLiteral("%1行と%2行のコードが重複しています。");
 inline const QString PasteWholeRows = QStringLiteral("科目のセルを指定して下さい。");
-} // namespace ListsMsg
 
-// Old name, kept for window code written against it; new code uses ListsMsg::NotFound.
-inline const QString& kNotFound = ListsMsg::NotFound;
+// 目次 of the list editors' help menu.
+inline const QString ListEditorHelp = QStringLiteral(
+    "表の各行が１件のリストです。\r［コード］と［名前］を入力し、＜ファイル．．．上書き保存＞で保存して下さい。\r行の挿入・追加・切り取り・貼り付けは＜編集＞メニューか右クリックで行います。");
+} // namespace ListsMsg

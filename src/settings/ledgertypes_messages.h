@@ -14,4 +14,11 @@ inline const QString NoTekiyouListFile = QStringLiteral("登録された摘要�
 inline const QString AskChangeLedgerType = QStringLiteral("出納帳名称を変更してよろしいですか？");
 inline const QString EmptyLedgerTypeName = QStringLiteral("選択されている出納帳名称が空白です。指定しなおして下さい。");
 inline const QString TitleLabelClicked = QStringLiteral("「設定．．．現金出納帳タイプの設定」で変更できます。");
+
+// ヘルプ of the ledger-type dialog.
+inline const QString TitleDialogHelp = QStringLiteral(
+    "表から出納帳名称を選び、右側で各列の項目名と使用する科目リスト・摘要リストを設定します。\rＯＫで選んだ出納帳名称が現在の出納帳になります。");
+// ヘルプ of the column-title dialog.
+inline const QString KoumokuDialogHelp = QStringLiteral(
+    "［現金設定］で現金出納帳の、［預金設定］で預金出納帳の各列の項目名を設定します。\r現金出納帳の項目名は出納帳を保存した時にファイルに記録されます。");
 } // namespace LedgerTypesMsg

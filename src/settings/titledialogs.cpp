@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/filecase.h"
 #include "common/host.h"
 #include "settings/com.h"
 #include "settings/ledgertypes_messages.h"
@@ -28,7 +29,10 @@ QString FilePart(const QString& path)
 
 bool MissingListFile(const QString& path)
 {
-  return !FilePart(path).isEmpty() && !QFileInfo(path).isFile();
+  // Letter case does not matter, as for the lists themselves.
+  if (FilePart(path).isEmpty()) return false;
+  const QString found = ExistingPathIgnoringCase(path);
+  return found.isEmpty() || !QFileInfo(found).isFile();
 }
 
 QString StoredPath(const QString& path)

@@ -160,6 +160,9 @@ void TestTitleDialogs::listFiles_data()
   QTest::newRow("both exist") << k << t << QString() << k;
   QTest::newRow("subject list deleted") << QStringLiteral("%1/DuzeDive/gone.kmd") << t << LedgerTypesMsg::NoKamokuListFile << QString();
   QTest::newRow("description list deleted") << k << QStringLiteral("%1/gone.tkd") << LedgerTypesMsg::NoTekiyouListFile << QString();
+  // The samples install their lists in lower case; the ledger types name them in mixed case.
+  QTest::newRow("the list in another letter case") << QStringLiteral("%1/DuzeDive/KAMOKU3.KMD") << t << QString()
+                                                   << QStringLiteral("%1/DuzeDive/KAMOKU3.KMD");
   QTest::newRow("a folder only: stored empty") << QStringLiteral("%1/DuzeDive/") << t << QString() << QString();
 }
 

@@ -35,7 +35,7 @@ TFileSelDlg::TFileSelDlg(const QStringList& names, const QFont& messageFont, QWi
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(HelpButton, &QPushButton::clicked, this,
-          [this] { ShowMsgDialog(this, messageFont_, msg::kFileSelHelp, mkInfo, mbOK, mdOk); });
+          [this] { ShowMsgDialog(this, messageFont_, AnalysisDlgMsg::FileSelHelp, mkInfo, mbOK, mdOk); });
 }
 
 FileSelection TFileSelDlg::selection() const

@@ -66,7 +66,7 @@ TReplaceDlg::TReplaceDlg(const ReplaceDialogData& opened, std::function<QString(
   connect(OKButton, &QPushButton::clicked, this, &TReplaceDlg::accept);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(HelpButton, &QPushButton::clicked, this, [this] {
-    ShowMsgDialog(this, messageFont_, windowTitle() + u'\r' + msg::kReplaceHelp, mkInfo, mbOK, mdOk);
+    ShowMsgDialog(this, messageFont_, windowTitle() + u'\r' + AnalysisDlgMsg::ReplaceHelp, mkInfo, mbOK, mdOk);
   });
   SearchBox->setFocus();
   SearchBox->lineEdit()->selectAll();

@@ -7,18 +7,28 @@
 
 #include "common/host.h"
 #include "common/qt/fonttextmetrics.h"
+#include "lists/qt/picklistform.h"
 
 class QtHost : public Host {
 public:
   QtHost();
 
   // Window that owns the dialogs (the ledger screen); may be null.
-  void setParentWindow(QWidget* w) { parent_ = w; }
+  void setParentWindow(QWidget* w)
+  {
+    parent_ = w;
+    pickLists_.setParent(w);
+  }
   // The message box font (the system's message font until the settings change it).
   void setMessageFont(const QFont& f) { msgFont_ = f; }
   const QFont& messageFont() const { return msgFont_; }
-  // The grid font that metrics() measures with and the analysis dialogs take.
-  void setGridFont(const QFont& f) { metrics_.setFont(f); }
+  // The grid font that metrics() measures with and the analysis dialogs take; the pick lists show
+  // their rows in it, `rowHeight` pixels high (0: the font's).
+  void setGridFont(const QFont& f, int rowHeight = 0)
+  {
+    metrics_.setFont(f);
+    pickLists_.setFont(f, rowHeight);
+  }
   // What showSheetSoFar() runs: the window shows the ledger as a running command has left it.
   void setSheetShower(std::function<void()> f) { sheetShower_ = std::move(f); }
 
@@ -41,6 +51,8 @@ public:
   std::optional<QString> searchTextDialog(const QString& initial) override;
   std::optional<FileSelection> fileSelectDialog(const QStringList& names) override;
   bool replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check) override;
+  PickListAnswer showPickList(const PickListRequest& r) override { return pickLists_.show(r); }
+  PickListWindows& pickLists() { return pickLists_; }
 
 private:
   // mode: QFileDialog::AcceptMode.
@@ -52,6 +64,7 @@ private:
   FontTextMetrics metrics_;
   bool checked_ = false;
   std::function<void()> sheetShower_;
+  PickListWindows pickLists_;
 };
 
 // Mount points of removable block devices in a /proc/mounts text. `isRemovable` answers for a

@@ -7,6 +7,7 @@
 #include "common/textutil.h"
 #include "grid/qt/extgrid.h"
 #include "ledger/dates.h"
+#include "ledger/listcommands.h"
 #include "ledger/recalc.h"
 #include "ledger/rowedit.h"
 
@@ -42,18 +43,27 @@ LedgerGrid::LedgerGrid(App& app, Ledger& lg, TExtGrid* grid, QObject* parent)
           [this](int c, int r, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint) { ExtGrid1MouseDown(c, r, b, m); });
   connect(grid_, &TExtGrid::mouseMoved, this, [this](int c, int r, Qt::MouseButtons b, QPoint) { ExtGrid1MouseMove(c, r, b); });
   connect(grid_, &TExtGrid::mouseReleased, this, [this](int c, int r, Qt::MouseButton b, QPoint) { ExtGrid1MouseUp(c, r, b); });
-  // The date column opens the calendar on a double click, or on a click when listShow says so.
-  const auto calendar = [this](int c, int r, QChar listShow) {
-    if (c == colDate && app_.com.listShow() == listShow) Q_EMIT calendarRequested(r);
-  };
-  connect(grid_, &TExtGrid::doubleClicked, this, [calendar](int c, int r) { calendar(c, r, u'0'); });
-  connect(grid_, &TExtGrid::mouseReleased, this,
-          [calendar](int c, int r, Qt::MouseButton b, QPoint) { if (b != Qt::RightButton) calendar(c, r, u'1'); });
+  // The pick lists and the calendar open on a double click, or on a click, as listShow says.
+  connect(grid_, &TExtGrid::doubleClicked, this, [this](int c, int r) { openListFor(c, r, true); });
+  connect(grid_, &TExtGrid::mouseReleased, this, [this](int c, int r, Qt::MouseButton b, QPoint) {
+    if (b != Qt::RightButton) openListFor(c, r, false);
+  });
   connect(grid_, &TExtGrid::columnResized, this, [this](int) {
     if (mouseHeld_) return; // sized by the mouse: fitted and stored when the button is released
     storeWidths();
     Q_EMIT widthsChanged();
   });
+}
+
+void LedgerGrid::openListFor(int col, int row, bool doubleClick)
+{
+  if (row < 1 || row >= lg_.sheet.rowCount()) return;
+  switch (ListForMouse(app_.com, col, doubleClick)) {
+  case ListOpen::None: break;
+  case ListOpen::Kamoku: Q_EMIT commandRequested(QStringLiteral("KamokuList")); break;
+  case ListOpen::Tekiyou: Q_EMIT commandRequested(QStringLiteral("TekiyouList")); break;
+  case ListOpen::Calendar: Q_EMIT calendarRequested(row); break;
+  }
 }
 
 // ---- The cursor ------------------------------------------------------------------------------
@@ -337,6 +347,11 @@ bool LedgerGrid::ExtGrid1KeyDown(int k, Qt::KeyboardModifiers mods)
   movedByKey_ = false;
   const int c = stepped ? leftCol_ : col;
   const int r = stepped ? leftRow_ : row;
+  // Enter in a code, subject or description column looks the lists up first.
+  if (!tab && ListLookupOnEnter(lg_, app_.kamokuList, app_.tekiyouList, app_.com, app_.host, c, r)) {
+    RememberEnteredCell(lg_); // the grid edits the looked-up text
+    grid_->UpdateCell();
+  }
   EnterCommit(lg_, app_, c, r, tab);
   lg_.lno = row;
   lg_.kno = col;

@@ -64,6 +64,8 @@ Q_SIGNALS:
   void cellCommandsChanged();
   // The calendar is asked for on the date of `row`.
   void calendarRequested(int row);
+  // A command of the table is asked for by the mouse (the pick lists, as listShow says).
+  void commandRequested(const QString& name);
 
 private:
   // The grid's events.
@@ -75,6 +77,8 @@ private:
   void ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons);
   void ExtGrid1MouseUp(int col, int row, Qt::MouseButton button);
 
+  // The list (or the calendar) a click or double click on (col, row) opens, as listShow says.
+  void openListFor(int col, int row, bool doubleClick);
   GridSelection currentSelection() const;
   std::array<int, kLedgerCols> gridWidths() const;
   void go(const CursorMove& m);

@@ -41,6 +41,8 @@
 #include "ledger/screensettings.h"
 #include "settings/datafolder.h"
 #include "settings/qt/installdlg.h"
+#include "settings/qt/titledlg.h"
+#include "lists/qt/listeditorform.h"
 
 // ---- Construction ----------------------------------------------------------------------------
 
@@ -98,6 +100,9 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   connect(grid_, &LedgerGrid::checksChanged, this, &TForm1::refreshChecks);
   connect(grid_, &LedgerGrid::pageEntered, this, [this](int page) { StaticText1->setText(QStringLiteral("Page:%1").arg(page)); });
   connect(grid_, &LedgerGrid::cellCommandsChanged, this, qOverload<>(&TForm1::refreshCellCommands));
+  connect(grid_, &LedgerGrid::commandRequested, this, [this](const QString& name) {
+    if (const CommandDef* c = FindCommand(name)) runTableCommand(*c);
+  });
   connect(grid_, &LedgerGrid::calendarRequested, this, [this](int r) {
     runCommand([this, r] { CalendarPickClick(this, lg_, app_, r, ExtGrid1->font()); });
   });
@@ -187,13 +192,25 @@ void TForm1::runTableCommand(const CommandDef& c)
   if (c.windowStateFirst) rememberWindowState(); // the settings a reset writes keep the window's place
   CommandEffect effect = CommandEffect::None;
   runCommand([this, &c, &effect] { effect = RunCommand(c, lg_, app_); });
-  if (effect == CommandEffect::Close) {
+  if (effect == CommandEffect::OpenWindow) {
+    runCommand([this, &c] { openWindow(c.window); });
+  } else if (effect == CommandEffect::Close) {
     close();
   } else if (effect == CommandEffect::CloseNow) {
     // Saved or nothing to save: no question, and nothing written after the reset.
     closingAfterReset_ = true;
     close();
   }
+}
+
+void TForm1::openWindow(const QString& name)
+{
+  const QFont font = ExtGrid1->font();
+  const int rowHeight = ExtGrid1->DefaultRowHeight();
+  if (name == QStringLiteral("KamokuEditor")) ListEditorClick(this, ListKind::Kamoku, lg_, app_, font, rowHeight);
+  else if (name == QStringLiteral("TekiyouEditor")) ListEditorClick(this, ListKind::Tekiyou, lg_, app_, font, rowHeight);
+  else if (name == QStringLiteral("TitleDlg")) SetTitleWindowClick(this, lg_, app_, font, rowHeight);
+  else if (name == QStringLiteral("KoumokuDlg")) SetKoumokuWindowClick(this, lg_, app_);
 }
 
 void TForm1::refreshChecks()
@@ -306,8 +323,8 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
   ExtGrid1->setFont(gridFont);
   ExtGrid2->setFont(gridFont);
   if (app_.com.fontWhole() == u'1') setFont(gridFont); // the font applies to the whole program
-  if (qtHost_) qtHost_->setGridFont(gridFont);
   const int h = InitPixels(QFontMetrics(gridFont).height(), logicalDpiY(), gridFont.family());
+  if (qtHost_) qtHost_->setGridFont(gridFont, h); // the pick lists show their rows alike
   ExtGrid1->setDefaultRowHeight(h);
   ExtGrid2->setDefaultRowHeight(h);
   ExtGrid2->setRowHeight(0, 0);
@@ -480,8 +497,12 @@ void TForm1::refreshCellCommands()
 
 void TForm1::refreshCellCommands(const MenuEnabled& m)
 {
+  // These follow the cell and the keys: their shortcuts work whenever the commands would.
+  static const bool MenuEnabled::*const cellRules[] = {&MenuEnabled::EditCut1,   &MenuEnabled::EditCopy1,
+                                                       &MenuEnabled::KamokuList, &MenuEnabled::TekiyouList,
+                                                       &MenuEnabled::AddTekiyou, &MenuEnabled::AddTekiyouPop};
   for (const CommandDef& c : LedgerCommands()) {
-    if (c.enabledBy == &MenuEnabled::EditCut1 || c.enabledBy == &MenuEnabled::EditCopy1)
+    if (c.enabledBy && std::find(std::begin(cellRules), std::end(cellRules), c.enabledBy) != std::end(cellRules))
       actions_.value(c.name)->setEnabled(CommandEnabled(c, m));
   }
 }

@@ -42,7 +42,8 @@ public:
   // Everything shown from the Ledger again: rows, cells, labels, strip, caption, boxes.
   void refreshAll();
   void UpdateMenus();
-  // The commands whose state follows the current cell and the keys (切り取り, コピー): refreshed
+  // The commands whose state follows the current cell and the keys (切り取り, コピー, the pick
+  // lists and 摘要リストへの追加登録): refreshed
   // whenever those change, so that their shortcuts and buttons work whenever the commands would.
   void refreshCellCommands();
 
@@ -72,6 +73,8 @@ private:
   void buildToolBars();
   // A command of the table, run as its menu item: then the window does what the command asks.
   void runTableCommand(const CommandDef& c);
+  // The window a command of the table names (CommandDef::window).
+  void openWindow(const QString& name);
   // The checked state of the checkable commands, from the ledger and the settings.
   void refreshChecks();
   // Runs a core command and shows its result.

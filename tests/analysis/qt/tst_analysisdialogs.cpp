@@ -78,13 +78,13 @@ void TestAnalysisDialogs::dateRangeChecks_data()
   QTest::addColumn<QString>("start");
   QTest::addColumn<QString>("end");
   QTest::addColumn<QString>("message"); // empty: accepted
-  QTest::newRow("start empty") << false << "" << "280531" << msg::kDateStartEmpty;
-  QTest::newRow("end empty") << false << "280501" << "" << msg::kDateEndEmpty;
-  QTest::newRow("both empty: the start first") << false << "" << "" << msg::kDateStartEmpty;
-  QTest::newRow("start short") << false << "2805" << "280531" << msg::kDateStartShort6;
-  QTest::newRow("end short") << false << "280501" << "28053" << msg::kDateEndShort6;
-  QTest::newRow("month and day, start short") << true << "051" << "0531" << msg::kDateStartShort4;
-  QTest::newRow("month and day, end short") << true << "0501" << "053" << msg::kDateEndShort4;
+  QTest::newRow("start empty") << false << "" << "280531" << AnalysisMsg::DateStartEmpty;
+  QTest::newRow("end empty") << false << "280501" << "" << AnalysisMsg::DateEndEmpty;
+  QTest::newRow("both empty: the start first") << false << "" << "" << AnalysisMsg::DateStartEmpty;
+  QTest::newRow("start short") << false << "2805" << "280531" << AnalysisMsg::DateStartShort6;
+  QTest::newRow("end short") << false << "280501" << "28053" << AnalysisMsg::DateEndShort6;
+  QTest::newRow("month and day, start short") << true << "051" << "0531" << AnalysisMsg::DateStartShort4;
+  QTest::newRow("month and day, end short") << true << "0501" << "053" << AnalysisMsg::DateEndShort4;
   QTest::newRow("era dates") << false << "280501" << "280531" << QString();
   QTest::newRow("Western dates") << false << "20160501" << "20160531" << QString();
   QTest::newRow("month and day") << true << "0501" << "0531" << QString();
@@ -140,7 +140,7 @@ void TestAnalysisDialogs::dateFieldsTakeDigitsAndEnterMovesOn()
   empty.endEdit->setFocus();
   QTest::keyClicks(empty.endEdit, QStringLiteral("280531"));
   QTest::keyClick(empty.endEdit, Qt::Key_Return);
-  QTRY_COMPARE(shown.simplified().remove(u' '), Plain(msg::kDateStartEmpty));
+  QTRY_COMPARE(shown.simplified().remove(u' '), Plain(AnalysisMsg::DateStartEmpty));
   QVERIFY(empty.isVisible());
   QTRY_COMPARE(empty.focusWidget(), empty.startEdit); // back to the field to correct
   empty.activateWindow();
@@ -153,7 +153,7 @@ void TestAnalysisDialogs::dateFieldsTakeDigitsAndEnterMovesOn()
   QTest::keyClick(empty.startEdit, Qt::Key_Return);
   QVERIFY(empty.endEdit->hasFocus());
   QTest::keyClick(empty.endEdit, Qt::Key_Return);
-  QTRY_COMPARE(shown.simplified().remove(u' '), Plain(msg::kDateStartShort6));
+  QTRY_COMPARE(shown.simplified().remove(u' '), Plain(AnalysisMsg::DateStartShort6));
   QTRY_COMPARE(empty.focusWidget(), empty.startEdit);
 }
 
@@ -250,8 +250,8 @@ void TestAnalysisDialogs::replaceChecks_data()
   QTest::addColumn<QString>("search");
   QTest::addColumn<QString>("replacement");
   QTest::addColumn<QString>("message"); // empty: accepted
-  QTest::newRow("empty search text") << "" << "旅費" << msg::kSearchTextEmpty;
-  QTest::newRow("replacement Shift-JIS cannot hold") << "会費" << "会費\u20AC" << msg::kReplacementNotShiftJis.arg(QStringLiteral("会費\u20AC"));
+  QTest::newRow("empty search text") << "" << "旅費" << AnalysisMsg::SearchTextEmpty;
+  QTest::newRow("replacement Shift-JIS cannot hold") << "会費" << "会費\u20AC" << AnalysisMsg::ReplacementNotShiftJis.arg(QStringLiteral("会費\u20AC"));
   QTest::newRow("empty replacement deletes") << "会費" << "" << QString();
   QTest::newRow("texts") << "会費" << "年会費" << QString();
 }

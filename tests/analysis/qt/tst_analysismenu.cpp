@@ -171,7 +171,7 @@ void TestAnalysisMenu::subjectSortAndUndo()
   // A date sort keeps the ledger's own state: it may be repeated.
   s.grid()->setCurrentCell(colDate, 1);
   QTest::keyClick(s.w.get(), Qt::Key_M, Qt::ControlModifier);
-  QCOMPARE(s.host.shown, QStringList{msg::kSortFromCursorQuestion});
+  QCOMPARE(s.host.shown, QStringList{AnalysisMsg::SortFromCursorQuestion});
   QVERIFY(s.lg.sortData);
   QCOMPARE(States(s, kSortItems), QStringLiteral("Undo3:-C KamokuSort:E- KamokuSortGY:E- ymdSort:E-"));
 }
