@@ -39,6 +39,7 @@
 #include "ledger/screen.h"
 #include "app/startup.h"
 #include "ledger/screensettings.h"
+#include "ledger/titlecommands.h"
 #include "settings/datafolder.h"
 #include "settings/qt/installdlg.h"
 #include "settings/qt/titledlg.h"
@@ -249,6 +250,8 @@ void TForm1::buildToolBars()
   toolBar2_->addSeparator();
   KamokuText = new QLabel(this);
   KamokuText->setObjectName(QStringLiteral("KamokuText"));
+  KamokuText->setToolTip(QStringLiteral("印刷タイトル（設定．．．現金出納帳タイプの設定）"));
+  KamokuText->installEventFilter(this); // a click says where the title is changed
   toolBar2_->addWidget(KamokuText);
   toolBar2_->addSeparator();
   GridStyleBox = new QComboBox(this);
@@ -366,6 +369,15 @@ void TForm1::showEvent(QShowEvent* e)
 {
   QMainWindow::showEvent(e);
   if (!activated_) QTimer::singleShot(0, this, &TForm1::activateFirst);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* e)
+{
+  if (watched == KamokuText && e->type() == QEvent::MouseButtonRelease) {
+    KamokuTextClick(app_.host);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, e);
 }
 
 void TForm1::changeEvent(QEvent* e)

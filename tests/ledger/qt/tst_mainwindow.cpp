@@ -23,6 +23,7 @@
 #include "app/startup.h"
 #include "settings/comfile.h"
 #include "settings/datafolder_messages.h"
+#include "settings/ledgertypes_messages.h"
 #include "filebytes.h"
 #include "ink.h"
 #include "scripted_host.h"
@@ -74,6 +75,7 @@ class TestMainWindow : public QObject {
   Q_OBJECT
 private Q_SLOTS:
   void firstStartShowsTheSampleLedger();
+  void titleLabelClickSaysWhereToChangeIt();
   void windowIsPlacedBeforeItIsShown();
   void firstRunDialogChoosesTheSample_data();
   void firstRunDialogChoosesTheSample();
@@ -124,6 +126,18 @@ void TestMainWindow::firstStartShowsTheSampleLedger()
   QCOMPARE(s.w.ExtGrid2->source()->text(7, 1), QStringLiteral("合計"));
   QCOMPARE(s.grid()->source()->text(colMark, 0).trimmed(), QStringLiteral("ﾏｰｸ"));
   QVERIFY(!s.lg.SaveOn);
+}
+
+void TestMainWindow::titleLabelClickSaysWhereToChangeIt()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  auto* label = s.w.findChild<QLabel*>(QStringLiteral("KamokuText"));
+  QVERIFY(label);
+  QVERIFY(!label->text().isEmpty()); // the print title
+  s.host.shown.clear();
+  QTest::mouseClick(label, Qt::LeftButton);
+  QCOMPARE(s.host.texts(), QStringList{LedgerTypesMsg::TitleLabelClicked});
 }
 
 void TestMainWindow::windowIsPlacedBeforeItIsShown()
