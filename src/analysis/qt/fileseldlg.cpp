@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/qt/dialogbuttons.h"
 #include "analysis/qt/analysisdlg_messages.h"
 #include "common/qt/okcanceldlg.h"
 
@@ -21,19 +22,11 @@ TFileSelDlg::TFileSelDlg(const QStringList& names, const QFont& messageFont, QWi
   lay->addWidget(ListBox1);
   CheckBox1 = new QCheckBox(QStringLiteral("銀行間だけでの並べ替え"), this);
   lay->addWidget(CheckBox1);
-  auto* buttons = new QHBoxLayout;
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setDefault(true);
-  CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-  HelpButton = new QPushButton(QStringLiteral("ヘルプ"), this);
-  HelpButton->setAutoDefault(false);
-  buttons->addStretch();
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CancelButton);
-  buttons->addWidget(HelpButton);
-  lay->addLayout(buttons);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("ヘルプ"));
+  OKButton = buttons.ok;
+  CancelButton = buttons.cancel;
+  HelpButton = buttons.help;
+  lay->addLayout(buttons.row);
   connect(HelpButton, &QPushButton::clicked, this,
           [this] { ShowMsgDialog(this, messageFont_, AnalysisDlgMsg::FileSelHelp, mkInfo, mbOK, mdOk); });
 }

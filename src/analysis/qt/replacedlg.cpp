@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/qt/dialogbuttons.h"
 #include "analysis/qt/analysisdlg_messages.h"
 #include "common/qt/okcanceldlg.h"
 
@@ -52,19 +53,11 @@ TReplaceDlg::TReplaceDlg(const ReplaceDialogData& opened, std::function<QString(
   startLay->addWidget(FromTop);
   lay->addWidget(start);
 
-  auto* buttons = new QHBoxLayout;
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setDefault(true);
-  CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-  HelpButton = new QPushButton(QStringLiteral("ヘルプ(&H)"), this);
-  HelpButton->setAutoDefault(false);
-  buttons->addStretch();
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CancelButton);
-  buttons->addWidget(HelpButton);
-  lay->addLayout(buttons);
-  connect(OKButton, &QPushButton::clicked, this, &TReplaceDlg::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("ヘルプ(&H)"));
+  OKButton = buttons.ok;
+  CancelButton = buttons.cancel;
+  HelpButton = buttons.help;
+  lay->addLayout(buttons.row);
   connect(HelpButton, &QPushButton::clicked, this, [this] {
     ShowMsgDialog(this, messageFont_, windowTitle() + u'\r' + AnalysisDlgMsg::ReplaceHelp, mkInfo, mbOK, mdOk);
   });

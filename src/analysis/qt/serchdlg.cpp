@@ -1,5 +1,7 @@
 #include "analysis/qt/serchdlg.h"
 
+#include "common/qt/dialogbuttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,16 +18,10 @@ TSerchDlg::TSerchDlg(const QString& initial, QWidget* parent) : QDialog(parent)
   Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance(QString(20, QChar(0x3042))));
   Edit1->selectAll();
   lay->addWidget(Edit1);
-  auto* buttons = new QHBoxLayout;
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setDefault(true);
-  CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
-  buttons->addStretch();
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CancelButton);
-  lay->addLayout(buttons);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  const DialogButtons buttons = MakeDialogButtons(this);
+  OKButton = buttons.ok;
+  CancelButton = buttons.cancel;
+  lay->addLayout(buttons.row);
   Edit1->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #include "analysis/qt/serchymddlg.h"
 
+#include "common/qt/dialogbuttons.h"
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,19 +56,12 @@ TSerchYmdDlg::TSerchYmdDlg(bool mdOnly, std::function<QString(const DateRangeTex
   }
   lay->addWidget(exampleBox);
 
-  auto* buttons = new QHBoxLayout;
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  CancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
   // Enter belongs to the fields: the first moves on, the second presses OK.
-  OKButton->setAutoDefault(false);
-  CancelButton->setAutoDefault(false);
-  buttons->addStretch();
-  buttons->addWidget(OKButton);
-  buttons->addWidget(CancelButton);
-  lay->addLayout(buttons);
+  const DialogButtons buttons = MakeDialogButtons(this, {}, false);
+  OKButton = buttons.ok;
+  CancelButton = buttons.cancel;
+  lay->addLayout(buttons.row);
 
-  connect(OKButton, &QPushButton::clicked, this, &TSerchYmdDlg::accept);
-  connect(CancelButton, &QPushButton::clicked, this, &TSerchYmdDlg::reject);
   connect(startEdit, &QLineEdit::returnPressed, endEdit, [this] { endEdit->setFocus(); });
   connect(endEdit, &QLineEdit::returnPressed, this, &TSerchYmdDlg::accept);
   startEdit->setFocus();
