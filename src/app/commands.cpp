@@ -320,28 +320,28 @@ std::vector<CommandDef> Build()
       .enabledBy = &MenuEnabled::EditCopy1;
 
   // ---- Tool bar
-  add(Tool(QStringLiteral("FileNewButton"), QStringLiteral("SP_FileIcon"), QStringLiteral("新規作成"),
+  add(Tool(QStringLiteral("FileNewButton"), QStringLiteral("new"), QStringLiteral("新規作成"),
            Do([](Ledger& lg, App& app) { FileNew1Execute(lg, app, FileNew1Sender::FileNewButton); })));
-  add(Tool(QStringLiteral("FileOpenButton"), QStringLiteral("SP_DialogOpenButton"), QStringLiteral("開く"),
+  add(Tool(QStringLiteral("FileOpenButton"), QStringLiteral("open"), QStringLiteral("開く"),
            Do([](Ledger& lg, App& app) { FileOpen1Execute(lg, app, FileOpen1Sender::FileOpen1); })));
-  add(Tool(QStringLiteral("SaveAsButton"), QStringLiteral("SP_DialogSaveButton"), QStringLiteral("上書き保存"),
+  add(Tool(QStringLiteral("SaveAsButton"), QStringLiteral("save"), QStringLiteral("上書き保存"),
            Do([](Ledger& lg, App& app) { FileSave1Execute(lg, app, FileSave1Sender::SaveAsButton); })));
-  CommandDef& cut = add(Tool(QStringLiteral("CutButton"), QStringLiteral("SP_DialogDiscardButton"), QStringLiteral("切り取り"),
+  CommandDef& cut = add(Tool(QStringLiteral("CutButton"), QStringLiteral("cut"), QStringLiteral("切り取り"),
                              Do([](Ledger& lg, App& app) { EditCut1Execute(lg, app, EditCut1Sender::EditCut1); })));
   cut.enabledBy = &MenuEnabled::EditCut1;
-  add(Tool(QStringLiteral("CopyButton"), QStringLiteral("SP_FileDialogContentsView"), QStringLiteral("コピー"),
+  add(Tool(QStringLiteral("CopyButton"), QStringLiteral("copy"), QStringLiteral("コピー"),
            Do([](Ledger& lg, App& app) { EditCopy1Execute(lg, app, EditCopySender::CopyButton); })))
       .enabledBy = &MenuEnabled::EditCopy1;
-  add(Tool(QStringLiteral("PasteButton"), QStringLiteral("SP_DialogApplyButton"), QStringLiteral("貼り付け"),
+  add(Tool(QStringLiteral("PasteButton"), QStringLiteral("paste"), QStringLiteral("貼り付け"),
            Do([](Ledger& lg, App& app) { EditPaste1Execute(lg, app); })));
-  add(Tool(QStringLiteral("UndoButton"), QStringLiteral("SP_ArrowBack"), QStringLiteral("元に戻す"),
+  add(Tool(QStringLiteral("UndoButton"), QStringLiteral("undo"), QStringLiteral("元に戻す"),
            Do([](Ledger& lg, App& app) { EditUndo1Execute(lg, app); })))
       .enabledBy = &MenuEnabled::UndoButton;
-  add(Tool(QStringLiteral("ShowStartButton"), QStringLiteral("SP_BrowserReload"), QStringLiteral("初期画面に戻る"),
+  add(Tool(QStringLiteral("ShowStartButton"), QStringLiteral("home"), QStringLiteral("初期画面に戻る"),
            Do([](Ledger& lg, App& app) { ShowStartClick(lg, app); })));
-  add(Tool(QStringLiteral("ffJumpButton"), QStringLiteral("SP_ArrowUp"), QStringLiteral("先頭行へジャンプ"),
+  add(Tool(QStringLiteral("ffJumpButton"), QStringLiteral("top"), QStringLiteral("先頭行へジャンプ"),
            Do([](Ledger& lg, App&) { ffJumpClick(lg); })));
-  add(Tool(QStringLiteral("eeJumpButton"), QStringLiteral("SP_ArrowDown"), QStringLiteral("最終行へジャンプ"),
+  add(Tool(QStringLiteral("eeJumpButton"), QStringLiteral("bottom"), QStringLiteral("最終行へジャンプ"),
            Do([](Ledger& lg, App&) { eeJumpClick(lg); })));
   return t;
 }

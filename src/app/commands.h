@@ -27,7 +27,7 @@ struct CommandDef {
   QString shortcut;      // in QKeySequence's portable text form ("Ctrl+N", "F7"); empty: none
   QString menu;          // caption of the menu-bar menu it sits in; empty: none
   bool popup = false;    // in the grid's pop-up menu
-  QString toolIcon;      // its tool button's QStyle::StandardPixmap name; empty: the caption shows
+  QString toolIcon;      // its tool button's picture (ToolIcon's name); empty: the caption shows
   bool separatorBefore = false; // a separator before it in its menu (or pop-up menu)
   QString group;         // exclusive radio group; empty: none
   bool windowStateFirst = false; // the window's place and widths go into the settings first

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QHash>
-#include <QMetaEnum>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 
 #include "calendar/qt/calenderdlg.h"
 #include "common/qt/qthost.h"
+#include "common/qt/toolicons.h"
 #include "common/textutil.h"
 #include "grid/qt/extgrid.h"
 #include "ledger/paint/cellpainter.h"
@@ -157,11 +157,7 @@ void TForm1::buildMenus()
       a->setShortcut(QKeySequence(c.shortcut, QKeySequence::PortableText));
       a->setShortcutContext(Qt::WindowShortcut);
     }
-    if (!c.toolIcon.isEmpty()) {
-      bool ok = false;
-      const int icon = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(c.toolIcon.toLatin1().constData(), &ok);
-      if (ok) a->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
-    }
+    if (!c.toolIcon.isEmpty()) a->setIcon(ToolIcon(c.toolIcon));
     if (c.checked) a->setCheckable(true);
     if (!c.group.isEmpty()) {
       QActionGroup*& g = groups[c.group];
