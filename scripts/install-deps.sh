@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho xvfb xauth
-          qt6-translations-l10n)
+          qt6-translations-l10n libfontconfig-dev)
 [ "${PENMOOR_WITH_FUZZ:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "common/qt/qthost.h"
 #include "common/qt/qttranslations.h"
@@ -54,7 +57,11 @@ int main(int argc, char** argv)
                stderr);
     return 1;
   }
+  // Reading the font configuration costs several milliseconds of the first text; it runs beside
+  // the window system's set-up, which does not use it.
+  std::thread fontConfig([] { FcInit(); });
   QApplication a(argc, argv);
+  fontConfig.join();
   QApplication::setApplicationName(QStringLiteral("penmoor"));
   // Qt's own dialogs and buttons in Japanese, as every other text; English only when not installed.
   if (!InstallQtJapanese(a))

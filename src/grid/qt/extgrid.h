@@ -179,6 +179,7 @@ private:
 
   void fontChanged();
   void syncLayout();
+  void updateFocusLook();
   void updateScrollBars();
   void afterMove();
   void updateCaret();

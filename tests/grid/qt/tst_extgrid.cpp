@@ -55,6 +55,7 @@ private Q_SLOTS:
   void compositionCommittedIntoItsOwnCell_data();
   void compositionCommittedIntoItsOwnCell();
   void typedTextPassesTheFilter();
+  void focusRepaintsOnlyTheCurrentCell();
 };
 
 namespace {
@@ -474,3 +475,42 @@ void TestExtGrid::typedTextPassesTheFilter()
 
 QTEST_MAIN(TestExtGrid)
 #include "tst_extgrid.moc"
+
+namespace {
+
+// Collects the viewport's painted areas.
+struct PaintLog : QObject {
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* e) override
+  {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+
+} // namespace
+
+void TestExtGrid::focusRepaintsOnlyTheCurrentCell()
+{
+  GridRig rig;
+  QVERIFY(rig.ready());
+  rig.lg.cell(7, 3) = QStringLiteral("会費");
+  rig.grid.setCurrentCell(7, 3);
+  QVERIFY(QTest::qWaitForWindowExposed(&rig.grid));
+  QCoreApplication::processEvents();
+  PaintLog log;
+  rig.grid.viewport()->installEventFilter(&log);
+  const QRect cell = rig.grid.cellRect(7, 3);
+  for (bool focused : {false, true}) {
+    log.painted = QRegion();
+    if (focused) rig.grid.setFocus();
+    else rig.grid.clearFocus();
+    QTRY_VERIFY(!log.painted.isEmpty());
+    QCOMPARE(rig.grid.hasFocus(), focused);
+    // The rest of a large ledger is not painted again; what shows is what a full paint shows.
+    QVERIFY2(cell.contains(log.painted.boundingRect()),
+             qPrintable(QStringLiteral("painted %1 x %2").arg(log.painted.boundingRect().width()).arg(log.painted.boundingRect().height())));
+    QCOMPARE(rig.grid.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             Painted(rig.grid).convertToFormat(QImage::Format_RGB32));
+  }
+}
