@@ -226,7 +226,7 @@ bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bo
   }
   // Reading joins through Open's reader, which keeps a start state and read flags of its own:
   // those of the open book stay.
-  const QStringList startRows = lg.UndoListStart;
+  const Sheet startSheet = lg.startSheet;
   const int startMaxl = lg.startMaxl;
   const int startRowCount = lg.startRowCount;
   const bool partialRead = lg.partialRead;
@@ -241,7 +241,7 @@ bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bo
   const QString gengouBox = lg.gengouBox;
   const QString title = lg.KamokuText;
   auto keepOpenBook = [&] {
-    lg.UndoListStart = startRows;
+    lg.startSheet = startSheet;
     lg.startMaxl = startMaxl;
     lg.startRowCount = startRowCount;
     lg.partialRead = partialRead;

@@ -103,7 +103,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   lg.fileFieldCount = 15;
   lg.UndoListOld.clear();
   lg.UndoListNew.clear();
-  lg.UndoListStart.clear();
+  lg.startSheet = Sheet();
   app.newSetup = false;
   app.instError = false;
   s.systemDir = QCoreApplication::applicationDirPath();
@@ -214,7 +214,7 @@ bool FormCloseQuery(Ledger& lg, App& app)
   if (!app.newSetup && app.com.printTested() == u'0') app.host.ShowMsg(M::PrintNotTested, mkInfo, mbOK, mdOk);
   lg.UndoListOld.clear();
   lg.UndoListNew.clear();
-  lg.UndoListStart.clear();
+  lg.startSheet = Sheet();
   if (answeredNo) SaveComWithWindow(lg, app);
   return true;
 }

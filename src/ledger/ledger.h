@@ -169,9 +169,11 @@ struct LedgerTotalsPart {
 // Row editing: the one-level undo snapshot (UndoListOld), the rows as loaded (初期画面に戻る), the
 // last copy and the column copy.
 struct LedgerEditPart {
-  QStringList UndoListOld, UndoListNew, UndoListStart;
-  // Off for a batch job, which never goes back to the rows as loaded (初期画面に戻る): the
-  // snapshot of a large sheet costs about as much as reading it.
+  QStringList UndoListOld, UndoListNew;
+  // The rows as loaded (初期画面に戻る): rows 1.. of the sheet as read, sharing their text with
+  // it, so keeping them costs a copy of the row table and not a text of every row.
+  Sheet startSheet;
+  // Off for a batch job, which never goes back to the rows as loaded.
   bool keepStartRows = true;
   int startMaxl = 0;
   int startRowCount = 0;

@@ -328,7 +328,7 @@ void FileNew1Execute(Ledger& lg, SystemFiles& sys, FileNew1Sender sender)
   ClearYearBoxAndSet(lg, sys);
   KeepTitles(lg);
   lg.totals = {QString(), QString(), carry};
-  lg.UndoListStart.clear();
+  lg.startSheet = Sheet();
   lg.startMaxl = lg.maxl;
   lg.startRowCount = lg.sheet.rowCount();
 

@@ -143,13 +143,12 @@ void SaveUndo(Ledger& lg, const SystemFiles& sys, int startRow)
 
 void KeepStartState(Ledger& lg)
 {
-  lg.UndoListStart.clear();
+  lg.startSheet = Sheet();
   lg.startMaxl = lg.maxl;
   lg.startRowCount = lg.sheet.rowCount();
-  if (!lg.keepStartRows) return;
-  lg.UndoListStart.reserve(lg.maxl);
-  for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r)
-    lg.UndoListStart.append(CommaTextJoin(lg.sheet.rowList(r)));
+  if (!lg.keepStartRows || lg.maxl < 1) return;
+  lg.startSheet = lg.sheet;
+  lg.startSheet.setRowCount(std::min(lg.maxl + 1, lg.sheet.rowCount()));
 }
 
 bool InsertLineClick(Ledger& lg, SystemFiles& sys, InsertLineSender sender)
@@ -421,12 +420,12 @@ void DeleteColStringClick(Ledger& lg, SystemFiles& sys)
 
 void ShowStartClick(Ledger& lg, SystemFiles& sys)
 {
-  if (lg.UndoListStart.isEmpty()) return;
+  if (lg.startSheet.rowCount() < 2) return;
   if (AskSave(lg, sys)) return;
   // 元に戻す then brings the edits back, instead of mixing an older snapshot into the loaded rows.
   SaveUndo(lg, sys, 1);
   lg.sheet.setRowCount(lg.startRowCount);
-  RestoreRows(lg, lg.UndoListStart, 1, int(lg.UndoListStart.size()));
+  for (int r = 1; r < lg.startSheet.rowCount() && r < lg.sheet.rowCount(); ++r) lg.sheet.row(r) = lg.startSheet.row(r);
   lg.maxl = lg.startMaxl;
   // The rows are the ledger as loaded, no longer a sorted or aggregated view of it.
   ShowLedgerItself(lg);
