@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+#include "grid/qt/textline.h"
+
 class TExtGrid::EditEvents : public GridEditEvents {
 public:
   explicit EditEvents(TExtGrid* g) : g_(g) {}
@@ -155,6 +157,7 @@ void TExtGrid::setPerInch(int ppi)
 void TExtGrid::fontChanged()
 {
   metrics_.setFont(font());
+  lineMetrics_ = QFontMetricsF(font());
   fmt_->setMetrics(&metrics_, perInch_);
   edit_.setMetrics(metrics_);
   viewport()->update();
@@ -393,8 +396,7 @@ void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
       p.save();
       p.setClipRect(rect);
     }
-    p.drawText(QRect(x, rect.top(), tw + 1, rect.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               text);
+    DrawTextLine(p, x, tw, rect, text, lineMetrics_);
     if (overflow) p.restore();
   }
   Q_EMIT drawCell(&p, c, r, rect, selected);

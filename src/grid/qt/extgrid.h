@@ -29,6 +29,7 @@
 //  - columnResized(col): a column's width changed by the mouse or by typing beyond its width.
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QTimer>
@@ -197,6 +198,7 @@ private:
   ColumnFormats ownFormats_;
   ColumnFormats* fmt_ = &ownFormats_;
   FontTextMetrics metrics_;
+  QFontMetricsF lineMetrics_{QFont()}; // the font's, for drawing text lines
   GridEdit edit_;
   GridLayout layout_;
   CellSource* src_ = nullptr;
