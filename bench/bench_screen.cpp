@@ -203,10 +203,7 @@ void BM_WidestTextOfShownColumns(benchmark::State& state)
   Screen s;
   const FontTextMetrics m(s.w.ExtGrid1->font());
   for (auto _ : state) {
-    int sum = 0;
-    for (int c = 1; c < kLedgerCols; ++c)
-      if (s.w.ExtGrid1->colWidth(c) >= 0) sum += WidestTextWidth(s.lg, c, m);
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(WidestTextWidths(s.lg, m));
   }
 }
 BENCHMARK(BM_WidestTextOfShownColumns)->Unit(benchmark::kMillisecond);

@@ -247,37 +247,68 @@ void GridStyleBoxChange(Ledger& lg, SystemFiles& sys, int index)
   lg.SaveOn = true;
 }
 
-int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
-{
-  // Summed character widths, each character measured once: a full sheet has 9 999 cells a column,
-  // and measuring every cell's text made fitting the columns the slowest part of opening a file.
-  // Number columns are measured after every commit: the table for other characters is made only
-  // when one turns up.
-  std::array<int, 128> asciiWidth;
-  asciiWidth.fill(-1);
-  std::vector<int> otherWidth;
-  const auto charWidth = [&](char16_t c) {
+namespace {
+
+// Widths of single characters, each measured once. A full sheet has 9 999 cells a column, and
+// measuring every cell's text made fitting the columns the slowest part of opening a file. The
+// table for characters beyond ASCII is made only when one turns up.
+class CharWidths {
+public:
+  explicit CharWidths(const TextMetrics& m) : m_(m) { ascii_.fill(-1); }
+  int operator()(char16_t c)
+  {
     int* w = nullptr;
     if (c < 128) {
-      w = &asciiWidth[c];
+      w = &ascii_[c];
     } else {
-      if (otherWidth.empty()) otherWidth.assign(0x10000, -1);
-      w = &otherWidth[c];
+      if (other_.empty()) other_.assign(0x10000, -1);
+      w = &other_[c];
     }
-    if (*w < 0) *w = m.textWidth(QString(QChar(c)));
+    if (*w < 0) *w = m_.textWidth(QString(QChar(c)));
     return *w;
-  };
-  int widest = 0;
-  for (int r = 1; r < lg.sheet.rowCount(); ++r) {
-    const QString& s = lg.cell(col, r);
+  }
+  // A text's width as the sum of its characters', leading blanks left out and a full-width blank
+  // counted as two blanks.
+  int text(const QString& s)
+  {
     qsizetype i = 0;
-    while (i < s.size() && (s.at(i) == u' ' || s.at(i) == QChar(0x3000))) ++i; // leading blanks
+    while (i < s.size() && (s.at(i) == u' ' || s.at(i) == QChar(0x3000))) ++i;
     int w = 0;
     for (; i < s.size(); ++i) {
       const char16_t c = s.at(i).unicode();
-      w += c == 0x3000 ? 2 * charWidth(u' ') : charWidth(c); // a full-width blank counts as two
+      w += c == 0x3000 ? 2 * (*this)(u' ') : (*this)(c);
     }
-    widest = std::max(widest, w);
+    return w;
+  }
+
+private:
+  const TextMetrics& m_;
+  std::array<int, 128> ascii_;
+  std::vector<int> other_;
+};
+
+} // namespace
+
+int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m)
+{
+  CharWidths widths(m);
+  int widest = 0;
+  for (int r = 1; r < lg.sheet.rowCount(); ++r) widest = std::max(widest, widths.text(lg.cell(col, r)));
+  return widest;
+}
+
+std::array<int, kLedgerCols> WidestTextWidths(const Ledger& lg, const TextMetrics& m)
+{
+  // One pass over the rows, one table for every column: each row is read once, and a character
+  // found in several columns is measured once.
+  CharWidths widths(m);
+  std::array<int, kLedgerCols> widest{};
+  for (int r = 1; r < lg.sheet.rowCount(); ++r) {
+    const LedgerRow& row = lg.sheet.row(r);
+    for (int c = 1; c < kLedgerCols; ++c) {
+      int& w = widest[static_cast<size_t>(c)];
+      w = std::max(w, widths.text(row[static_cast<size_t>(c)]));
+    }
   }
   return widest;
 }
@@ -293,10 +324,11 @@ std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, c
 {
   std::array<int, kLedgerCols> w = MakeColum(com, lastRowNumberWidth);
   const int digit = m.textWidth(QStringLiteral("0"));
+  const std::array<int, kLedgerCols> widestOf = WidestTextWidths(lg, m);
   for (int c = 1; c < kLedgerCols; ++c) {
     int& cw = w[static_cast<size_t>(c)];
     if (cw < 0) continue;
-    const int widest = WidestTextWidth(lg, c, m);
+    const int widest = widestOf[static_cast<size_t>(c)];
     // A number right-aligned in a column only as wide as itself would be cut at the left.
     const int least = lg.fmt.col(c).numeric ? widest + digit : widest;
     if (cw < least) cw = widest + digit;
@@ -327,9 +359,10 @@ bool CellWidthInitClick(Ledger& lg, SystemFiles& sys, std::array<int, kLedgerCol
 {
   if (sys.host.ShowMsg(ScreenMsg::CellWidthInitAsk, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
   const int extra = sys.host.pixelsPerInch() >= 144 ? 20 : 13;
+  const std::array<int, kLedgerCols> widest = WidestTextWidths(lg, sys.host.metrics());
   for (int c = 1; c < kLedgerCols; ++c) {
     if (widths[static_cast<size_t>(c)] == -1) continue;
-    const int w = WidestTextWidth(lg, c, sys.host.metrics());
+    const int w = widest[static_cast<size_t>(c)];
     widths[static_cast<size_t>(c)] = w + (c == colTekiyou ? 20 : extra);
   }
   StoreColumnWidths(sys.com, widths);

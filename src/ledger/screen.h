@@ -60,6 +60,8 @@ void GridStyleBoxChange(Ledger& lg, SystemFiles& sys, int index);
 
 // The widest text of a column, full-width blanks counted as two blanks, leading blanks ignored.
 int WidestTextWidth(const Ledger& lg, int col, const TextMetrics& m);
+// The same for every column at once (column 0 left at 0).
+std::array<int, kLedgerCols> WidestTextWidths(const Ledger& lg, const TextMetrics& m);
 
 // The width a numeric column needs so that every number in it shows whole: its widest text plus
 // one digit (the room a number keeps to the cell's edges). 0 for a text column.

@@ -238,8 +238,15 @@ void TestScreen::widestText()
   QFETCH(int, width);
   Ledger lg;
   lg.sheet.setRowCount(static_cast<int>(cells.size()) + 1);
-  for (int r = 1; r <= cells.size(); ++r) lg.cell(colTekiyou, r) = cells.at(r - 1);
+  for (int r = 1; r <= cells.size(); ++r) {
+    lg.cell(colTekiyou, r) = cells.at(r - 1);
+    lg.cell(colMemo, r) = QStringLiteral("x"); // a narrower neighbour, measured in the same pass
+  }
   QCOMPARE(WidestTextWidth(lg, colTekiyou, FixedMetrics(8, 16)), width);
+  const std::array<int, kLedgerCols> all = WidestTextWidths(lg, FixedMetrics(8, 16));
+  QCOMPARE(all[colTekiyou], width);
+  QCOMPARE(all[colMemo], 8);
+  QCOMPARE(all[colKamoku], 0);
 }
 
 void TestScreen::numberColumnsFitTheirNumbers()
