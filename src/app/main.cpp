@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextStream>
 #include <QTimer>
 
@@ -13,6 +15,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "common/qt/qthost.h"
+#include "common/qt/toolicons.h"
 #include "common/qt/qttranslations.h"
 #include "app/app.h"
 #include "ledger/ledger.h"
@@ -63,6 +66,8 @@ int main(int argc, char** argv)
   QApplication a(argc, argv);
   fontConfig.join();
   QApplication::setApplicationName(QStringLiteral("penmoor"));
+  // The style chosen (the desktop's, or -style), with the program's own tool bar pictures.
+  QApplication::setStyle(new ToolStyle(QStyleFactory::create(QApplication::style()->name())));
   // Qt's own dialogs and buttons in Japanese, as every other text; English only when not installed.
   if (!InstallQtJapanese(a))
     std::fputs("penmoor: Qt の日本語訳 (qtbase_ja.qm, qt6-translations-l10n) が見つかりません。"

@@ -9,16 +9,16 @@
 
 namespace {
 
-enum class Pic { New, Open, Save, Cut, Copy, Paste, Undo, Home, Top, Bottom };
+enum class Pic { New, Open, Save, Cut, Copy, Paste, Undo, Home, Top, Bottom, More, MoreDown };
 
 struct Named {
   const char* name;
   Pic pic;
 };
-constexpr std::array<Named, 10> kPics{{{"new", Pic::New}, {"open", Pic::Open}, {"save", Pic::Save},
+constexpr std::array<Named, 12> kPics{{{"new", Pic::New}, {"open", Pic::Open}, {"save", Pic::Save},
                                        {"cut", Pic::Cut}, {"copy", Pic::Copy}, {"paste", Pic::Paste},
                                        {"undo", Pic::Undo}, {"home", Pic::Home}, {"top", Pic::Top},
-                                       {"bottom", Pic::Bottom}}};
+                                       {"bottom", Pic::Bottom}, {"more", Pic::More}, {"more-down", Pic::MoreDown}}};
 
 // Draws on a 24 × 24 grid scaled to the target.
 class Pen {
@@ -139,6 +139,18 @@ void Draw(QPainter& p, Pic pic, bool disabled)
     d.rect(4, 19, 20, 21.5, kGreen, kNone);
     d.poly({{12, 17}, {4, 9}, {9.5, 9}, {9.5, 2.5}, {14.5, 2.5}, {14.5, 9}, {20, 9}}, kGreen, kGreen, 1.0);
     break;
+  case Pic::More: // the tool bar's and menu bar's button for what does not fit: »
+    d.line(6, 6, 12, 12, kInk, 2.0);
+    d.line(12, 12, 6, 18, kInk, 2.0);
+    d.line(12, 6, 18, 12, kInk, 2.0);
+    d.line(18, 12, 12, 18, kInk, 2.0);
+    break;
+  case Pic::MoreDown:
+    d.line(6, 6, 12, 12, kInk, 2.0);
+    d.line(12, 12, 18, 6, kInk, 2.0);
+    d.line(6, 12, 12, 18, kInk, 2.0);
+    d.line(12, 18, 18, 12, kInk, 2.0);
+    break;
   }
 }
 
@@ -185,4 +197,13 @@ QIcon ToolIcon(const QString& name)
   for (const Named& n : kPics)
     if (name == QLatin1String(n.name)) return QIcon(new ToolIconEngine(n.pic));
   return {};
+}
+
+QIcon ToolStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+  // Made by every menu bar and tool bar as it is built; the desktop's would be looked up in the
+  // icon theme and read by the image plug-ins, about 2 ms of the start.
+  if (icon == SP_ToolBarHorizontalExtensionButton) return ToolIcon(QStringLiteral("more"));
+  if (icon == SP_ToolBarVerticalExtensionButton) return ToolIcon(QStringLiteral("more-down"));
+  return QProxyStyle::standardIcon(icon, option, widget);
 }

@@ -2,6 +2,7 @@
 // button shows it in grey.
 #include <QImage>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include "app/commands.h"
@@ -56,6 +57,23 @@ private Q_SLOTS:
   {
     QVERIFY(ToolIcon(QString()).isNull());
     QVERIFY(ToolIcon(QStringLiteral("SP_FileIcon")).isNull());
+  }
+
+  void overflowButtonsUseThePrograms()
+  {
+    // The style keeps the desktop's look and gives the bars' overflow buttons drawn pictures.
+    ToolStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(style.baseStyle()->name().toLower(), QStringLiteral("fusion"));
+    for (auto sp : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+      const QIcon icon = style.standardIcon(sp);
+      QVERIFY(!icon.isNull());
+      QCOMPARE(icon.pixmap(24).toImage(), ToolIcon(sp == QStyle::SP_ToolBarHorizontalExtensionButton ? QStringLiteral("more")
+                                                                                                   : QStringLiteral("more-down"))
+                                              .pixmap(24)
+                                              .toImage());
+      QVERIFY(InkOf(icon, QIcon::Normal).drawn > 24);
+    }
+    QVERIFY(!style.standardIcon(QStyle::SP_DialogOkButton).isNull()); // the rest from the desktop's style
   }
 
   void sharpAtDoubleScale()
