@@ -396,7 +396,7 @@ void FinishRead(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, bool j
   if (!joining) EnforceRow1Mark(lg, sys.com);
   ReCalc(lg, sys);
   KeepTitles(lg);
-  KeepStartState(lg); // 初期画面に戻る reads it back as comma text
+  KeepStartState(lg); // the rows 初期画面に戻る goes back to
   if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, sys, kKeySilent, info.lastDatedRow);
   setYMDorTitle(lg, sys, false);
 }
