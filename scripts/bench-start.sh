@@ -54,12 +54,17 @@ rows.append("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,")
 open(sys.argv[1], "wb").write(("\r\n".join(rows) + "\r\n").encode("cp932"))
 PY
 
-Xvfb "$disp" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xwininfo -root -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY="$disp" openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+if xwininfo -root -display "$disp" >/dev/null 2>&1; then
+  # A display already running is used as it is: it must have a window manager.
+  echo "using the running display $disp" >&2
+else
+  Xvfb "$disp" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do xwininfo -root -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
+  DISPLAY="$disp" openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+fi
 export DISPLAY="$disp" LANG=ja_JP.UTF-8
 
 # A data folder after its first run (the first-run dialog answered with its defaults).
