@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time: from exec to the settled first screen, penmoor opening a 9 999-row ledger against
-# an empty Qt main window (bench/empty_window.cpp), side by side in one run under Xvfb with the
-# openbox window manager. Both programs time themselves the same way (src/app/startprobe.h): the
+# an empty Qt main window (bench/empty_window.cpp) and against a plain Qt window showing a screen
+# like penmoor's (menus, tool bar, boxes, a table of ledger texts: bench/text_window.cpp), side by
+# side in one run under Xvfb with the openbox window manager. Both programs time themselves the same way (src/app/startprobe.h): the
 # end of the last paint before the window, active, stays quiet, measured from $EPOCHREALTIME
 # taken just before exec. Prints every run, the medians and their ratio.
 #
@@ -21,9 +22,10 @@ if ! command -v openbox >/dev/null; then
 fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPENMOOR_BENCH=ON -DPENMOOR_TESTS=OFF \
   -DPENMOOR_SANITIZE=OFF >/dev/null
-cmake --build build/bench -j2 --target penmoor empty_window >/dev/null
+cmake --build build/bench -j2 --target penmoor empty_window text_window >/dev/null
 penmoor="$(realpath "${PENMOOR:-build/bench/penmoor}")"
 empty="$(realpath build/bench/bench/empty_window)"
+text="$(realpath build/bench/bench/text_window)"
 
 work="$(mktemp -d)"
 pids=()
@@ -83,19 +85,25 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 # One start of each first, not counted: file cache, font cache, the remembered ledger.
 time_one "$empty" >/dev/null
+time_one "$text" >/dev/null
 time_one "$penmoor" --data-dir "$data" "$work/big.csv" --exit-when-settled >/dev/null
 
 : >"$work/empty.txt"
+: >"$work/text.txt"
 : >"$work/penmoor.txt"
-printf '%-4s %12s %12s\n' run "empty Qt" penmoor
+printf '%-4s %12s %12s %12s\n' run "empty Qt" "text Qt" penmoor
 for i in $(seq "$runs"); do
   e="$(time_one "$empty")"
+  t="$(time_one "$text")"
   p="$(time_one "$penmoor" --data-dir "$data" "$work/big.csv" --exit-when-settled)"
   echo "$e" >>"$work/empty.txt"
+  echo "$t" >>"$work/text.txt"
   echo "$p" >>"$work/penmoor.txt"
-  printf '%-4s %12s %12s\n' "$i" "$e" "$p"
+  printf '%-4s %12s %12s %12s\n' "$i" "$e" "$t" "$p"
 done
 me="$(median <"$work/empty.txt")"
+mt="$(median <"$work/text.txt")"
 mp="$(median <"$work/penmoor.txt")"
-printf 'median %9s %12s   (ms, exec to settled first screen)\n' "$me" "$mp"
+printf 'median %9s %12s %12s   (ms, exec to settled first screen)\n' "$me" "$mt" "$mp"
 awk -v e="$me" -v p="$mp" 'BEGIN { printf "penmoor / empty Qt window: %.2f (goal: at most 1.5)\n", p / e }'
+awk -v t="$mt" -v p="$mp" 'BEGIN { printf "penmoor / plain Qt window with a screen like it: %.2f\n", p / t }'
