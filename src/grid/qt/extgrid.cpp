@@ -624,6 +624,8 @@ void TExtGrid::focusOutEvent(QFocusEvent*)
 {
   commitComposition(); // what is being composed stays in its cell
   updateFocusLook();
+  // As the base class does, which is not called for its full repaint: an on-screen keyboard goes.
+  if (qApp->autoSipEnabled() && testAttribute(Qt::WA_InputMethodEnabled)) QGuiApplication::inputMethod()->hide();
 }
 
 // ---- mouse
