@@ -8,7 +8,6 @@
 #include <sys/mman.h>
 #endif
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUtf8StringView>
@@ -20,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <memory>
@@ -560,19 +560,32 @@ QString TempPathFor(const QString& target, qint64 pid)
   return fi.path() + QStringLiteral("/.") + fi.fileName() + kTempTag + QString::number(pid);
 }
 
-// Our temporary files in `dir` whose process has ended: a save killed before its rename.
+// Our temporary files in `dir` whose process has ended: a save killed before its rename. The
+// folder is read by name only (no pattern matching machinery): every save runs this.
 void RemoveStaleTemps(const QString& dir)
 {
-  const QDir d(dir);
-  const QStringList names =
-      d.entryList({QStringLiteral(".*") + kTempTag + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-  for (const QString& name : names) {
+  const QByteArray folder = QFile::encodeName(dir);
+  DIR* const d = ::opendir(folder.constData());
+  if (!d) return;
+  const QByteArray tag = kTempTag.toLatin1();
+  while (const dirent* e = ::readdir(d)) {
+    // ".<name>.penmoor-tmp-<pid>": hidden, the tag after the leading dot.
+    const char* const name = e->d_name;
+    if (name[0] != '.' || !std::strstr(name + 1, tag.constData())) continue;
+    if (e->d_type != DT_REG) { // plain files only, never what a link points to
+      struct stat st {};
+      if (e->d_type != DT_UNKNOWN || ::fstatat(::dirfd(d), name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+          !S_ISREG(st.st_mode))
+        continue;
+    }
+    const QString n = QFile::decodeName(name);
     bool ok = false;
-    const qint64 pid = name.mid(name.lastIndexOf(kTempTag) + kTempTag.size()).toLongLong(&ok);
+    const qint64 pid = n.mid(n.lastIndexOf(kTempTag) + kTempTag.size()).toLongLong(&ok);
     if (!ok || pid <= 0 || pid == ::getpid()) continue;
     if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue; // still running
-    QFile::remove(d.filePath(name));
+    ::unlinkat(::dirfd(d), name, 0);
   }
+  ::closedir(d);
 }
 
 bool WriteAll(int fd, const QByteArray& bytes)

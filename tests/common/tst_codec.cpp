@@ -243,13 +243,23 @@ void TestCodec::atomicWriteTidiesItsTemporaryFiles()
   for (const QString& n : kept) Put(dir.filePath(n), "keep");
   Put(dir.filePath(QStringLiteral(".x.csv.penmoor-tmp-") + deadPid), "killed save");
   Put(dir.filePath(QStringLiteral(".z.csv.penmoor-tmp-") + deadPid), "killed save");
+  // Named like a dead process's file but not one: not hidden, a link, a folder.
+  const QString unhidden = QStringLiteral("x.csv.penmoor-tmp-") + deadPid;
+  const QString linked = QStringLiteral(".l.csv.penmoor-tmp-") + deadPid;
+  const QString folder = QStringLiteral(".f.csv.penmoor-tmp-") + deadPid;
+  Put(dir.filePath(unhidden), "keep");
+  QVERIFY(QFile::link(QStringLiteral("x.csv.AbCdEf"), dir.filePath(linked)));
+  QVERIFY(QDir(dir.path()).mkdir(folder));
 
   QVERIFY(WriteBytesAtomic(target, "new").ok);
   QCOMPARE(Bytes(target), QByteArray("new"));
   QCOMPARE(QFile::permissions(target), mode);
-  QStringList expected = kept + QStringList{QStringLiteral("x.csv")};
+  QStringList expected = kept + QStringList{QStringLiteral("x.csv"), unhidden, linked};
   expected.sort();
   QCOMPARE(Entries(dir.path()), expected);
+  QVERIFY(QFileInfo(dir.filePath(linked)).isSymLink());
+  QCOMPARE(Bytes(dir.filePath(QStringLiteral("x.csv.AbCdEf"))), QByteArray("keep"));
+  QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
 
   // Through a symbolic link the file it names is written; the link stays a link.
   const QString link = dir.filePath(QStringLiteral("link.csv"));
