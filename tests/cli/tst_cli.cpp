@@ -79,6 +79,8 @@ private Q_SLOTS:
   void commandLine_data();
   void commandLine();
   void recalcWritesOnlyTheOutput();
+  void namesBeyondAscii_data();
+  void namesBeyondAscii();
   void checkReports_data();
   void checkReports();
   void settingsFromTheDataFolder();
@@ -187,6 +189,40 @@ void TestCli::recalcWritesOnlyTheOutput()
   QCOMPARE(after, before);
   QVERIFY(written.contains(Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")})));
   QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("data"))));
+}
+
+void TestCli::namesBeyondAscii_data()
+{
+  QTest::addColumn<QString>("folder");
+  QTest::addColumn<QString>("ledger");
+  QTest::addColumn<QString>("output");
+  QTest::newRow("kanji") << QStringLiteral("会計") << QStringLiteral("令和６年度.csv") << QStringLiteral("結果.csv");
+  QTest::newRow("half-width kana and a space") << QStringLiteral("ﾃﾞｰﾀ 2026") << QStringLiteral("ｶﾞｽ代 帳.csv")
+                                               << QStringLiteral("出力 ｺﾋﾟｰ.csv");
+  QTest::newRow("outside the BMP") << QStringLiteral("𠮷野") << QStringLiteral("𠮷.csv") << QStringLiteral("𩸽.csv");
+}
+
+// File and folder names are the person's own: read from the command line exactly, in the messages
+// as given.
+void TestCli::namesBeyondAscii()
+{
+  QFETCH(QString, folder);
+  QFETCH(QString, ledger);
+  QFETCH(QString, output);
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir(folder));
+  const QString in = dir.filePath(folder + u'/' + ledger);
+  const QString out = dir.filePath(folder + u'/' + output);
+  PutBytes(in, Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,9, ,20260402,")})));
+  const QString data = dir.filePath(QStringLiteral("d"));
+  const Run r = Cli({QStringLiteral("recalc"), in, QStringLiteral("-o"), out, QStringLiteral("--data-dir"), data});
+  QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+  QVERIFY(FileBytes(out).contains(Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")})));
+
+  const QString missing = dir.filePath(folder + QStringLiteral("/無い") + ledger);
+  const Run gone = Cli({QStringLiteral("check"), missing, QStringLiteral("--data-dir"), data});
+  QCOMPARE(gone.exitCode, 1);
+  QCOMPARE(gone.err, CliMsg::LedgerMissing.arg(missing) + u'\n');
 }
 
 void TestCli::checkReports_data()
