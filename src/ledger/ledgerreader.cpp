@@ -394,7 +394,7 @@ void FinishRead(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, bool j
   // Row 1's mark is a rule of the sheet: a carry row read without its mark (older layouts have no
   // mark column) keeps its opening balance through the first recomputation.
   if (!joining) EnforceRow1Mark(lg, sys.com);
-  ReCalc(lg, sys);
+  lg.recalcFault = ReCalc(lg, sys);
   KeepTitles(lg);
   KeepStartState(lg); // 初期画面に戻る reads it back as comma text
   if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, sys, kKeySilent, info.lastDatedRow);

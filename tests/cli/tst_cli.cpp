@@ -83,6 +83,8 @@ private Q_SLOTS:
   void namesBeyondAscii();
   void checkReports_data();
   void checkReports();
+  void recomputeWarnsOnce_data();
+  void recomputeWarnsOnce();
   void settingsFromTheDataFolder();
   void outputThroughALinkIsRefused_data();
   void outputThroughALinkIsRefused();
@@ -282,6 +284,41 @@ void TestCli::checkReports()
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   for (const QString& m : messages) QVERIFY2(lines.contains(m), qPrintable(r.err));
   if (messages.isEmpty()) QCOMPARE(r.err, QString());
+}
+
+void TestCli::recomputeWarnsOnce_data()
+{
+  QTest::addColumn<QStringList>("rows");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QByteArray>("written"); // a line of the output; empty: nothing written
+  QTest::newRow("over two billion")
+      << QStringList{QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,2000000000,,, ,20260402,")} << 0
+      << RecalcMsg::OverLimit << Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,2000000000,,2000001000, ,20260402,")});
+  QTest::newRow("sum beyond the amount range")
+      << QStringList{QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,900000000000000,,, ,20260402,"),
+                     QStringLiteral("3,2026.04.03,411,会費,,,,会費,,,900000000000000,,, ,20260403,")}
+      << 1 << RecalcMsg::RowFault.arg(3) << QByteArray();
+}
+
+// The book is recomputed once: what the recomputation says is said once, a row it cannot compute
+// stops the job before anything is written.
+void TestCli::recomputeWarnsOnce()
+{
+  QFETCH(QStringList, rows);
+  QFETCH(int, exitCode);
+  QFETCH(QString, message);
+  QFETCH(QByteArray, written);
+  QTemporaryDir dir;
+  const QString ledger = dir.filePath(QStringLiteral("book.csv"));
+  const QString out = dir.filePath(QStringLiteral("out.csv"));
+  PutBytes(ledger, Cp932Lines(Book(rows)));
+  const Run r = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("-o"), out, QStringLiteral("--data-dir"),
+                     dir.filePath(QStringLiteral("d"))});
+  QCOMPARE(r.exitCode, exitCode);
+  QCOMPARE(r.err, message + u'\n');
+  if (written.isEmpty()) QVERIFY(!QFileInfo::exists(out));
+  else QVERIFY(FileBytes(out).contains(written));
 }
 
 void TestCli::settingsFromTheDataFolder()
