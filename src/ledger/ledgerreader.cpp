@@ -73,9 +73,14 @@ bool GroupedWholeNumber(QStringView t, int decimals, GroupedDigits& out)
     if (c < u'0' || c > u'9') return false;
   qsizetype at = 0;
   if (neg) out.buf[at++] = u'-';
+  qsizetype group = n % 3 == 0 ? 3 : n % 3; // digits before the next comma, counted down
   for (qsizetype i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.buf[at++] = u',';
+    if (group == 0) {
+      out.buf[at++] = u',';
+      group = 3;
+    }
     out.buf[static_cast<size_t>(at++)] = digits.at(i).unicode();
+    --group;
   }
   if (decimals > 0) {
     out.buf[at++] = u'.';
@@ -144,6 +149,7 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
   const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
   lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
+  LineColumns columns;
   GroupedDigits shownDigits;
   // Reading changes no column format.
   const std::array<ColumnFormats::Col, 3> amountFormats{lg.fmt.col(colIncome), lg.fmt.col(colExpense),
@@ -175,10 +181,10 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     // A data row's number and amount cells are made below, straight from their fields.
     lg.sheet.setRowCount(r + 1);
     LedgerRow& cells = lg.sheet.row(r);
-    auto fieldFor = [&](int c) { return FieldOfColumn(fields, layout, c); };
+    ColumnsOfLine(fields, layout, columns);
     for (int c = 0; c < kLedgerCols; ++c) {
       if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
-      const QStringView v = fieldFor(c);
+      const QStringView v = columns[static_cast<size_t>(c)];
       cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
     }
     if (r == 0 && layout != LineLayout::Current) {
@@ -210,7 +216,7 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     lg.numberRow(r, true);
     for (int c = colIncome; c <= colBalance; ++c) {
       QString& cell = lg.cell(c, r);
-      const QStringView t = fieldFor(c);
+      const QStringView t = columns[static_cast<size_t>(c)];
       if (t.isEmpty() || t == Mark::Blank) {
         cell = t.toString();
         continue;

@@ -216,7 +216,8 @@ void TestSheetStore::cellsReadFromAFileAreWholeTextsOfTheirOwn()
 void TestSheetStore::amountsReadShowAsTheGridShowsThem_data()
 {
   QTest::addColumn<QString>("field");
-  for (const char* f : {"7", "100", "1000", "-1000", "1234567", "-999999", "12345678901234", "-12345678901234",
+  for (const char* f : {"7", "12", "100", "1000", "12345", "-1000", "1234567", "-999999", "-12345678",
+                        "12345678901234", "-12345678901234",
                         "123456789012345", "007", "-0", "0", "10.5", "1,234", "+12", "1e3", "12a"})
     QTest::newRow(f) << QString::fromLatin1(f);
 }
