@@ -271,6 +271,18 @@ void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines_data()
   QTest::newRow("amount with leading quote") << int(colExpense) << QStringLiteral("\"12,3\"4");
   QTest::newRow("amount kept as text") << int(colIncome) << QStringLiteral("壱,000");
   QTest::newRow("empty cell") << int(colTekiyou) << QString();
+  // Plain characters are taken eight or four at a time: a comma or a wide character in or just
+  // after such a run.
+  QTest::newRow("four plain") << int(colMemo) << QStringLiteral("abcd");
+  QTest::newRow("comma fourth") << int(colMemo) << QStringLiteral("abc,");
+  QTest::newRow("comma after four") << int(colMemo) << QStringLiteral("abcde,f");
+  QTest::newRow("comma after eight") << int(colTekiyou) << QStringLiteral("12345678,9");
+  QTest::newRow("comma after twelve") << int(colTekiyou) << QStringLiteral("123456789abc,");
+  QTest::newRow("wide after four") << int(colTekiyou) << QStringLiteral("ab12会議");
+  QTest::newRow("wide inside four") << int(colTekiyou) << QStringLiteral("ab会議cdefgh");
+  QTest::newRow("grand total label") << int(colTekiyou) << QStringLiteral("***** 合   計 *****");
+  QTest::newRow("negative amount with decimals") << int(colExpense) << QStringLiteral("-1,234,567.25");
+  QTest::newRow("amount with wide digits") << int(colBalance) << QStringLiteral("１,２3");
 }
 
 void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines()
