@@ -90,6 +90,25 @@ bool GroupedWholeNumber(QStringView t, int decimals, GroupedDigits& out)
   return true;
 }
 
+// Whether `t` is row number `row` (above 0) as numberRow writes it: its digits and nothing else.
+bool IsRowNumberText(QStringView t, int row)
+{
+  auto n = static_cast<unsigned>(row);
+  qsizetype i = t.size();
+  do {
+    if (i == 0 || t.at(i - 1).unicode() != u'0' + n % 10) return false;
+    --i;
+    n /= 10;
+  } while (n != 0);
+  return i == 0;
+}
+
+// Com::setFlagAt, left out when the flag already holds `c`: every dated row sets the same flags.
+void SetFlag(QString& list, int pos, QChar c)
+{
+  if (pos > list.size() || list.at(pos - 1) != c) Com::setFlagAt(list, pos, c);
+}
+
 // Cells that are pieces of the decoded text itself, each ended by a null written over the comma,
 // quote or line end after it: no copy of the text a file is mostly made of. References to the
 // text are taken ahead in one step (no more cells than characters) and the rest given back.
@@ -154,6 +173,10 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
   // Reading changes no column format.
   const std::array<ColumnFormats::Col, 3> amountFormats{lg.fmt.col(colIncome), lg.fmt.col(colExpense),
                                                         lg.fmt.col(colBalance)};
+  const ColumnFormats::Col noFormat = lg.fmt.col(colNo);
+  const int eraBase = CurrentEraBase(com);
+  QString lastDate; // the date last checked, and whether it exists: rows of a day share their date
+  bool lastDateBad = false;
   fields.reserve(kLedgerCols + 1);
   QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
@@ -213,7 +236,10 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       continue;
     }
 
-    lg.numberRow(r, true);
+    // The file's own row number is the cell's text when it is the number the row gets.
+    const QStringView fileNo = columns[colNo];
+    if (!noFormat.comma && textCells.holds(fileNo) && IsRowNumberText(fileNo, r)) cells[colNo] = textCells.cell(fileNo);
+    else lg.numberRow(r, true);
     for (int c = colIncome; c <= colBalance; ++c) {
       QString& cell = lg.cell(c, r);
       const QStringView t = columns[static_cast<size_t>(c)];
@@ -273,12 +299,16 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       if (ok && n > 0) date = QString::number(com.jpSeireki + n) + u'.' + date.right(5);
     }
     // A date that does not exist stays as it is, unsigned, until the person mends it.
-    const bool badDate = !date.isEmpty() && !IsPossibleLedgerDate(date, CurrentEraBase(com));
+    if (date != lastDate) {
+      lastDate = date;
+      lastDateBad = !date.isEmpty() && !IsPossibleLedgerDate(date, eraBase);
+    }
+    const bool badDate = lastDateBad;
     if (badDate) info.badDateRows.append(r);
     if (date.size() > 4) {
-      Com::setFlagAt(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
-      if (date.size() == 8) Com::setFlagAt(com.ComList, Com::kUseWareki, u'1');
-      if (date.size() == 10) Com::setFlagAt(com.ComList, Com::kUseWareki, u'0');
+      SetFlag(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
+      if (date.size() == 8) SetFlag(com.ComList, Com::kUseWareki, u'1');
+      if (date.size() == 10) SetFlag(com.ComList, Com::kUseWareki, u'0');
       if (!badDate) info.lastDatedRow = r;
     }
 

@@ -265,6 +265,12 @@ void TestCli::checkReports_data()
   QTest::newRow("impossible date")
       << Cp932Lines(Book({QStringLiteral("2,2026.02.30,411,会費,,,,会費,,,500,,1500, ,20260230,")})) << 0
       << QStringList{M::BadDate.arg(QStringLiteral("2行目"))};
+  QTest::newRow("impossible date on rows in a row")
+      << Cp932Lines(Book({QStringLiteral("2,2026.02.30,411,会費,,,,会費,,,500,,1500, ,20260230,"),
+                          QStringLiteral("3,2026.02.30,411,会費,,,,会費,,,500,,2000, ,20260230,"),
+                          QStringLiteral("4,2026.02.28,411,会費,,,,会費,,,500,,2500, ,20260228,"),
+                          QStringLiteral("5,2026.02.30,411,会費,,,,会費,,,500,,3000, ,20260230,")}))
+      << 0 << QStringList{M::BadDate.arg(QStringLiteral("2行目、3行目、5行目"))};
 }
 
 void TestCli::checkReports()

@@ -67,6 +67,8 @@ private Q_SLOTS:
   void cellsReadFromAFileAreWholeTextsOfTheirOwn();
   void amountsReadShowAsTheGridShowsThem_data();
   void amountsReadShowAsTheGridShowsThem();
+  void rowNumbersAreTheRowsOwn_data();
+  void rowNumbersAreTheRowsOwn();
   void encodedFileIsWhatASaveWrites();
   void quotedAndWideCellsEncodeAsTheirLines_data();
   void quotedAndWideCellsEncodeAsTheirLines();
@@ -235,6 +237,32 @@ void TestSheetStore::amountsReadShowAsTheGridShowsThem()
   bool err = false;
   const QString shown = b.lg.fmt.ShowNumGrid(colIncome, field, b.lg.fmt.col(colIncome).comma, &err);
   QCOMPARE(b.lg.cell(colIncome, 5), err ? field : shown);
+}
+
+// A row's number is its place in the sheet, whatever the file's first field says.
+void TestSheetStore::rowNumbersAreTheRowsOwn_data()
+{
+  QTest::addColumn<QString>("field");
+  for (const char* f : {"5", "05", "50", "4", "", "-5", " 5", "5 ", "5.0", "+5", "12345678901"})
+    QTest::newRow(f) << QString::fromLatin1(f);
+  QTest::newRow("full-width") << QStringLiteral("５");
+}
+
+void TestSheetStore::rowNumbersAreTheRowsOwn()
+{
+  QFETCH(QString, field);
+  QStringList lines = BigLedger().mid(0, 8);
+  lines.append(BigLedger().last());
+  QStringList f = SplitLedgerLine(lines[5]);
+  f[colNo] = field;
+  lines[5] = JoinLedgerCsv(f);
+  OpenBook b(lines);
+  QCOMPARE(b.lg.cell(colNo, 5), QStringLiteral("5"));
+  QCOMPARE(b.lg.cell(colNo, 6), QStringLiteral("6"));
+  QByteArray bytes;
+  QVERIFY(EncodeLedgerFile(b.lg, b.app, nullptr, &bytes).ok);
+  QList<QByteArray> written = bytes.split('\n');
+  QVERIFY(written.at(5).startsWith("5,"));
 }
 
 void TestSheetStore::encodedFileIsWhatASaveWrites()
