@@ -346,25 +346,29 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
       *o++ = QChar(static_cast<char16_t>(*p++));
       continue;
     }
-    std::uint32_t& one = t.single[*p];
-    if (one == kUnknown) {
-      const char b = static_cast<char>(*p);
-      one = AskDecoder(&b, 1);
-    }
-    std::uint32_t v = one;
-    qsizetype used = 1;
-    if (v == kLead && p + 1 < end) {
-      std::uint32_t& two = t.pair[(static_cast<unsigned>(p[0]) << 8) | p[1]];
-      if (two == kUnknown) {
-        const char b[2] = {static_cast<char>(p[0]), static_cast<char>(p[1])};
-        two = AskDecoder(b, 2);
+    // Characters beyond ASCII come in words: one after another through the tables, back to the
+    // runs above at the next ASCII byte.
+    do {
+      std::uint32_t& one = t.single[*p];
+      if (one == kUnknown) {
+        const char b = static_cast<char>(*p);
+        one = AskDecoder(&b, 1);
       }
-      v = two;
-      used = 2;
-    }
-    if ((v & kKnown) == 0) return FromCp932Iconv(bytes, out, badOffset);
-    *o++ = QChar(static_cast<char16_t>(v & 0xFFFF));
-    p += used;
+      std::uint32_t v = one;
+      qsizetype used = 1;
+      if (v == kLead && p + 1 < end) {
+        std::uint32_t& two = t.pair[(static_cast<unsigned>(p[0]) << 8) | p[1]];
+        if (two == kUnknown) {
+          const char b[2] = {static_cast<char>(p[0]), static_cast<char>(p[1])};
+          two = AskDecoder(b, 2);
+        }
+        v = two;
+        used = 2;
+      }
+      if ((v & kKnown) == 0) return FromCp932Iconv(bytes, out, badOffset);
+      *o++ = QChar(static_cast<char16_t>(v & 0xFFFF));
+      p += used;
+    } while (p < end && *p >= 0x80);
   }
   text.resize(o - begin);
   *out = std::move(text);

@@ -82,6 +82,13 @@ void TestCodec::decodeForms_data()
       << QByteArray("\xfa\x54\xee\xf9\x81\xca") << QStringLiteral("￢￢￢") << -1;
   QTest::newRow("user-defined area") << QByteArray("\xf0\x40") << QString(QChar(0xE000)) << -1;
   QTest::newRow("backslash and tilde stay ASCII") << QByteArray("\x5c\x7e\x8c\xbb") << QStringLiteral("\\~現") << -1;
+  // Characters beyond ASCII one after another, as words are written.
+  QTest::newRow("word between commas") << QByteArray("1,\x8c\xbb\x8b\xe0,2") << QStringLiteral("1,現金,2") << -1;
+  QTest::newRow("half-width kana and kanji") << QByteArray("\xb6\xde\xbd\x91\xe3") << QStringLiteral("ｶﾞｽ代") << -1;
+  QTest::newRow("lead byte at the end of a word") << QByteArray("\x8c\xbb\x8c\xbb\x82") << QStringLiteral("現現") << 4;
+  QTest::newRow("unassigned pair inside a word") << QByteArray("\x8c\xbb\x85\x40\x8c\xbb") << QStringLiteral("現") << 2;
+  QTest::newRow("word after a long plain run")
+      << QByteArray("abcdefghijklmnopq\x8c\xbb\x8b\xe0r") << QStringLiteral("abcdefghijklmnopq現金r") << -1;
 }
 
 void TestCodec::decodeForms()
