@@ -168,6 +168,7 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
   const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
   lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
+  std::array<QStringView, 2 * kLedgerCols> plainFields;
   LineColumns columns;
   GroupedDigits shownDigits;
   // Reading changes no column format.
@@ -183,10 +184,19 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     qsizetype skip = 0;
     while (skip < raw.size() && raw.at(skip).unicode() <= 32) ++skip;
     if (skip == raw.size()) continue;
-    fields.clear();
-    unquoted.clear();
-    const LedgerCsvFaults quoteFaults = SplitLedgerCsvViews(raw.mid(skip), fields, unquoted);
-    const int count = LedgerFieldCount(fields.size());
+    // Most lines hold no quote: split in one pass into the fixed array; the rest the careful way.
+    const QStringView line = raw.mid(skip);
+    const QStringView* fieldData = plainFields.data();
+    qsizetype fieldCount = SplitPlainLedgerLine(line, plainFields.data(), qsizetype(plainFields.size()));
+    LedgerCsvFaults quoteFaults;
+    if (fieldCount < 0) {
+      fields.clear();
+      unquoted.clear();
+      quoteFaults = SplitLedgerCsvViews(line, fields, unquoted);
+      fieldData = fields.constData();
+      fieldCount = fields.size();
+    }
+    const int count = LedgerFieldCount(fieldCount);
     lg.fileFieldCount = count;
 
     if (joining && first) { // the joined file's header
@@ -204,7 +214,7 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     // A data row's number and amount cells are made below, straight from their fields.
     lg.sheet.setRowCount(r + 1);
     LedgerRow& cells = lg.sheet.row(r);
-    ColumnsOfLine(fields, layout, columns);
+    ColumnsOfLine(fieldData, fieldCount, layout, columns);
     for (int c = 0; c < kLedgerCols; ++c) {
       if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
       const QStringView v = columns[static_cast<size_t>(c)];

@@ -78,14 +78,12 @@ QStringView FieldOfColumn(const QList<QStringView>& fields, LineLayout layout, i
   return field >= 0 && field < fields.size() ? fields.at(field) : QStringView();
 }
 
-void ColumnsOfLine(const QList<QStringView>& fields, LineLayout layout, LineColumns& cols)
+void ColumnsOfLine(const QStringView* fields, qsizetype count, LineLayout layout, LineColumns& cols)
 {
   const FieldMap& map = FieldsOf(layout);
-  const QStringView* const f = fields.constData();
-  const auto n = fields.size();
   for (size_t c = 0; c < cols.size(); ++c) {
     const int field = map[c];
-    cols[c] = field >= 0 && field < n ? f[field] : QStringView();
+    cols[c] = field >= 0 && field < count ? fields[field] : QStringView();
   }
 }
 

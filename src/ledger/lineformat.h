@@ -22,7 +22,7 @@ QStringList MapLineLayout(const QStringList& fields, LineLayout layout);
 QStringView FieldOfColumn(const QList<QStringView>& fields, LineLayout layout, int col);
 // FieldOfColumn of every column at once.
 using LineColumns = std::array<QStringView, kLedgerCols>;
-void ColumnsOfLine(const QList<QStringView>& fields, LineLayout layout, LineColumns& cols);
+void ColumnsOfLine(const QStringView* fields, qsizetype count, LineLayout layout, LineColumns& cols);
 // Fields of one file line (SplitLedgerCsvViews), with a 14-field line given its empty 15th field.
 QStringList SplitLedgerLine(const QString& line);
 // The field count of a line split into `splitFields` fields: a 14-field line has an empty 15th.
