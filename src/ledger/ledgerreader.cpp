@@ -69,17 +69,17 @@ bool GroupedWholeNumber(QStringView t, int decimals, GroupedDigits& out)
   const QStringView digits = neg ? t.sliced(1) : t;
   const qsizetype n = digits.size();
   if (n == 0 || n > 14 || decimals < 0 || decimals > 4 || digits.front() == u'0') return false;
-  for (QChar c : digits)
-    if (c < u'0' || c > u'9') return false;
   qsizetype at = 0;
   if (neg) out.buf[at++] = u'-';
   qsizetype group = n % 3 == 0 ? 3 : n % 3; // digits before the next comma, counted down
-  for (qsizetype i = 0; i < n; ++i) {
+  for (QChar ch : digits) {
+    const char16_t c = ch.unicode();
+    if (c < u'0' || c > u'9') return false;
     if (group == 0) {
       out.buf[at++] = u',';
       group = 3;
     }
-    out.buf[static_cast<size_t>(at++)] = digits.at(i).unicode();
+    out.buf[static_cast<size_t>(at++)] = c;
     --group;
   }
   if (decimals > 0) {
@@ -137,6 +137,13 @@ public:
     const char16_t* p = v.utf16();
     return d_ && refsLeft_ > 0 && !v.isEmpty() && p >= base_ && p + v.size() <= end_;
   }
+  // Whether every field of `line` can become a cell here: the line is a piece of the text, and
+  // references are left for a whole row.
+  bool holdsLine(QStringView line) const
+  {
+    const char16_t* p = line.utf16();
+    return d_ && refsLeft_ >= kLedgerCols && p >= base_ && p + line.size() <= end_;
+  }
   // Call only after the whole line is split: the null lands on the character after `v`.
   QString cell(QStringView v)
   {
@@ -152,6 +159,10 @@ private:
   QTypedArrayData<char16_t>* d_ = nullptr;
   int refsLeft_ = 0;
 };
+
+// The columns of a data row made straight from the text; the number and amount cells are made below.
+constexpr std::array<int, 11> kTextColumns{colDate, colKcode,   colKamoku, colMemo, colBcode, colTcode,
+                                           colTekiyou, colPrice, colQty, colMark, colSign};
 
 LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList<QStringView>& lines, int startRow,
                         bool joining, const QDateTime& fileDate, std::optional<bool> heisei)
@@ -214,11 +225,23 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     // A data row's number and amount cells are made below, straight from their fields.
     lg.sheet.setRowCount(r + 1);
     LedgerRow& cells = lg.sheet.row(r);
-    ColumnsOfLine(fieldData, fieldCount, layout, columns);
-    for (int c = 0; c < kLedgerCols; ++c) {
-      if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
-      const QStringView v = columns[static_cast<size_t>(c)];
-      cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
+    // The fields of a line in the current layout are its columns as they stand.
+    const QStringView* col = fieldData;
+    if (layout != LineLayout::Current || fieldCount < kLedgerCols) {
+      ColumnsOfLine(fieldData, fieldCount, layout, columns);
+      col = columns.data();
+    }
+    // A line split the plain way lies whole in the text: each of its fields can be a cell of it.
+    const bool inText = fieldData == plainFields.data() && textCells.holdsLine(line);
+    auto makeCell = [&](int c) {
+      const QStringView v = col[c];
+      if (inText && !v.isEmpty()) cells[static_cast<size_t>(c)] = textCells.cell(v);
+      else cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
+    };
+    if (r == 0) {
+      for (int c = 0; c < kLedgerCols; ++c) makeCell(c);
+    } else {
+      for (int c : kTextColumns) makeCell(c);
     }
     if (r == 0 && layout != LineLayout::Current) {
       // An older header lacks some titles (those below ten fields have no code, memo, price or
@@ -247,12 +270,12 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     }
 
     // The file's own row number is the cell's text when it is the number the row gets.
-    const QStringView fileNo = columns[colNo];
+    const QStringView fileNo = col[colNo];
     if (!noFormat.comma && textCells.holds(fileNo) && IsRowNumberText(fileNo, r)) cells[colNo] = textCells.cell(fileNo);
     else lg.numberRow(r, true);
     for (int c = colIncome; c <= colBalance; ++c) {
       QString& cell = lg.cell(c, r);
-      const QStringView t = columns[static_cast<size_t>(c)];
+      const QStringView t = col[c];
       if (t.isEmpty() || t == Mark::Blank) {
         cell = t.toString();
         continue;
