@@ -27,6 +27,7 @@
 #include <unistd.h>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -295,7 +296,37 @@ QString EmptyTextWithRoom(qsizetype chars) { return EmptyWithRoom<QString, char1
 
 } // namespace
 
-QByteArray EmptyBytesWithRoom(qsizetype n) { return EmptyWithRoom<QByteArray, char>(n); }
+namespace {
+
+// A whole file's bytes once decoded, kept for the next large buffer: the save after a read
+// writes into memory already brought in instead of fresh pages of its own.
+constexpr qsizetype kSpareBytes = qsizetype(512) << 10;
+
+QByteArray& SpareBytes()
+{
+  thread_local QByteArray spare;
+  return spare;
+}
+
+qsizetype RoomOf(QByteArray& b) { return b.size() + b.data_ptr().freeSpaceAtEnd(); }
+
+void KeepForReuse(QByteArray&& bytes)
+{
+  if (bytes.isDetached() && RoomOf(bytes) >= kSpareBytes) SpareBytes() = std::move(bytes);
+}
+
+} // namespace
+
+QByteArray EmptyBytesWithRoom(qsizetype n)
+{
+  QByteArray& spare = SpareBytes();
+  if (n >= kSpareBytes / 2 && RoomOf(spare) > n) {
+    QByteArray b = std::exchange(spare, QByteArray());
+    b.resize(0);
+    return b;
+  }
+  return EmptyWithRoom<QByteArray, char>(n);
+}
 
 bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
 {
@@ -525,6 +556,7 @@ TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* 
   }
   qsizetype bad = 0;
   const bool decoded = FromCp932(bytes, text, &bad);
+  KeepForReuse(std::move(bytes));
   SplitLineViews(*text, lines, &res.missingFinalNewline);
   if (!decoded) {
     res.ok = false;

@@ -12,6 +12,8 @@ class TestCodec : public QObject {
 private Q_SLOTS:
   void roundTrip_data();
   void roomForAWholeFileStaysPut();
+  void bufferAfterAReadLeavesItsTextAlone_data();
+  void bufferAfterAReadLeavesItsTextAlone();
   void roundTrip();
   void decodeForms_data();
   void decodeForms();
@@ -51,6 +53,38 @@ void TestCodec::roomForAWholeFileStaysPut()
     b[n - 1] = 'y';
     QCOMPARE(b.front(), 'x');
     QCOMPARE(b.back(), 'y');
+  }
+}
+
+// The memory of a large file's bytes serves the next large buffer once the file is read; what was
+// read from it stays as it was, whatever goes into that buffer.
+void TestCodec::bufferAfterAReadLeavesItsTextAlone_data()
+{
+  QTest::addColumn<QByteArray>("line");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("plain") << QByteArray("1,2024.01.01,abc,\r\n") << QStringLiteral("1,2024.01.01,abc,");
+  QTest::newRow("kanji") << QByteArray("1,\x8c\xbb\x8b\xe0,\r\n") << QStringLiteral("1,現金,");
+}
+
+void TestCodec::bufferAfterAReadLeavesItsTextAlone()
+{
+  QFETCH(QByteArray, line);
+  QFETCH(QString, text);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("big.csv"));
+  const qsizetype lines = (qsizetype(900) << 10) / line.size();
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  for (qsizetype i = 0; i < lines; ++i) f.write(line);
+  f.close();
+  QString read;
+  QList<QStringView> views;
+  QVERIFY(ReadTextFile(path, &read, &views).ok);
+  QCOMPARE(views.size(), lines);
+  for (int round = 0; round < 2; ++round) {
+    QByteArray next = EmptyBytesWithRoom(lines * line.size());
+    next.fill('x', lines * line.size());
+    for (QStringView v : {views.first(), views.at(lines / 2), views.last()}) QCOMPARE(v, text);
   }
 }
 
