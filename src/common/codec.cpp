@@ -380,6 +380,16 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
     // Characters beyond ASCII come in words: one after another through the tables, back to the
     // runs above at the next ASCII byte.
     do {
+      // A pair already met is the bulk of such characters: its entry is only ever filled after
+      // its first byte was found to lead one.
+      if (p + 1 < end) {
+        const std::uint32_t known = t.pair[(static_cast<unsigned>(p[0]) << 8) | p[1]];
+        if (known & kKnown) {
+          *o++ = QChar(static_cast<char16_t>(known & 0xFFFF));
+          p += 2;
+          continue;
+        }
+      }
       std::uint32_t& one = t.single[*p];
       if (one == kUnknown) {
         const char b = static_cast<char>(*p);
