@@ -332,7 +332,7 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       if (ok && n > 0) date = QString::number(com.jpSeireki + n) + u'.' + date.right(5);
     }
     // A date that does not exist stays as it is, unsigned, until the person mends it.
-    if (date != lastDate) {
+    if (QStringView(date) != QStringView(lastDate)) {
       lastDate = date;
       lastDateBad = !date.isEmpty() && !IsPossibleLedgerDate(date, eraBase);
     }
