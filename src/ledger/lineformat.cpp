@@ -267,8 +267,14 @@ char* PutLine(const RowFields& rf, char* o, const Cp932EncodeEntry* table)
           o = PutQuotedField(x, true, fieldStart, table);
           break;
         }
-        if (ch < 0x80) *o++ = static_cast<char>(ch);
-        else if (!(o = PutCp932Char(table, ch, o))) break;
+        if (ch < 0x80) {
+          *o++ = static_cast<char>(ch);
+          continue;
+        }
+        // Characters beyond ASCII come in words: the rest of the word goes without trying a run.
+        if (!(o = PutCp932Char(table, ch, o))) break;
+        while (s < end && *s >= 0x80 && (o = PutCp932Char(table, *s, o))) ++s;
+        if (!o) break;
       }
     }
     if (!o) return nullptr;
