@@ -140,8 +140,12 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   }
 
   // What a save does before it writes (名前を付けて保存 as 上書き保存): recompute, collect the rows it
-  // warns about.
-  if (ReCalc(lg, app)) return kExitReadError;
+  // warns about. The sheet was recomputed as it was read; only a sort or a table has changed it
+  // since, and a second run would only repeat its warnings.
+  if (lg.recalcFault) return kExitReadError;
+  if (job.command == QStringLiteral("sort") || job.command == QStringLiteral("table")) {
+    if (ReCalc(lg, app)) return kExitReadError;
+  }
   const bool recalc = job.command != QStringLiteral("check");
   SaveRowChecks checks;
   QByteArray bytes;

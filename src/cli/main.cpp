@@ -1,6 +1,5 @@
 // penmoor-cli: the batch companion. Reads a ledger as the program does at start-up, recomputes it,
 // and writes what 上書き保存 would write (recalc) or only reports (check).
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -39,9 +38,11 @@ QString OutputIsLedgerMessage(const LedgerJob& job)
 
 int main(int argc, char** argv)
 {
-  QCoreApplication a(argc, argv);
-  QStringList args = a.arguments();
-  args.removeFirst();
+  // No application object: a batch job has no event loop, and setting one up (locale files, the
+  // event dispatcher) cost more than the rest of a small job. Arguments are read as Qt reads them.
+  QStringList args;
+  args.reserve(argc);
+  for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
   if (args.size() == 1 && args.at(0) == QStringLiteral("--version")) {
     QTextStream(stdout) << kVersionString << '\n';
     return 0;

@@ -8,7 +8,6 @@
 #include <sys/mman.h>
 #endif
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUtf8StringView>
@@ -20,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <memory>
@@ -27,6 +27,7 @@
 #include <unistd.h>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -295,7 +296,37 @@ QString EmptyTextWithRoom(qsizetype chars) { return EmptyWithRoom<QString, char1
 
 } // namespace
 
-QByteArray EmptyBytesWithRoom(qsizetype n) { return EmptyWithRoom<QByteArray, char>(n); }
+namespace {
+
+// A whole file's bytes once decoded, kept for the next large buffer: the save after a read
+// writes into memory already brought in instead of fresh pages of its own.
+constexpr qsizetype kSpareBytes = qsizetype(512) << 10;
+
+QByteArray& SpareBytes()
+{
+  thread_local QByteArray spare;
+  return spare;
+}
+
+qsizetype RoomOf(QByteArray& b) { return b.size() + b.data_ptr().freeSpaceAtEnd(); }
+
+void KeepForReuse(QByteArray&& bytes)
+{
+  if (bytes.isDetached() && RoomOf(bytes) >= kSpareBytes) SpareBytes() = std::move(bytes);
+}
+
+} // namespace
+
+QByteArray EmptyBytesWithRoom(qsizetype n)
+{
+  QByteArray& spare = SpareBytes();
+  if (n >= kSpareBytes / 2 && RoomOf(spare) > n) {
+    QByteArray b = std::exchange(spare, QByteArray());
+    b.resize(0);
+    return b;
+  }
+  return EmptyWithRoom<QByteArray, char>(n);
+}
 
 bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
 {
@@ -346,25 +377,39 @@ bool FromCp932(const QByteArray& bytes, QString* out, qsizetype* badOffset)
       *o++ = QChar(static_cast<char16_t>(*p++));
       continue;
     }
-    std::uint32_t& one = t.single[*p];
-    if (one == kUnknown) {
-      const char b = static_cast<char>(*p);
-      one = AskDecoder(&b, 1);
-    }
-    std::uint32_t v = one;
-    qsizetype used = 1;
-    if (v == kLead && p + 1 < end) {
-      std::uint32_t& two = t.pair[(static_cast<unsigned>(p[0]) << 8) | p[1]];
-      if (two == kUnknown) {
-        const char b[2] = {static_cast<char>(p[0]), static_cast<char>(p[1])};
-        two = AskDecoder(b, 2);
+    // Characters beyond ASCII come in words: one after another through the tables, back to the
+    // runs above at the next ASCII byte.
+    do {
+      // A pair already met is the bulk of such characters: its entry is only ever filled after
+      // its first byte was found to lead one.
+      if (p + 1 < end) {
+        const std::uint32_t known = t.pair[(static_cast<unsigned>(p[0]) << 8) | p[1]];
+        if (known & kKnown) {
+          *o++ = QChar(static_cast<char16_t>(known & 0xFFFF));
+          p += 2;
+          continue;
+        }
       }
-      v = two;
-      used = 2;
-    }
-    if ((v & kKnown) == 0) return FromCp932Iconv(bytes, out, badOffset);
-    *o++ = QChar(static_cast<char16_t>(v & 0xFFFF));
-    p += used;
+      std::uint32_t& one = t.single[*p];
+      if (one == kUnknown) {
+        const char b = static_cast<char>(*p);
+        one = AskDecoder(&b, 1);
+      }
+      std::uint32_t v = one;
+      qsizetype used = 1;
+      if (v == kLead && p + 1 < end) {
+        std::uint32_t& two = t.pair[(static_cast<unsigned>(p[0]) << 8) | p[1]];
+        if (two == kUnknown) {
+          const char b[2] = {static_cast<char>(p[0]), static_cast<char>(p[1])};
+          two = AskDecoder(b, 2);
+        }
+        v = two;
+        used = 2;
+      }
+      if ((v & kKnown) == 0) return FromCp932Iconv(bytes, out, badOffset);
+      *o++ = QChar(static_cast<char16_t>(v & 0xFFFF));
+      p += used;
+    } while (p < end && *p >= 0x80);
   }
   text.resize(o - begin);
   *out = std::move(text);
@@ -521,6 +566,7 @@ TextFileResult ReadText(const QString& path, QString* text, QList<QStringView>* 
   }
   qsizetype bad = 0;
   const bool decoded = FromCp932(bytes, text, &bad);
+  KeepForReuse(std::move(bytes));
   SplitLineViews(*text, lines, &res.missingFinalNewline);
   if (!decoded) {
     res.ok = false;
@@ -560,19 +606,32 @@ QString TempPathFor(const QString& target, qint64 pid)
   return fi.path() + QStringLiteral("/.") + fi.fileName() + kTempTag + QString::number(pid);
 }
 
-// Our temporary files in `dir` whose process has ended: a save killed before its rename.
+// Our temporary files in `dir` whose process has ended: a save killed before its rename. The
+// folder is read by name only (no pattern matching machinery): every save runs this.
 void RemoveStaleTemps(const QString& dir)
 {
-  const QDir d(dir);
-  const QStringList names =
-      d.entryList({QStringLiteral(".*") + kTempTag + u'*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-  for (const QString& name : names) {
+  const QByteArray folder = QFile::encodeName(dir);
+  DIR* const d = ::opendir(folder.constData());
+  if (!d) return;
+  const QByteArray tag = kTempTag.toLatin1();
+  while (const dirent* e = ::readdir(d)) {
+    // ".<name>.penmoor-tmp-<pid>": hidden, the tag after the leading dot.
+    const char* const name = e->d_name;
+    if (name[0] != '.' || !std::strstr(name + 1, tag.constData())) continue;
+    if (e->d_type != DT_REG) { // plain files only, never what a link points to
+      struct stat st {};
+      if (e->d_type != DT_UNKNOWN || ::fstatat(::dirfd(d), name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+          !S_ISREG(st.st_mode))
+        continue;
+    }
+    const QString n = QFile::decodeName(name);
     bool ok = false;
-    const qint64 pid = name.mid(name.lastIndexOf(kTempTag) + kTempTag.size()).toLongLong(&ok);
+    const qint64 pid = n.mid(n.lastIndexOf(kTempTag) + kTempTag.size()).toLongLong(&ok);
     if (!ok || pid <= 0 || pid == ::getpid()) continue;
     if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue; // still running
-    QFile::remove(d.filePath(name));
+    ::unlinkat(::dirfd(d), name, 0);
   }
+  ::closedir(d);
 }
 
 bool WriteAll(int fd, const QByteArray& bytes)

@@ -155,6 +155,42 @@ bool SplitPlainLine(QStringView line, QList<QStringView>& fields)
 
 } // namespace
 
+qsizetype SplitPlainLedgerLine(QStringView line, QStringView* out, qsizetype max)
+{
+  const char16_t* const s = line.utf16();
+  const qsizetype n = line.size();
+  qsizetype count = 0;
+  qsizetype from = 0;
+  qsizetype i = 0;
+  auto field = [&](qsizetype end) {
+    if (count == max) return false;
+    out[count++] = QStringView(s + from, end - from);
+    from = end + 1;
+    return true;
+  };
+#ifdef __SSE2__
+  const __m128i comma = _mm_set1_epi16(u',');
+  const __m128i quote = _mm_set1_epi16(u'"');
+  for (; n - i >= 8; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, quote)) != 0) return -1;
+    // Two mask bits for each comma.
+    auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, comma)));
+    while (bits != 0) {
+      if (!field(i + __builtin_ctz(bits) / 2)) return -1;
+      bits &= bits - 1;
+      bits &= bits - 1;
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    if (s[i] == u'"') return -1;
+    if (s[i] == u',' && !field(i)) return -1;
+  }
+  if (n > 0 && s[n - 1] != u',' && !field(n)) return -1; // a trailing comma adds no empty field
+  return count;
+}
+
 LedgerCsvFaults SplitLedgerCsvViews(QStringView line, QList<QStringView>& fields, QStringList& unquoted)
 {
   LedgerCsvFaults faults;

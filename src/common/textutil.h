@@ -31,6 +31,9 @@ struct LedgerCsvFaults {
 };
 // Fields as views into `line`, or into `unquoted` for fields that held doubled quotes.
 LedgerCsvFaults SplitLedgerCsvViews(QStringView line, QList<QStringView>& fields, QStringList& unquoted);
+// The same split of a line that holds no double quote, in one pass, into at most `max` fields at
+// `out`: their count, or -1 when the line holds a quote or more fields (SplitLedgerCsvViews then).
+qsizetype SplitPlainLedgerLine(QStringView line, QStringView* out, qsizetype max);
 // A field is written in double quotes, its own quotes doubled, when it holds a comma or begins
 // with a quote; any other field is written as it is, so such lines read the same everywhere.
 bool LedgerCsvNeedsQuotes(QStringView field);

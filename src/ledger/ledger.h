@@ -149,6 +149,7 @@ struct LedgerFilePart {
   QStringList curTitles; // column titles kept for drawing and printing (KeepTitles)
   bool partialRead = false; // the file was not read whole: never overwrite it with this sheet
   bool readError = false;   // the last read reported an error (unreadable file, bad bytes or amounts)
+  bool recalcFault = false; // the recomputation after the last read stopped at a row it could not compute
   bool backupTimerOn = false; // the one-second timer of the automatic backup; off while a save runs
   // Deposit book: final balance without separators, for the selected bank account's yKouzaZan.
   QString depoKouzaZan;

@@ -221,6 +221,7 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
   lg.sortData = false;
   lg.partialRead = false;
   lg.readError = false;
+  lg.recalcFault = false;
   lg.fileFieldCount = 15;
   lg.tempPathName = path;
 

@@ -69,13 +69,18 @@ bool GroupedWholeNumber(QStringView t, int decimals, GroupedDigits& out)
   const QStringView digits = neg ? t.sliced(1) : t;
   const qsizetype n = digits.size();
   if (n == 0 || n > 14 || decimals < 0 || decimals > 4 || digits.front() == u'0') return false;
-  for (QChar c : digits)
-    if (c < u'0' || c > u'9') return false;
   qsizetype at = 0;
   if (neg) out.buf[at++] = u'-';
-  for (qsizetype i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.buf[at++] = u',';
-    out.buf[static_cast<size_t>(at++)] = digits.at(i).unicode();
+  qsizetype group = n % 3 == 0 ? 3 : n % 3; // digits before the next comma, counted down
+  for (QChar ch : digits) {
+    const char16_t c = ch.unicode();
+    if (c < u'0' || c > u'9') return false;
+    if (group == 0) {
+      out.buf[at++] = u',';
+      group = 3;
+    }
+    out.buf[static_cast<size_t>(at++)] = c;
+    --group;
   }
   if (decimals > 0) {
     out.buf[at++] = u'.';
@@ -83,6 +88,25 @@ bool GroupedWholeNumber(QStringView t, int decimals, GroupedDigits& out)
   }
   out.size = at;
   return true;
+}
+
+// Whether `t` is row number `row` (above 0) as numberRow writes it: its digits and nothing else.
+bool IsRowNumberText(QStringView t, int row)
+{
+  auto n = static_cast<unsigned>(row);
+  qsizetype i = t.size();
+  do {
+    if (i == 0 || t.at(i - 1).unicode() != u'0' + n % 10) return false;
+    --i;
+    n /= 10;
+  } while (n != 0);
+  return i == 0;
+}
+
+// Com::setFlagAt, left out when the flag already holds `c`: every dated row sets the same flags.
+void SetFlag(QString& list, int pos, QChar c)
+{
+  if (pos > list.size() || list.at(pos - 1) != c) Com::setFlagAt(list, pos, c);
 }
 
 // Cells that are pieces of the decoded text itself, each ended by a null written over the comma,
@@ -113,6 +137,13 @@ public:
     const char16_t* p = v.utf16();
     return d_ && refsLeft_ > 0 && !v.isEmpty() && p >= base_ && p + v.size() <= end_;
   }
+  // Whether every field of `line` can become a cell here: the line is a piece of the text, and
+  // references are left for a whole row.
+  bool holdsLine(QStringView line) const
+  {
+    const char16_t* p = line.utf16();
+    return d_ && refsLeft_ >= kLedgerCols && p >= base_ && p + line.size() <= end_;
+  }
   // Call only after the whole line is split: the null lands on the character after `v`.
   QString cell(QStringView v)
   {
@@ -129,6 +160,10 @@ private:
   int refsLeft_ = 0;
 };
 
+// The columns of a data row made straight from the text; the number and amount cells are made below.
+constexpr std::array<int, 11> kTextColumns{colDate, colKcode,   colKamoku, colMemo, colBcode, colTcode,
+                                           colTekiyou, colPrice, colQty, colMark, colSign};
+
 LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList<QStringView>& lines, int startRow,
                         bool joining, const QDateTime& fileDate, std::optional<bool> heisei)
 {
@@ -144,20 +179,35 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
   const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
   lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
+  std::array<QStringView, 2 * kLedgerCols> plainFields;
+  LineColumns columns;
   GroupedDigits shownDigits;
   // Reading changes no column format.
   const std::array<ColumnFormats::Col, 3> amountFormats{lg.fmt.col(colIncome), lg.fmt.col(colExpense),
                                                         lg.fmt.col(colBalance)};
+  const ColumnFormats::Col noFormat = lg.fmt.col(colNo);
+  const int eraBase = CurrentEraBase(com);
+  QString lastDate; // the date last checked, and whether it exists: rows of a day share their date
+  bool lastDateBad = false;
   fields.reserve(kLedgerCols + 1);
   QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
     qsizetype skip = 0;
     while (skip < raw.size() && raw.at(skip).unicode() <= 32) ++skip;
     if (skip == raw.size()) continue;
-    fields.clear();
-    unquoted.clear();
-    const LedgerCsvFaults quoteFaults = SplitLedgerCsvViews(raw.mid(skip), fields, unquoted);
-    const int count = LedgerFieldCount(fields.size());
+    // Most lines hold no quote: split in one pass into the fixed array; the rest the careful way.
+    const QStringView line = raw.mid(skip);
+    const QStringView* fieldData = plainFields.data();
+    qsizetype fieldCount = SplitPlainLedgerLine(line, plainFields.data(), qsizetype(plainFields.size()));
+    LedgerCsvFaults quoteFaults;
+    if (fieldCount < 0) {
+      fields.clear();
+      unquoted.clear();
+      quoteFaults = SplitLedgerCsvViews(line, fields, unquoted);
+      fieldData = fields.constData();
+      fieldCount = fields.size();
+    }
+    const int count = LedgerFieldCount(fieldCount);
     lg.fileFieldCount = count;
 
     if (joining && first) { // the joined file's header
@@ -175,11 +225,23 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     // A data row's number and amount cells are made below, straight from their fields.
     lg.sheet.setRowCount(r + 1);
     LedgerRow& cells = lg.sheet.row(r);
-    auto fieldFor = [&](int c) { return FieldOfColumn(fields, layout, c); };
-    for (int c = 0; c < kLedgerCols; ++c) {
-      if (r > 0 && (c == colNo || (c >= colIncome && c <= colBalance))) continue;
-      const QStringView v = fieldFor(c);
-      cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
+    // The fields of a line in the current layout are its columns as they stand.
+    const QStringView* col = fieldData;
+    if (layout != LineLayout::Current || fieldCount < kLedgerCols) {
+      ColumnsOfLine(fieldData, fieldCount, layout, columns);
+      col = columns.data();
+    }
+    // A line split the plain way lies whole in the text: each of its fields can be a cell of it.
+    const bool inText = fieldData == plainFields.data() && textCells.holdsLine(line);
+    auto makeCell = [&](int c) {
+      const QStringView v = col[c];
+      if (inText && !v.isEmpty()) cells[static_cast<size_t>(c)] = textCells.cell(v);
+      else cells[static_cast<size_t>(c)] = textCells.holds(v) ? textCells.cell(v) : lg.sheet.sharedText(v);
+    };
+    if (r == 0) {
+      for (int c = 0; c < kLedgerCols; ++c) makeCell(c);
+    } else {
+      for (int c : kTextColumns) makeCell(c);
     }
     if (r == 0 && layout != LineLayout::Current) {
       // An older header lacks some titles (those below ten fields have no code, memo, price or
@@ -207,10 +269,13 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       continue;
     }
 
-    lg.numberRow(r, true);
+    // The file's own row number is the cell's text when it is the number the row gets.
+    const QStringView fileNo = col[colNo];
+    if (!noFormat.comma && textCells.holds(fileNo) && IsRowNumberText(fileNo, r)) cells[colNo] = textCells.cell(fileNo);
+    else lg.numberRow(r, true);
     for (int c = colIncome; c <= colBalance; ++c) {
       QString& cell = lg.cell(c, r);
-      const QStringView t = fieldFor(c);
+      const QStringView t = col[c];
       if (t.isEmpty() || t == Mark::Blank) {
         cell = t.toString();
         continue;
@@ -267,12 +332,16 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       if (ok && n > 0) date = QString::number(com.jpSeireki + n) + u'.' + date.right(5);
     }
     // A date that does not exist stays as it is, unsigned, until the person mends it.
-    const bool badDate = !date.isEmpty() && !IsPossibleLedgerDate(date, CurrentEraBase(com));
+    if (QStringView(date) != QStringView(lastDate)) {
+      lastDate = date;
+      lastDateBad = !date.isEmpty() && !IsPossibleLedgerDate(date, eraBase);
+    }
+    const bool badDate = lastDateBad;
     if (badDate) info.badDateRows.append(r);
     if (date.size() > 4) {
-      Com::setFlagAt(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
-      if (date.size() == 8) Com::setFlagAt(com.ComList, Com::kUseWareki, u'1');
-      if (date.size() == 10) Com::setFlagAt(com.ComList, Com::kUseWareki, u'0');
+      SetFlag(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
+      if (date.size() == 8) SetFlag(com.ComList, Com::kUseWareki, u'1');
+      if (date.size() == 10) SetFlag(com.ComList, Com::kUseWareki, u'0');
       if (!badDate) info.lastDatedRow = r;
     }
 
@@ -394,7 +463,7 @@ void FinishRead(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, bool j
   // Row 1's mark is a rule of the sheet: a carry row read without its mark (older layouts have no
   // mark column) keeps its opening balance through the first recomputation.
   if (!joining) EnforceRow1Mark(lg, sys.com);
-  ReCalc(lg, sys);
+  lg.recalcFault = ReCalc(lg, sys);
   KeepTitles(lg);
   KeepStartState(lg); // the rows 初期画面に戻る goes back to
   if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, sys, kKeySilent, info.lastDatedRow);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -75,6 +76,15 @@ QStringView FieldOfColumn(const QList<QStringView>& fields, LineLayout layout, i
 {
   const int field = FieldsOf(layout)[static_cast<size_t>(col)];
   return field >= 0 && field < fields.size() ? fields.at(field) : QStringView();
+}
+
+void ColumnsOfLine(const QStringView* fields, qsizetype count, LineLayout layout, LineColumns& cols)
+{
+  const FieldMap& map = FieldsOf(layout);
+  for (size_t c = 0; c < cols.size(); ++c) {
+    const int field = map[c];
+    cols[c] = field >= 0 && field < count ? fields[field] : QStringView();
+  }
 }
 
 QStringList MapLineLayout(const QStringList& f, LineLayout layout)
@@ -211,30 +221,60 @@ char* PutLine(const RowFields& rf, char* o, const Cp932EncodeEntry* table)
     } else {
       // The common case in one pass: a comma met in a text field means it goes in quotes after all.
       char* const fieldStart = o;
-      QStringView rest = t;
+      const char16_t* s = t.utf16();
+      const char16_t* const end = s + t.size();
+      if (x.amount) {
+        // An amount loses its commas; a character beyond ASCII there is taken as any other.
+        for (; s < end; ++s) {
+          const char16_t ch = *s;
+          if (ch < 0x80) {
+            *o = static_cast<char>(ch);
+            o += ch != u',';
+          } else if (!(o = PutCp932Char(table, ch, o))) {
+            break;
+          }
+        }
+      } else while (s < end) {
 #ifdef __SSE2__
-      // Eight plain ASCII characters at a time, narrowed to bytes.
-      while (rest.size() >= 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest.utf16()));
-        const __m128i beyond = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80)));
-        const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u',')),
-                                          _mm_xor_si128(_mm_cmpeq_epi16(beyond, _mm_setzero_si128()),
-                                                        _mm_set1_epi32(-1)));
-        if (_mm_movemask_epi8(stop) != 0) break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
-        o += 8;
-        rest = rest.sliced(8);
-      }
+        // Eight, or four, plain ASCII characters at a time, none a comma, narrowed to bytes; the
+        // four are read as eight bytes, never past the field.
+        const qsizetype left = end - s;
+        if (left >= 4) {
+          const __m128i v = left >= 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(s))
+                                      : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
+          const __m128i beyond = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80)));
+          const __m128i stop = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(u',')),
+                                            _mm_xor_si128(_mm_cmpeq_epi16(beyond, _mm_setzero_si128()),
+                                                          _mm_set1_epi32(-1)));
+          if (_mm_movemask_epi8(stop) == 0) {
+            const __m128i bytes = _mm_packus_epi16(v, v);
+            if (left >= 8) {
+              _mm_storel_epi64(reinterpret_cast<__m128i*>(o), bytes);
+              o += 8;
+              s += 8;
+            } else {
+              const int four = _mm_cvtsi128_si32(bytes);
+              std::memcpy(o, &four, 4);
+              o += 4;
+              s += 4;
+            }
+            continue;
+          }
+        }
 #endif
-      for (QChar qc : rest) {
-        const char16_t ch = qc.unicode();
+        const char16_t ch = *s++;
         if (ch == u',') {
-          if (x.amount) continue;
           o = PutQuotedField(x, true, fieldStart, table);
           break;
         }
-        if (ch < 0x80) *o++ = static_cast<char>(ch);
-        else if (!(o = PutCp932Char(table, ch, o))) break;
+        if (ch < 0x80) {
+          *o++ = static_cast<char>(ch);
+          continue;
+        }
+        // Characters beyond ASCII come in words: the rest of the word goes without trying a run.
+        if (!(o = PutCp932Char(table, ch, o))) break;
+        while (s < end && *s >= 0x80 && (o = PutCp932Char(table, *s, o))) ++s;
+        if (!o) break;
       }
     }
     if (!o) return nullptr;

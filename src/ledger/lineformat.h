@@ -6,9 +6,11 @@
 #include <QStringView>
 #include <QStringList>
 
-#include "common/codec.h"
+#include <array>
 
-struct Ledger;
+#include "common/codec.h"
+#include "ledger/ledger.h"
+
 struct SystemFiles;
 
 // How a line of a given field count maps onto the 15 current columns.
@@ -18,6 +20,9 @@ LineLayout LayoutForFieldCount(int fieldCount);
 QStringList MapLineLayout(const QStringList& fields, LineLayout layout);
 // The field that fills column `col` under `layout`; empty when the layout has none there.
 QStringView FieldOfColumn(const QList<QStringView>& fields, LineLayout layout, int col);
+// FieldOfColumn of every column at once.
+using LineColumns = std::array<QStringView, kLedgerCols>;
+void ColumnsOfLine(const QStringView* fields, qsizetype count, LineLayout layout, LineColumns& cols);
 // Fields of one file line (SplitLedgerCsvViews), with a 14-field line given its empty 15th field.
 QStringList SplitLedgerLine(const QString& line);
 // The field count of a line split into `splitFields` fields: a 14-field line has an empty 15th.

@@ -32,7 +32,7 @@ inline const QString GrandTotal = QStringLiteral("***** 合   計 *****");
 } // namespace FixedText
 
 // A carry-forward mark has "KR" first at its second character: NKR, TKR, HKR and their X forms.
-inline bool IsCarryMark(const QString& m) { return m.indexOf(QStringLiteral("KR")) == 1; }
+inline bool IsCarryMark(const QString& m) { return m.size() >= 3 && m.at(1) == u'K' && m.at(2) == u'R'; }
 // Rows the program makes (totals, subtotals, carries) rather than the user's entries.
 inline bool IsMadeRowMark(const QString& m)
 {

@@ -79,8 +79,12 @@ private Q_SLOTS:
   void commandLine_data();
   void commandLine();
   void recalcWritesOnlyTheOutput();
+  void namesBeyondAscii_data();
+  void namesBeyondAscii();
   void checkReports_data();
   void checkReports();
+  void recomputeWarnsOnce_data();
+  void recomputeWarnsOnce();
   void settingsFromTheDataFolder();
   void outputThroughALinkIsRefused_data();
   void outputThroughALinkIsRefused();
@@ -189,6 +193,40 @@ void TestCli::recalcWritesOnlyTheOutput()
   QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("data"))));
 }
 
+void TestCli::namesBeyondAscii_data()
+{
+  QTest::addColumn<QString>("folder");
+  QTest::addColumn<QString>("ledger");
+  QTest::addColumn<QString>("output");
+  QTest::newRow("kanji") << QStringLiteral("会計") << QStringLiteral("令和６年度.csv") << QStringLiteral("結果.csv");
+  QTest::newRow("half-width kana and a space") << QStringLiteral("ﾃﾞｰﾀ 2026") << QStringLiteral("ｶﾞｽ代 帳.csv")
+                                               << QStringLiteral("出力 ｺﾋﾟｰ.csv");
+  QTest::newRow("outside the BMP") << QStringLiteral("𠮷野") << QStringLiteral("𠮷.csv") << QStringLiteral("𩸽.csv");
+}
+
+// File and folder names are the person's own: read from the command line exactly, in the messages
+// as given.
+void TestCli::namesBeyondAscii()
+{
+  QFETCH(QString, folder);
+  QFETCH(QString, ledger);
+  QFETCH(QString, output);
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir(folder));
+  const QString in = dir.filePath(folder + u'/' + ledger);
+  const QString out = dir.filePath(folder + u'/' + output);
+  PutBytes(in, Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,9, ,20260402,")})));
+  const QString data = dir.filePath(QStringLiteral("d"));
+  const Run r = Cli({QStringLiteral("recalc"), in, QStringLiteral("-o"), out, QStringLiteral("--data-dir"), data});
+  QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+  QVERIFY(FileBytes(out).contains(Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")})));
+
+  const QString missing = dir.filePath(folder + QStringLiteral("/無い") + ledger);
+  const Run gone = Cli({QStringLiteral("check"), missing, QStringLiteral("--data-dir"), data});
+  QCOMPARE(gone.exitCode, 1);
+  QCOMPARE(gone.err, CliMsg::LedgerMissing.arg(missing) + u'\n');
+}
+
 void TestCli::checkReports_data()
 {
   QTest::addColumn<QByteArray>("bytes");
@@ -227,6 +265,12 @@ void TestCli::checkReports_data()
   QTest::newRow("impossible date")
       << Cp932Lines(Book({QStringLiteral("2,2026.02.30,411,会費,,,,会費,,,500,,1500, ,20260230,")})) << 0
       << QStringList{M::BadDate.arg(QStringLiteral("2行目"))};
+  QTest::newRow("impossible date on rows in a row")
+      << Cp932Lines(Book({QStringLiteral("2,2026.02.30,411,会費,,,,会費,,,500,,1500, ,20260230,"),
+                          QStringLiteral("3,2026.02.30,411,会費,,,,会費,,,500,,2000, ,20260230,"),
+                          QStringLiteral("4,2026.02.28,411,会費,,,,会費,,,500,,2500, ,20260228,"),
+                          QStringLiteral("5,2026.02.30,411,会費,,,,会費,,,500,,3000, ,20260230,")}))
+      << 0 << QStringList{M::BadDate.arg(QStringLiteral("2行目、3行目、5行目"))};
 }
 
 void TestCli::checkReports()
@@ -246,6 +290,41 @@ void TestCli::checkReports()
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   for (const QString& m : messages) QVERIFY2(lines.contains(m), qPrintable(r.err));
   if (messages.isEmpty()) QCOMPARE(r.err, QString());
+}
+
+void TestCli::recomputeWarnsOnce_data()
+{
+  QTest::addColumn<QStringList>("rows");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QByteArray>("written"); // a line of the output; empty: nothing written
+  QTest::newRow("over two billion")
+      << QStringList{QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,2000000000,,, ,20260402,")} << 0
+      << RecalcMsg::OverLimit << Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,2000000000,,2000001000, ,20260402,")});
+  QTest::newRow("sum beyond the amount range")
+      << QStringList{QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,900000000000000,,, ,20260402,"),
+                     QStringLiteral("3,2026.04.03,411,会費,,,,会費,,,900000000000000,,, ,20260403,")}
+      << 1 << RecalcMsg::RowFault.arg(3) << QByteArray();
+}
+
+// The book is recomputed once: what the recomputation says is said once, a row it cannot compute
+// stops the job before anything is written.
+void TestCli::recomputeWarnsOnce()
+{
+  QFETCH(QStringList, rows);
+  QFETCH(int, exitCode);
+  QFETCH(QString, message);
+  QFETCH(QByteArray, written);
+  QTemporaryDir dir;
+  const QString ledger = dir.filePath(QStringLiteral("book.csv"));
+  const QString out = dir.filePath(QStringLiteral("out.csv"));
+  PutBytes(ledger, Cp932Lines(Book(rows)));
+  const Run r = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("-o"), out, QStringLiteral("--data-dir"),
+                     dir.filePath(QStringLiteral("d"))});
+  QCOMPARE(r.exitCode, exitCode);
+  QCOMPARE(r.err, message + u'\n');
+  if (written.isEmpty()) QVERIFY(!QFileInfo::exists(out));
+  else QVERIFY(FileBytes(out).contains(written));
 }
 
 void TestCli::settingsFromTheDataFolder()

@@ -12,6 +12,8 @@ class TestCodec : public QObject {
 private Q_SLOTS:
   void roundTrip_data();
   void roomForAWholeFileStaysPut();
+  void bufferAfterAReadLeavesItsTextAlone_data();
+  void bufferAfterAReadLeavesItsTextAlone();
   void roundTrip();
   void decodeForms_data();
   void decodeForms();
@@ -54,6 +56,38 @@ void TestCodec::roomForAWholeFileStaysPut()
   }
 }
 
+// The memory of a large file's bytes serves the next large buffer once the file is read; what was
+// read from it stays as it was, whatever goes into that buffer.
+void TestCodec::bufferAfterAReadLeavesItsTextAlone_data()
+{
+  QTest::addColumn<QByteArray>("line");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("plain") << QByteArray("1,2024.01.01,abc,\r\n") << QStringLiteral("1,2024.01.01,abc,");
+  QTest::newRow("kanji") << QByteArray("1,\x8c\xbb\x8b\xe0,\r\n") << QStringLiteral("1,現金,");
+}
+
+void TestCodec::bufferAfterAReadLeavesItsTextAlone()
+{
+  QFETCH(QByteArray, line);
+  QFETCH(QString, text);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("big.csv"));
+  const qsizetype lines = (qsizetype(900) << 10) / line.size();
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  for (qsizetype i = 0; i < lines; ++i) f.write(line);
+  f.close();
+  QString read;
+  QList<QStringView> views;
+  QVERIFY(ReadTextFile(path, &read, &views).ok);
+  QCOMPARE(views.size(), lines);
+  for (int round = 0; round < 2; ++round) {
+    QByteArray next = EmptyBytesWithRoom(lines * line.size());
+    next.fill('x', lines * line.size());
+    for (QStringView v : {views.first(), views.at(lines / 2), views.last()}) QCOMPARE(v, text);
+  }
+}
+
 void TestCodec::roundTrip()
 {
   QFETCH(QByteArray, bytes);
@@ -82,6 +116,13 @@ void TestCodec::decodeForms_data()
       << QByteArray("\xfa\x54\xee\xf9\x81\xca") << QStringLiteral("￢￢￢") << -1;
   QTest::newRow("user-defined area") << QByteArray("\xf0\x40") << QString(QChar(0xE000)) << -1;
   QTest::newRow("backslash and tilde stay ASCII") << QByteArray("\x5c\x7e\x8c\xbb") << QStringLiteral("\\~現") << -1;
+  // Characters beyond ASCII one after another, as words are written.
+  QTest::newRow("word between commas") << QByteArray("1,\x8c\xbb\x8b\xe0,2") << QStringLiteral("1,現金,2") << -1;
+  QTest::newRow("half-width kana and kanji") << QByteArray("\xb6\xde\xbd\x91\xe3") << QStringLiteral("ｶﾞｽ代") << -1;
+  QTest::newRow("lead byte at the end of a word") << QByteArray("\x8c\xbb\x8c\xbb\x82") << QStringLiteral("現現") << 4;
+  QTest::newRow("unassigned pair inside a word") << QByteArray("\x8c\xbb\x85\x40\x8c\xbb") << QStringLiteral("現") << 2;
+  QTest::newRow("word after a long plain run")
+      << QByteArray("abcdefghijklmnopq\x8c\xbb\x8b\xe0r") << QStringLiteral("abcdefghijklmnopq現金r") << -1;
 }
 
 void TestCodec::decodeForms()
@@ -243,13 +284,23 @@ void TestCodec::atomicWriteTidiesItsTemporaryFiles()
   for (const QString& n : kept) Put(dir.filePath(n), "keep");
   Put(dir.filePath(QStringLiteral(".x.csv.penmoor-tmp-") + deadPid), "killed save");
   Put(dir.filePath(QStringLiteral(".z.csv.penmoor-tmp-") + deadPid), "killed save");
+  // Named like a dead process's file but not one: not hidden, a link, a folder.
+  const QString unhidden = QStringLiteral("x.csv.penmoor-tmp-") + deadPid;
+  const QString linked = QStringLiteral(".l.csv.penmoor-tmp-") + deadPid;
+  const QString folder = QStringLiteral(".f.csv.penmoor-tmp-") + deadPid;
+  Put(dir.filePath(unhidden), "keep");
+  QVERIFY(QFile::link(QStringLiteral("x.csv.AbCdEf"), dir.filePath(linked)));
+  QVERIFY(QDir(dir.path()).mkdir(folder));
 
   QVERIFY(WriteBytesAtomic(target, "new").ok);
   QCOMPARE(Bytes(target), QByteArray("new"));
   QCOMPARE(QFile::permissions(target), mode);
-  QStringList expected = kept + QStringList{QStringLiteral("x.csv")};
+  QStringList expected = kept + QStringList{QStringLiteral("x.csv"), unhidden, linked};
   expected.sort();
   QCOMPARE(Entries(dir.path()), expected);
+  QVERIFY(QFileInfo(dir.filePath(linked)).isSymLink());
+  QCOMPARE(Bytes(dir.filePath(QStringLiteral("x.csv.AbCdEf"))), QByteArray("keep"));
+  QVERIFY(QFileInfo(dir.filePath(folder)).isDir());
 
   // Through a symbolic link the file it names is written; the link stays a link.
   const QString link = dir.filePath(QStringLiteral("link.csv"));

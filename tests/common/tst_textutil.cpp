@@ -1,6 +1,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+
 #include "common/codec.h"
 #include "common/commatext.h"
 #include "common/messages.h"
@@ -156,6 +158,14 @@ void TestTextUtil::ledgerCsvReadsOldLines_data()
   QTest::newRow("commas at the lane edges") << u"1234567,9abcdef,,hijklmnopq,r"_qs
                                             << Fields{u"1234567"_qs, u"9abcdef"_qs, QString(), u"hijklmnopq"_qs, u"r"_qs}
                                             << false;
+  QTest::newRow("comma on the eighth, ninth and sixteenth") << u"1234567,,abcdefg,h"_qs
+                                                          << Fields{u"1234567"_qs, QString(), u"abcdefg"_qs, u"h"_qs}
+                                                          << false;
+  QTest::newRow("four commas") << u",,,,"_qs << Fields{QString(), QString(), QString(), QString()} << false;
+  QTest::newRow("four fields, no comma at the end") << u"a,b,c,d"_qs << Fields{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs}
+                                                    << false;
+  QTest::newRow("quote after a long plain run") << u"123456789abcdef,\"x,y\","_qs
+                                                << Fields{u"123456789abcdef"_qs, u"x,y"_qs} << false;
   QTest::newRow("long line, trailing comma") << u"2,08.04.02,12,会費,,,,摘要の文,,,12000,,,,20260402,"_qs
                                              << Fields{u"2"_qs, u"08.04.02"_qs, u"12"_qs, u"会費"_qs, QString(),
                                                        QString(), QString(), u"摘要の文"_qs, QString(), QString(),
@@ -184,6 +194,19 @@ void TestTextUtil::ledgerCsvReadsOldLines()
     QStringList old;
     SplitCsv(line, old);
     QCOMPARE(back, old);
+  }
+  // The one-pass split of a line without quotes gives the same fields, or leaves the line to the
+  // careful way: any quote, or more fields than it has room for.
+  for (const qsizetype room : {qsizetype(4), qsizetype(15), qsizetype(30)}) {
+    std::array<QStringView, 30> plain;
+    const qsizetype n = SplitPlainLedgerLine(line, plain.data(), room);
+    if (line.contains(u'"') || back.size() > room) {
+      QCOMPARE(n, qsizetype(-1));
+      continue;
+    }
+    QStringList onePass;
+    for (qsizetype i = 0; i < n; ++i) onePass.append(plain.at(size_t(i)).toString());
+    QCOMPARE(onePass, back);
   }
 }
 

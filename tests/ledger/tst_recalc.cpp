@@ -79,6 +79,8 @@ const QStringList kMonthly = {
 class TestRecalc : public QObject {
   Q_OBJECT
 private Q_SLOTS:
+  void carryMarks_data();
+  void carryMarks();
   void fullRun_data();
   void fullRun();
   void appendedGrandTotalRow();
@@ -108,6 +110,30 @@ private Q_SLOTS:
   void amountDisplayMatchesShowNumGrid_data();
   void amountDisplayMatchesShowNumGrid();
 };
+
+// A carry-forward mark has "KR" at its second character: the three carries and their X forms, and
+// nothing that merely holds "KR" elsewhere.
+void TestRecalc::carryMarks_data()
+{
+  QTest::addColumn<QString>("mark");
+  QTest::addColumn<bool>("carry");
+  for (const QString& m : {Mark::NKR, Mark::TKR, Mark::HKR, Mark::NKRX, Mark::TKRX, Mark::HKRX})
+    QTest::newRow(qPrintable(m)) << m << true;
+  for (const QString& m : {Mark::SK, Mark::KSK, Mark::TGK, Mark::TRK, Mark::NGK, Mark::Blank, Mark::Yozumi})
+    QTest::newRow(qPrintable(m)) << m << false;
+  QTest::newRow("empty") << QString() << false;
+  QTest::newRow("KR first") << QStringLiteral("KR") << false;
+  QTest::newRow("KR first and at the second") << QStringLiteral("KRKR") << false;
+  QTest::newRow("K and R apart") << QStringLiteral("NK R") << false;
+  QTest::newRow("lower case") << QStringLiteral("nkr") << false;
+}
+
+void TestRecalc::carryMarks()
+{
+  QFETCH(QString, mark);
+  QFETCH(bool, carry);
+  QCOMPARE(IsCarryMark(mark), carry);
+}
 
 void TestRecalc::fullRun_data()
 {

@@ -67,6 +67,8 @@ private Q_SLOTS:
   void cellsReadFromAFileAreWholeTextsOfTheirOwn();
   void amountsReadShowAsTheGridShowsThem_data();
   void amountsReadShowAsTheGridShowsThem();
+  void rowNumbersAreTheRowsOwn_data();
+  void rowNumbersAreTheRowsOwn();
   void encodedFileIsWhatASaveWrites();
   void quotedAndWideCellsEncodeAsTheirLines_data();
   void quotedAndWideCellsEncodeAsTheirLines();
@@ -216,7 +218,8 @@ void TestSheetStore::cellsReadFromAFileAreWholeTextsOfTheirOwn()
 void TestSheetStore::amountsReadShowAsTheGridShowsThem_data()
 {
   QTest::addColumn<QString>("field");
-  for (const char* f : {"7", "100", "1000", "-1000", "1234567", "-999999", "12345678901234", "-12345678901234",
+  for (const char* f : {"7", "12", "100", "1000", "12345", "-1000", "1234567", "-999999", "-12345678",
+                        "12345678901234", "-12345678901234",
                         "123456789012345", "007", "-0", "0", "10.5", "1,234", "+12", "1e3", "12a"})
     QTest::newRow(f) << QString::fromLatin1(f);
 }
@@ -234,6 +237,32 @@ void TestSheetStore::amountsReadShowAsTheGridShowsThem()
   bool err = false;
   const QString shown = b.lg.fmt.ShowNumGrid(colIncome, field, b.lg.fmt.col(colIncome).comma, &err);
   QCOMPARE(b.lg.cell(colIncome, 5), err ? field : shown);
+}
+
+// A row's number is its place in the sheet, whatever the file's first field says.
+void TestSheetStore::rowNumbersAreTheRowsOwn_data()
+{
+  QTest::addColumn<QString>("field");
+  for (const char* f : {"5", "05", "50", "4", "", "-5", " 5", "5 ", "5.0", "+5", "12345678901"})
+    QTest::newRow(f) << QString::fromLatin1(f);
+  QTest::newRow("full-width") << QStringLiteral("５");
+}
+
+void TestSheetStore::rowNumbersAreTheRowsOwn()
+{
+  QFETCH(QString, field);
+  QStringList lines = BigLedger().mid(0, 8);
+  lines.append(BigLedger().last());
+  QStringList f = SplitLedgerLine(lines[5]);
+  f[colNo] = field;
+  lines[5] = JoinLedgerCsv(f);
+  OpenBook b(lines);
+  QCOMPARE(b.lg.cell(colNo, 5), QStringLiteral("5"));
+  QCOMPARE(b.lg.cell(colNo, 6), QStringLiteral("6"));
+  QByteArray bytes;
+  QVERIFY(EncodeLedgerFile(b.lg, b.app, nullptr, &bytes).ok);
+  QList<QByteArray> written = bytes.split('\n');
+  QVERIFY(written.at(5).startsWith("5,"));
 }
 
 void TestSheetStore::encodedFileIsWhatASaveWrites()
@@ -270,6 +299,18 @@ void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines_data()
   QTest::newRow("amount with leading quote") << int(colExpense) << QStringLiteral("\"12,3\"4");
   QTest::newRow("amount kept as text") << int(colIncome) << QStringLiteral("壱,000");
   QTest::newRow("empty cell") << int(colTekiyou) << QString();
+  // Plain characters are taken eight or four at a time: a comma or a wide character in or just
+  // after such a run.
+  QTest::newRow("four plain") << int(colMemo) << QStringLiteral("abcd");
+  QTest::newRow("comma fourth") << int(colMemo) << QStringLiteral("abc,");
+  QTest::newRow("comma after four") << int(colMemo) << QStringLiteral("abcde,f");
+  QTest::newRow("comma after eight") << int(colTekiyou) << QStringLiteral("12345678,9");
+  QTest::newRow("comma after twelve") << int(colTekiyou) << QStringLiteral("123456789abc,");
+  QTest::newRow("wide after four") << int(colTekiyou) << QStringLiteral("ab12会議");
+  QTest::newRow("wide inside four") << int(colTekiyou) << QStringLiteral("ab会議cdefgh");
+  QTest::newRow("grand total label") << int(colTekiyou) << QStringLiteral("***** 合   計 *****");
+  QTest::newRow("negative amount with decimals") << int(colExpense) << QStringLiteral("-1,234,567.25");
+  QTest::newRow("amount with wide digits") << int(colBalance) << QStringLiteral("１,２3");
 }
 
 void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines()
