@@ -23,20 +23,6 @@
 
 namespace {
 
-// The settings of the data folder when it has them, the defaults otherwise. The data folder is
-// only read: older files are upgraded in memory, missing ones are not created.
-void LoadSettings(App& app, const QString& dataFolder)
-{
-  app.dataFolder = dataFolder;
-  app.dataFolderReadOnly = true;
-  ReadComFile(app, QString(), 0);
-  if (app.com.DataDir.isEmpty()) app.com.DataDir = dataFolder + u'/' + kViraDad;
-  if (app.com.BankDir.isEmpty()) app.com.BankDir = dataFolder + u'/' + kBankBox;
-  if (app.com.CodeDir.isEmpty()) app.com.CodeDir = dataFolder + u'/' + kDuzeDive;
-  ReadNoteAndBankItemFiles(app);
-  ReadBankAccountsIfPresent(app);
-}
-
 // A deposit book lies in the deposit folder or is named after a bank account.
 bool LooksLikeDepositBook(const App& app, const QString& path)
 {
@@ -105,10 +91,22 @@ int RunAnalysis(const LedgerJob& job, App& app, Ledger& lg)
 
 } // namespace
 
+void LoadSettingsReadOnly(App& app, const QString& dataFolder)
+{
+  app.dataFolder = dataFolder;
+  app.dataFolderReadOnly = true;
+  ReadComFile(app, QString(), 0);
+  if (app.com.DataDir.isEmpty()) app.com.DataDir = dataFolder + u'/' + kViraDad;
+  if (app.com.BankDir.isEmpty()) app.com.BankDir = dataFolder + u'/' + kBankBox;
+  if (app.com.CodeDir.isEmpty()) app.com.CodeDir = dataFolder + u'/' + kDuzeDive;
+  ReadNoteAndBankItemFiles(app);
+  ReadBankAccountsIfPresent(app);
+}
+
 int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
 {
   Host& host = app.host;
-  LoadSettings(app, job.dataFolder);
+  LoadSettingsReadOnly(app, job.dataFolder);
   const QFileInfo fi(job.ledger);
   if (!fi.isFile()) {
     host.ShowMsg(CliMsg::LedgerMissing.arg(job.ledger), mkError, mbOK, mdOk);

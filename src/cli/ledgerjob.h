@@ -21,5 +21,9 @@ struct LedgerJob {
   QStringList joins;  // table --all-subjects: bank accounts whose deposit books are joined
 };
 
+// The settings of the data folder when it has them, the defaults otherwise. The data folder is
+// only read: older files are upgraded in memory, missing ones are not created.
+void LoadSettingsReadOnly(App& app, const QString& dataFolder);
+
 // Runs the job on a fresh `lg`, with settings read into `app`; returns the exit code.
 int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg);

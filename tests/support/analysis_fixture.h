@@ -11,12 +11,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "settings/bankaccounts.h"
 #include "app/app.h"
+#include "cli/ledgerjob.h"
 #include "ledger/ledgerfile.h"
-#include "settings/bankaccounts.h"
-#include "settings/ledgertypes.h"
 #include "lists/listfile.h"
+#include "settings/bankaccounts.h"
 #include "settings/comfile.h"
 #include "settings/datafolder.h"
 #include "settings/ledgertypes.h"
@@ -43,18 +42,6 @@ inline QList<AnalysisGoldenCase> AnalysisGoldenCases()
 
 inline QString AnalysisFixtureDir() { return QStringLiteral(PENMOOR_TEST_DATA) + QStringLiteral("/analysis"); }
 
-// Settings as penmoor-cli reads them: the data folder's files, only read.
-inline void LoadSettingsReadOnly(App& app, const QString& dataFolder)
-{
-  app.dataFolder = dataFolder;
-  app.dataFolderReadOnly = true;
-  ReadComFile(app, QString(), 0);
-  if (app.com.DataDir.isEmpty()) app.com.DataDir = dataFolder + u'/' + kViraDad;
-  if (app.com.BankDir.isEmpty()) app.com.BankDir = dataFolder + u'/' + kBankBox;
-  if (app.com.CodeDir.isEmpty()) app.com.CodeDir = dataFolder + u'/' + kDuzeDive;
-  ReadNoteAndBankItemFiles(app);
-  ReadBankAccountsIfPresent(app);
-}
 
 // The subject list the fixture's cash book uses, by the settings of `app`.
 inline QString FixtureKamokuListPath(const App& app)
