@@ -224,34 +224,8 @@ bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bo
       return false;
     }
   }
-  // Reading joins through Open's reader, which keeps a start state and read flags of its own:
-  // those of the open book stay.
-  const Sheet startSheet = lg.startSheet;
-  const int startMaxl = lg.startMaxl;
-  const int startRowCount = lg.startRowCount;
-  const bool partialRead = lg.partialRead;
-  const bool readError = lg.readError;
-  const bool saveOn = lg.SaveOn;
   const Sheet before = lg.sheet;
   const int maxlBefore = lg.maxl;
-  // The reader also takes the calendar flags from the dates it reads and sets the year box and
-  // title: a joined book does not change those of the open one.
-  const QString comList = sys.com.ComList;
-  const QString yearBox = lg.yearBox;
-  const QString gengouBox = lg.gengouBox;
-  const QString title = lg.KamokuText;
-  auto keepOpenBook = [&] {
-    lg.startSheet = startSheet;
-    lg.startMaxl = startMaxl;
-    lg.startRowCount = startRowCount;
-    lg.partialRead = partialRead;
-    lg.readError = readError;
-    lg.SaveOn = saveOn;
-    sys.com.ComList = comList;
-    lg.yearBox = yearBox;
-    lg.gengouBox = gengouBox;
-    lg.KamokuText = title;
-  };
 
   if (banksOnly) { // the first book's rows take the place of the cash book's
     lg.sheet.setRowCount(2);
@@ -260,18 +234,16 @@ bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bo
   for (const QString& name : names) {
     const QString path = DepositBookPath(sys, name);
     lg.lno = 1;
-    const bool read = JoinLedgerFile(lg, sys, path);
+    const JoinRead read = JoinLedgerFile(lg, sys, path);
     // A book read in part (bad bytes, a bad amount, more rows than a sheet holds) would make a view
     // of part of it.
-    if (!read || lg.readError || lg.partialRead) {
-      if (read) sys.host.ShowMsg(AnalysisMsg::JoinedBookUnreadable.arg(path), mkError, mbOK, mdOk);
+    if (read != JoinRead::Whole) {
+      if (read == JoinRead::Part) sys.host.ShowMsg(AnalysisMsg::JoinedBookUnreadable.arg(path), mkError, mbOK, mdOk);
       lg.sheet = before;
       lg.maxl = maxlBefore;
-      keepOpenBook();
       return false;
     }
   }
-  keepOpenBook();
   return true;
 }
 

@@ -265,13 +265,37 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
   ShowReadWarnings(lg, sys, info);
 }
 
-bool JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path)
+JoinRead JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path)
 {
-  if (lg.maxl < 1 || lg.maxl >= lg.sheet.rowCount()) return false;
+  if (lg.maxl < 1 || lg.maxl >= lg.sheet.rowCount()) return JoinRead::Failed;
+  // Reading goes through Open's reader, which sets all of these for the book it reads.
+  const Sheet startSheet = lg.startSheet;
+  const int startMaxl = lg.startMaxl;
+  const int startRowCount = lg.startRowCount;
+  const bool partialRead = lg.partialRead;
+  const bool readError = lg.readError;
+  const bool saveOn = lg.SaveOn;
+  const QString comList = sys.com.ComList;
+  const QString yearBox = lg.yearBox;
+  const QString gengouBox = lg.gengouBox;
+  const QString title = lg.KamokuText;
   LedgerReadInfo info;
-  if (!ReadBook(lg, sys, path, true, info)) return false;
-  FinishRead(lg, sys, info, true);
-  return true;
+  JoinRead result = JoinRead::Failed;
+  if (ReadBook(lg, sys, path, true, info)) {
+    FinishRead(lg, sys, info, true);
+    result = lg.readError || lg.partialRead ? JoinRead::Part : JoinRead::Whole;
+  }
+  lg.startSheet = startSheet;
+  lg.startMaxl = startMaxl;
+  lg.startRowCount = startRowCount;
+  lg.partialRead = partialRead;
+  lg.readError = readError;
+  lg.SaveOn = saveOn;
+  sys.com.ComList = comList;
+  lg.yearBox = yearBox;
+  lg.gengouBox = gengouBox;
+  lg.KamokuText = title;
+  return result;
 }
 
 // ---- AskSave and New -------------------------------------------------------------------------

@@ -36,8 +36,10 @@ void ShowSaveWarnings(SystemFiles& sys, const SaveRowChecks& checks);
 
 void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender);
 // The joining mode of the linked sort: the file's rows replace the grand total row, its header
-// is skipped, no layout mapping. False when the file could not be read.
-bool JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path);
+// is skipped, no layout mapping. The open book keeps what is its own: the rows 初期画面に戻る goes
+// back to, its read flags and unsaved flag, the settings' date flags, the year box and the title.
+enum class JoinRead { Failed, Part, Whole }; // Part: read with bad bytes or amounts, or cut short
+JoinRead JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path);
 // False when a save was asked for and did not complete (the reason was shown); a cancelled
 // overwrite question and an automatic backup with nothing to do count as done.
 bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender);

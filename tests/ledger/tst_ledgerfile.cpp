@@ -788,7 +788,16 @@ void TestLedgerFile::joinAppendsRows()
   PutBytes(other, FileOf({kHeader, QStringLiteral("1,2026.05.01,,,,,,前年度繰越,,,,,500,NKR,20260501,"),
                           QStringLiteral("2,2026.05.02,,利息,,,,x,,,3,,503, ,20260502,"),
                           QStringLiteral("2.46,,96,,,,,***** 合   計 *****,,,3,,503,NGK,,")}));
-  QVERIFY(JoinLedgerFile(fx.lg, fx.app, other));
+  // What is the open book's own stays: the rows 初期画面に戻る goes back to, the flags, the title.
+  const Sheet start = fx.lg.startSheet;
+  const QString title = fx.lg.KamokuText;
+  const QString comList = fx.app.com.ComList;
+  fx.lg.SaveOn = false;
+  QCOMPARE(JoinLedgerFile(fx.lg, fx.app, other), JoinRead::Whole);
+  QVERIFY(fx.lg.startSheet == start);
+  QCOMPARE(fx.lg.KamokuText, title);
+  QCOMPARE(fx.app.com.ComList, comList);
+  QVERIFY(!fx.lg.SaveOn);
   QCOMPARE(fx.lg.maxl, 6);
   QCOMPARE(fx.lg.cell(colTekiyou, 4), FixedText::PrevYear);
   QCOMPARE(fx.lg.cell(colNo, 5), QStringLiteral("5"));
