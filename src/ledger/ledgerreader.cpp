@@ -103,12 +103,6 @@ bool IsRowNumberText(QStringView t, int row)
   return i == 0;
 }
 
-// Com::setFlagAt, left out when the flag already holds `c`: every dated row sets the same flags.
-void SetFlag(QString& list, int pos, QChar c)
-{
-  if (pos > list.size() || list.at(pos - 1) != c) Com::setFlagAt(list, pos, c);
-}
-
 // Cells that are pieces of the decoded text itself, each ended by a null written over the comma,
 // quote or line end after it: no copy of the text a file is mostly made of. References to the
 // text are taken ahead in one step (no more cells than characters) and the rest given back.
@@ -339,9 +333,9 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     const bool badDate = lastDateBad;
     if (badDate) info.badDateRows.append(r);
     if (date.size() > 4) {
-      SetFlag(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
-      if (date.size() == 8) SetFlag(com.ComList, Com::kUseWareki, u'1');
-      if (date.size() == 10) SetFlag(com.ComList, Com::kUseWareki, u'0');
+      Com::setFlagAt(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
+      if (date.size() == 8) Com::setFlagAt(com.ComList, Com::kUseWareki, u'1');
+      if (date.size() == 10) Com::setFlagAt(com.ComList, Com::kUseWareki, u'0');
       if (!badDate) info.lastDatedRow = r;
     }
 

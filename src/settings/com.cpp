@@ -16,6 +16,9 @@ QChar Com::flagAt(const QString& list, int pos)
 void Com::setFlagAt(QString& list, int pos, QChar c)
 {
   if (pos < 1) return;
+  // A flag that already holds `c` is left alone: a list shared with a copy is not copied for it
+  // (the reader sets the same date flags for every dated row).
+  if (pos <= list.size() && list.at(pos - 1) == c) return;
   while (list.size() < pos) list += u'0';
   list[pos - 1] = c;
 }

@@ -138,6 +138,7 @@ private Q_SLOTS:
   void olderVersionCorrections();
   void currencyForm_data();
   void currencyForm();
+  void flagsSetInPlace();
   void currencyLineReadsPlainNumber();
   void numberLines_data();
   void numberLines();
@@ -584,6 +585,21 @@ void TestComFile::unreadableFileIsKeptBeforeOverwrite()
   QCOMPARE(readBytes(f.path() + QStringLiteral(".bad")), bad);
   QVERIFY(readBytes(f.path()) != bad);
   QVERIFY(ReadComFile(g.app, QString(), 0));
+}
+
+void TestComFile::flagsSetInPlace()
+{
+  QString list = QString::fromLatin1("0101"); // on the heap, counted
+  const QString copy = list;
+  Com::setFlagAt(list, 2, u'1'); // already so: the list stays shared with its copy
+  QVERIFY(list.isSharedWith(copy));
+  Com::setFlagAt(list, 2, u'0');
+  QCOMPARE(list, QStringLiteral("0001"));
+  QCOMPARE(copy, QStringLiteral("0101"));
+  Com::setFlagAt(list, 7, u'1'); // past the end: padded with zeros
+  QCOMPARE(list, QStringLiteral("0001001"));
+  Com::setFlagAt(list, 0, u'1'); // no position 0
+  QCOMPARE(list, QStringLiteral("0001001"));
 }
 
 QTEST_GUILESS_MAIN(TestComFile)
