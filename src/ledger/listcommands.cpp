@@ -3,6 +3,7 @@
 #include "common/codec.h"
 #include "common/host.h"
 #include "ledger/ledger.h"
+#include "ledger/rowmark.h"
 #include "ledger/screen.h"
 #include "lists/lists_messages.h"
 #include "settings/com.h"
@@ -156,7 +157,11 @@ bool KamokuAuto(Ledger& lg, const LoadedList& kamoku, Host& host)
   bool changed = false;
   const int last = lg.sheet.rowCount() - 1;
   for (int r = 1; r <= last; ++r) {
-    const auto it = first.constFind(lg.cell(colKamoku, r));
+    // A row without a subject has nothing to look up, and the rows the program made (carry,
+    // totals) carry no code, even when the list holds an entry without a name.
+    const QString& subject = lg.cell(colKamoku, r);
+    if (subject.isEmpty() || IsMadeRowMark(lg.cell(colMark, r))) continue;
+    const auto it = first.constFind(subject);
     if (it == first.constEnd()) continue;
     changed = SetCell(lg, colKcode, r, kamoku.rows.at(*it)[lfCode]) || changed;
   }

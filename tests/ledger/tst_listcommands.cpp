@@ -58,6 +58,7 @@ private Q_SLOTS:
   void kamokuAuto_data();
   void kamokuAuto();
   void kamokuAutoCancelled();
+  void kamokuAutoWithAnUnnamedEntry();
   void addTekiyou_data();
   void addTekiyou();
   void addTekiyouKeepsPartReadFile();
@@ -272,6 +273,22 @@ void TestListCommands::kamokuAutoCancelled()
   QVERIFY(!KamokuAuto(lg_, kamoku, host_));
   QCOMPARE(lg_.cell(colKcode, 1), QString());
   QVERIFY(!lg_.SaveOn);
+}
+
+// A list entry without a name matches no row: rows without a subject and the rows the program
+// made (carry, totals) keep their empty code.
+void TestListCommands::kamokuAutoWithAnUnnamedEntry()
+{
+  lg_ = Ledger();
+  FillSheet(lg_, {RowSpec(QStringLiteral("4.1"), QStringLiteral("前年度繰越"), {}, {}, QStringLiteral("NKR"), {},
+                          QStringLiteral("1,000")),
+                  RowSpec(QStringLiteral("4.2"), QStringLiteral("手書き"), {}, QStringLiteral("50")),
+                  RowSpec(QStringLiteral("4.3"), QStringLiteral("4月分"), QStringLiteral("100"), {}, QStringLiteral(" "),
+                          {}, {}, QStringLiteral("会費"))});
+  QCOMPARE(lg_.cell(colMark, lg_.maxl), QStringLiteral("NGK"));
+  const LoadedList kamoku = Table(ListKind::Kamoku, {"77||1|", "101|会費|1|"});
+  QVERIFY(KamokuAuto(lg_, kamoku, host_));
+  QCOMPARE(ColumnTexts(lg_, colKcode), (QStringList{"", "", "101", ""}));
 }
 
 void TestListCommands::addTekiyou_data()
