@@ -2,10 +2,15 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 #include "analysis/analysis_messages.h"
 #include "analysis/searchhistory.h"
 #include "common/codec.h"
 #include "ledger/ledger.h"
+#include "ledger/recalc.h"
+#include "ledger/rowedit.h"
+#include "settings/systemfiles.h"
 
 namespace {
 
@@ -22,11 +27,14 @@ void ForgetFind(Ledger& lg)
   lg.shSelectStr.clear();
 }
 
-void ReplaceCommand(Ledger& lg, Host& host, const QString& dataFolder, const QString& selectedText, ReplaceScope scope)
+// Cells whose text the recomputation reads: a replace there changes figures below it.
+bool FeedsRecalc(int col) { return col == colIncome || col == colExpense || col == colBalance || col == colMark; }
+
+void ReplaceCommand(Ledger& lg, SystemFiles& sys, const QString& selectedText, ReplaceScope scope)
 {
-  const std::optional<ReplaceDialogData> d = AskReplaceTexts(host, dataFolder, scope, selectedText);
+  const std::optional<ReplaceDialogData> d = AskReplaceTexts(sys.host, sys.dataFolder, scope, selectedText);
   if (!d) return;
-  RunReplace(lg, host, scope, d->search, d->replacement, d->fromTop);
+  RunReplace(lg, sys, scope, d->search, d->replacement, d->fromTop);
 }
 
 } // namespace
@@ -68,9 +76,10 @@ std::optional<ReplaceDialogData> AskReplaceTexts(Host& host, const QString& data
   return d;
 }
 
-ReplaceOutcome RunReplace(Ledger& lg, Host& host, ReplaceScope scope, const QString& search,
+ReplaceOutcome RunReplace(Ledger& lg, SystemFiles& sys, ReplaceScope scope, const QString& search,
                           const QString& replacement, bool fromTop)
 {
+  Host& host = sys.host;
   ReplaceOutcome out;
   if (search.isEmpty()) return out;
   if (!ShiftJisHolds(replacement)) {
@@ -82,10 +91,10 @@ ReplaceOutcome RunReplace(Ledger& lg, Host& host, ReplaceScope scope, const QStr
   const int lastCol = scope == ReplaceScope::All ? colSign : firstCol;
   const int start = fromTop ? 1 : std::max(1, lg.lno);
   bool all = false;
+  bool figuresChanged = false;
   for (int r = start; r < lg.sheet.rowCount() && !out.cancelled; ++r) {
     for (int c = firstCol; c <= lastCol; ++c) {
-      QString& cell = lg.cell(c, r);
-      if (!cell.contains(search)) continue;
+      if (!lg.cell(c, r).contains(search)) continue;
       ++out.finds;
       if (!all) {
         lg.lno = r;
@@ -102,28 +111,40 @@ ReplaceOutcome RunReplace(Ledger& lg, Host& host, ReplaceScope scope, const QStr
         }
         all = answer == mrAll;
       }
+      // The run is one step of 元に戻す: the rows as they were before its first change.
+      if (out.replaced == 0) SaveUndo(lg, sys, 1);
       // Occurrences that differ from the search text only in letter case go as well.
-      cell.replace(search, replacement, Qt::CaseInsensitive);
+      QString& changed = lg.cell(c, r);
+      const QString before = changed;
+      changed.replace(search, replacement, Qt::CaseInsensitive);
       ++out.replaced;
+      if (changed != before && FeedsRecalc(c)) figuresChanged = true;
     }
   }
   ForgetFind(lg);
   if (out.finds == 0) host.ShowMsg(AnalysisMsg::NotFound, mkInfo, mbOK, mdOk);
   else lg.SaveOn = true;
+  // Balances, subtotals and totals follow a changed amount as they follow a typed one.
+  if (figuresChanged) {
+    const int keep = lg.lno;
+    lg.lno = std::clamp(lg.lno, 1, std::max(1, lg.maxl - 1)); // the recomputation skips a cursor on the total row
+    ReCalc(lg, sys);
+    lg.lno = keep;
+  }
   return out;
 }
 
-void KamokuRepClick(Ledger& lg, Host& host, const QString& dataFolder, const QString& selectedText)
+void KamokuRepClick(Ledger& lg, SystemFiles& sys, const QString& selectedText)
 {
-  ReplaceCommand(lg, host, dataFolder, selectedText, ReplaceScope::Kamoku);
+  ReplaceCommand(lg, sys, selectedText, ReplaceScope::Kamoku);
 }
 
-void TekiyouRepClick(Ledger& lg, Host& host, const QString& dataFolder, const QString& selectedText)
+void TekiyouRepClick(Ledger& lg, SystemFiles& sys, const QString& selectedText)
 {
-  ReplaceCommand(lg, host, dataFolder, selectedText, ReplaceScope::Tekiyou);
+  ReplaceCommand(lg, sys, selectedText, ReplaceScope::Tekiyou);
 }
 
-void AllReplaceClick(Ledger& lg, Host& host, const QString& dataFolder, const QString& selectedText)
+void AllReplaceClick(Ledger& lg, SystemFiles& sys, const QString& selectedText)
 {
-  ReplaceCommand(lg, host, dataFolder, selectedText, ReplaceScope::All);
+  ReplaceCommand(lg, sys, selectedText, ReplaceScope::All);
 }

@@ -6,6 +6,7 @@
 #include "common/host.h"
 
 struct Ledger;
+struct SystemFiles;
 
 enum class ReplaceScope { Kamoku, Tekiyou, All };
 
@@ -27,11 +28,14 @@ struct ReplaceOutcome {
 };
 // The search through the scope's cells from the cursor row (or row 1), asking at each find until
 // the answer is "all". Sets SaveOn after any find, or says that nothing was found. Refuses, before
-// anything changes, a replacement the ledger file cannot hold.
-ReplaceOutcome RunReplace(Ledger& lg, Host& host, ReplaceScope scope, const QString& search,
+// anything changes, a replacement the ledger file cannot hold. The undo snapshot is taken before
+// the first change, so 元に戻す takes back the whole run; a changed amount or mark is followed by
+// the recomputation.
+ReplaceOutcome RunReplace(Ledger& lg, SystemFiles& sys, ReplaceScope scope, const QString& search,
                           const QString& replacement, bool fromTop);
 
 // The commands: the dialog, then the search.
-void KamokuRepClick(Ledger& lg, Host& host, const QString& dataFolder, const QString& selectedText);
-void TekiyouRepClick(Ledger& lg, Host& host, const QString& dataFolder, const QString& selectedText);
-void AllReplaceClick(Ledger& lg, Host& host, const QString& dataFolder, const QString& selectedText);
+// The histories are those of sys.dataFolder.
+void KamokuRepClick(Ledger& lg, SystemFiles& sys, const QString& selectedText);
+void TekiyouRepClick(Ledger& lg, SystemFiles& sys, const QString& selectedText);
+void AllReplaceClick(Ledger& lg, SystemFiles& sys, const QString& selectedText);

@@ -24,30 +24,18 @@ namespace {
 
 bool Less(const QString& a, const QString& b) { return QStringView(a).compare(QStringView(b)) < 0; }
 
-void SortRowsOn(Sheet& sh, int L, int R, int col)
+// Rows `first` to `last` into the order `less` gives, rows with equal keys in the order they had:
+// sorting twice gives the same view, and same-day rows of one subject stay as entered.
+template <typename Less>
+void StableSortRows(Sheet& sh, int first, int last, Less less)
 {
-  while (L < R) {
-    int i = L;
-    int j = R;
-    const QString pivot = sh.cell(col, L + (R - L) / 2);
-    do {
-      while (Less(sh.cell(col, i), pivot)) ++i;
-      while (Less(pivot, sh.cell(col, j))) --j;
-      if (i <= j) {
-        if (i != j) std::swap(sh.row(i), sh.row(j));
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    // The smaller part by recursion, the larger by the loop: the depth stays logarithmic.
-    if (j - L < R - i) {
-      if (L < j) SortRowsOn(sh, L, j, col);
-      L = i;
-    } else {
-      if (i < R) SortRowsOn(sh, i, R, col);
-      R = j;
-    }
-  }
+  std::vector<int> order(static_cast<size_t>(last - first + 1));
+  for (size_t i = 0; i < order.size(); ++i) order[i] = first + static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(sh.row(a), sh.row(b)); });
+  std::vector<LedgerRow> moved;
+  moved.reserve(order.size());
+  for (int r : order) moved.push_back(std::move(sh.row(r)));
+  for (size_t i = 0; i < moved.size(); ++i) sh.row(first + static_cast<int>(i)) = std::move(moved[i]);
 }
 
 // The two radio groups of the データ menu show a subject view.
@@ -71,22 +59,19 @@ QString DepositBookPath(const SystemFiles& sys, const QString& name)
 void SortRows(Ledger& lg, int first, int last, int col)
 {
   if (first < 0 || last >= lg.sheet.rowCount() || first >= last) return;
-  SortRowsOn(lg.sheet, first, last, col);
+  StableSortRows(lg.sheet, first, last, [col](const LedgerRow& a, const LedgerRow& b) {
+    return Less(a[static_cast<size_t>(col)], b[static_cast<size_t>(col)]);
+  });
 }
 
 void SortBySubject(Ledger& lg)
 {
   const int last = lg.maxl - 1;
-  if (last < 2) {
-    lg.renumberFrom(1);
-    return;
-  }
-  SortRows(lg, 1, last, colKcode);
-  for (int r = 1; r <= last;) {
-    int e = r;
-    while (e < last && lg.cell(colKcode, e + 1) == lg.cell(colKcode, r)) ++e;
-    if (e > r) SortRows(lg, r, e, colSign);
-    r = e + 1;
+  if (last >= 2) {
+    StableSortRows(lg.sheet, 1, last, [](const LedgerRow& a, const LedgerRow& b) {
+      const int byCode = QStringView(a[colKcode]).compare(QStringView(b[colKcode]));
+      return byCode != 0 ? byCode < 0 : Less(a[colSign], b[colSign]);
+    });
   }
   lg.renumberFrom(1);
 }
@@ -193,25 +178,39 @@ bool Row1LooksMisplaced(const Ledger& lg)
 
 // ---- Commands --------------------------------------------------------------------------------
 
-void SubjectView(Ledger& lg, SystemFiles& sys)
+bool SubjectView(Ledger& lg, SystemFiles& sys)
 {
-  if (lg.maxl < 1) return;
+  if (lg.maxl < 1) return false;
   SortBySubject(lg);
   const int uncoded = UncodedHeadRows(lg);
   CheckSubjectView(lg);
   lg.lno = 1; // the recomputation does nothing with the cursor on the grand total row
-  ReCalc(lg, sys, true);
-  if (DropUncodedHead(lg, uncoded) > 0) ReCalc(lg, sys);
+  bool stopped = ReCalc(lg, sys, true);
+  if (!stopped && DropUncodedHead(lg, uncoded) > 0) stopped = ReCalc(lg, sys);
   lg.lno = std::clamp(lg.lno, 1, std::max(1, lg.maxl - 1));
   EnforceRow1Mark(lg, sys.com);
+  return stopped;
 }
+
+namespace {
+
+// The ledger as it was before the view, its unsaved-changes flag with it: nothing was joined, or
+// the view's computation stopped and it would show wrong figures (no subtotals past the stop).
+void BackToLedger(Ledger& lg, SystemFiles& sys, bool saveOn)
+{
+  if (HasUndo(lg)) EditUndo1Execute(lg, sys);
+  lg.SaveOn = saveOn;
+}
+
+} // namespace
 
 void KamokuSortClick(Ledger& lg, SystemFiles& sys)
 {
   if (lg.menus.KamokuSort || !lg.menus.Undo3 || !lg.menus.Undo4 || lg.maxl < 1) return;
   if (AskSave(lg, sys)) return;
+  const bool saveOn = lg.SaveOn;
   SaveUndo(lg, sys, 1);
-  SubjectView(lg, sys);
+  if (SubjectView(lg, sys)) BackToLedger(lg, sys, saveOn);
 }
 
 bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bool banksOnly)
@@ -254,12 +253,13 @@ bool SubjectViewJoined(Ledger& lg, SystemFiles& sys, const FileSelection& choice
   const bool saveOn = lg.SaveOn;
   if (!JoinDepositBooks(lg, sys, choice.names, choice.banksOnly) ||
       (!choice.banksOnly && lg.maxl == maxlBefore)) {
-    // Nothing joined: back to the ledger at once.
-    if (HasUndo(lg)) EditUndo1Execute(lg, sys);
-    lg.SaveOn = saveOn;
+    BackToLedger(lg, sys, saveOn);
     return false;
   }
-  SubjectView(lg, sys);
+  if (SubjectView(lg, sys)) {
+    BackToLedger(lg, sys, saveOn);
+    return false;
+  }
   return true;
 }
 

@@ -11,12 +11,12 @@ struct Ledger;
 
 // ---- Rules on the sheet alone ----------------------------------------------------------------
 
-// Quicksort of rows `first` to `last` on the texts of column `col`, compared by character codes
-// (an empty text first); the pivot is the middle row and rows are exchanged whole. Equal keys end
-// in no particular order.
+// Rows `first` to `last` on the texts of column `col`, compared by character codes (an empty text
+// first); rows move whole, and rows with equal keys keep their order.
 void SortRows(Ledger& lg, int first, int last, int col);
 
-// Rows 1 to maxl - 1 by subject code, each run of one code by Western-year sign, renumbered.
+// Rows 1 to maxl - 1 by subject code, each run of one code by Western-year sign, rows with equal
+// code and sign in ledger order; renumbered.
 void SortBySubject(Ledger& lg);
 // Rows at the top without a subject code (after SortBySubject: every such row).
 int UncodedHeadRows(const Ledger& lg);
@@ -54,8 +54,9 @@ void ymdSortClick(Ledger& lg, SystemFiles& sys);
 // the start state and the read flags of the open book are kept.
 bool JoinDepositBooks(Ledger& lg, SystemFiles& sys, const QStringList& names, bool banksOnly);
 // The subject view of the sheet as it stands (steps after the snapshot): sort, subtotals, rows
-// without a code at the top removed. No question, no snapshot.
-void SubjectView(Ledger& lg, SystemFiles& sys);
+// without a code at the top removed. No question, no snapshot. True when the recomputation
+// stopped (the view is then not to be shown).
+bool SubjectView(Ledger& lg, SystemFiles& sys);
 // The joined subject view, with the choice of the file selection dialog. False when nothing was
-// joined (the sheet is then the ledger again).
+// joined or the view's computation stopped (the sheet is then the ledger again).
 bool SubjectViewJoined(Ledger& lg, SystemFiles& sys, const FileSelection& choice);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -158,17 +159,27 @@ qint64 DateNumber(const QString& date)
   return ok ? v : 0;
 }
 
-QList<int> DateRows(const Ledger& lg, qint64 start, qint64 end)
+namespace {
+
+// Rows 1 to maxl without an N or T mark (carry, period and grand total rows) whose `col`, read as
+// a whole number, lies within.
+QList<int> RowsWithin(const Ledger& lg, int col, qint64 start, qint64 end)
 {
   QList<int> rows;
   for (int r = 1; r <= lg.maxl && r < lg.sheet.rowCount(); ++r) {
     const QString& mark = lg.cell(colMark, r);
     if (mark.startsWith(u'N') || mark.startsWith(u'T')) continue;
-    const qint64 d = DateNumber(lg.cell(colDate, r));
+    const qint64 d = DateNumber(lg.cell(col, r));
     if (d >= start && d <= end) rows.append(r);
   }
   return rows;
 }
+
+} // namespace
+
+QList<int> DateRows(const Ledger& lg, qint64 start, qint64 end) { return RowsWithin(lg, colDate, start, end); }
+
+QList<int> SignRows(const Ledger& lg, qint64 start, qint64 end) { return RowsWithin(lg, colSign, start, end); }
 
 QString CheckDateRange(const DateRangeTexts& range, bool mdOnly)
 {
@@ -258,8 +269,12 @@ AllSubjectsPlan PlanAllSubjects(const Ledger& lg, const Com& com, const QList<Li
   }
   if (!plan.faults.isEmpty()) return plan;
   if (!lastSign.isEmpty()) MonthEnd(lastSign, com, &plan.tableDate, &plan.tableSign);
+  // A name listed twice is one subject: the first entry gives its code, and its rows are counted
+  // once, so the table's totals are the ledger's.
+  QSet<QString> listed;
   for (const ListEntry& e : subjects) {
-    if (e[lfName].isEmpty()) continue;
+    if (e[lfName].isEmpty() || listed.contains(e[lfName])) continue;
+    listed.insert(e[lfName]);
     const auto it = sums.constFind(e[lfName]);
     if (it == sums.constEnd() || (it->inc.isZero() && it->exp.isZero())) continue;
     plan.totals.append({e[lfCode], e[lfName], it->inc, it->exp});
@@ -333,6 +348,12 @@ bool ymdSerchTable(Ledger& lg, SystemFiles& sys, const DateRangeTexts& range)
     return false;
   }
   return ShowFilterTable(lg, sys, TableKind::Ymd, DateRows(lg, s, e), AnalysisMsg::NoRowsInDateRange);
+}
+
+bool ymdSerchTableOfSigns(Ledger& lg, SystemFiles& sys, qint64 start, qint64 end)
+{
+  if (!lg.menus.Undo4) return false;
+  return ShowFilterTable(lg, sys, TableKind::Ymd, SignRows(lg, start, end), AnalysisMsg::NoRowsInDateRange);
 }
 
 AllSubjectsResult kamokuAllTable(Ledger& lg, SystemFiles& sys, const QList<ListEntry>& subjects, bool ownSnapshot,

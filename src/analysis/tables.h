@@ -28,6 +28,7 @@ QList<int> SubjectRows(const Ledger& lg, const QString& name);      // subject e
 QList<int> DescriptionRows(const Ledger& lg, const QString& text);  // description contains the text
 QList<int> SearchRows(const Ledger& lg, const QString& text);       // the same, grand total row left out
 QList<int> DateRows(const Ledger& lg, qint64 start, qint64 end);     // date within, no N/T marks
+QList<int> SignRows(const Ledger& lg, qint64 start, qint64 end);     // Western-year sign within, no N/T marks
 
 // TSerchYmdDlg's checks on OK, in its order; empty when the range may be used. Texts a number
 // field would not let through (letters, more than eight digits) are refused as well.
@@ -83,6 +84,8 @@ bool TekiyouSerchTable(Ledger& lg, SystemFiles& sys, const QString& text);
 bool TSerchTable(Ledger& lg, SystemFiles& sys, const QString& text);
 // 年月日別集計 with the dialog's range (checked again here).
 bool ymdSerchTable(Ledger& lg, SystemFiles& sys, const DateRangeTexts& range);
+// 年月日別集計 over Western dates (yyyymmdd), whatever form the ledger writes its dates in.
+bool ymdSerchTableOfSigns(Ledger& lg, SystemFiles& sys, qint64 start, qint64 end);
 // 全科目集計表. `subjects` in the pick list's order; `ownSnapshot` false when the linked table took
 // it already; `wholeSheet` ignores a selected block.
 enum class AllSubjectsResult {

@@ -230,11 +230,11 @@ std::vector<CommandDef> Build()
              Do([](Ledger& lg, App& app) { KamokuAllGYClick(lg, app, app.kamokuList, KamokuPath(lg, app)); })))
         .enabledBy = &MenuEnabled::KamokuAllGY;
     Sep(add(Menu(kData, QStringLiteral("KamokuRep"), QStringLiteral("科目の検索・置換(&C)"), QStringLiteral("Ctrl+R"),
-                 Do([](Ledger& lg, App& app) { KamokuRepClick(lg, app.host, app.dataFolder, lg.mSelectStr); }))));
+                 Do([](Ledger& lg, App& app) { KamokuRepClick(lg, app, lg.mSelectStr); }))));
     add(Menu(kData, QStringLiteral("TekiyouRep"), QStringLiteral("摘要の検索・置換(&R)"), QStringLiteral("Ctrl+H"),
-             Do([](Ledger& lg, App& app) { TekiyouRepClick(lg, app.host, app.dataFolder, lg.mSelectStr); })));
+             Do([](Ledger& lg, App& app) { TekiyouRepClick(lg, app, lg.mSelectStr); })));
     add(Menu(kData, QStringLiteral("AllReplace"), QStringLiteral("全ての検索・置換(&A)"), {},
-             Do([](Ledger& lg, App& app) { AllReplaceClick(lg, app.host, app.dataFolder, lg.mSelectStr); })));
+             Do([](Ledger& lg, App& app) { AllReplaceClick(lg, app, lg.mSelectStr); })));
   }
 
   // ---- 更新

@@ -9,6 +9,7 @@
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
 #include "ledger/backups.h"
+#include "ledger/rowedit.h"
 #include "ledger/ledgerfile.h"
 #include "common/messages.h"
 #include "app/startup_messages.h"
@@ -101,8 +102,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   lg.kno = 1;
   lg.gZandaka = Amount();
   lg.fileFieldCount = 15;
-  lg.UndoListOld.clear();
-  lg.UndoListNew.clear();
+  DropUndo(lg);
   lg.startSheet = Sheet();
   app.newSetup = false;
   app.instError = false;
@@ -212,8 +212,7 @@ bool FormCloseQuery(Ledger& lg, App& app)
     }
   }
   if (!app.newSetup && app.com.printTested() == u'0') app.host.ShowMsg(M::PrintNotTested, mkInfo, mbOK, mdOk);
-  lg.UndoListOld.clear();
-  lg.UndoListNew.clear();
+  DropUndo(lg);
   lg.startSheet = Sheet();
   if (answeredNo) SaveComWithWindow(lg, app);
   return true;

@@ -149,7 +149,9 @@ struct LedgerFilePart {
   QStringList curTitles; // column titles kept for drawing and printing (KeepTitles)
   bool partialRead = false; // the file was not read whole: never overwrite it with this sheet
   bool readError = false;   // the last read reported an error (unreadable file, bad bytes or amounts)
-  bool recalcFault = false; // the recomputation after the last read stopped at a row it could not compute
+  // A recomputation since the last read stopped at a row it could not compute: what the sheet
+  // shows is not the book's figures (a batch job writes nothing then).
+  bool recalcFault = false;
   bool backupTimerOn = false; // the one-second timer of the automatic backup; off while a save runs
   // Deposit book: final balance without separators, for the selected bank account's yKouzaZan.
   QString depoKouzaZan;
@@ -167,10 +169,17 @@ struct LedgerTotalsPart {
   } totals;
 };
 
-// Row editing: the one-level undo snapshot (UndoListOld), the rows as loaded (初期画面に戻る), the
-// last copy and the column copy.
+// Row editing: the one-level undo snapshot, the rows as loaded (初期画面に戻る), the last copy and
+// the column copy.
 struct LedgerEditPart {
-  QStringList UndoListOld, UndoListNew;
+  // The undo snapshot: rows stUndoRow to maxl as they were, copies sharing their text with the
+  // sheet (so taking one costs a copy of the row table, not a text of every row), and the book's
+  // remembered path then. rowedit.h takes, tests and drops it.
+  std::vector<LedgerRow> undoRows;
+  QString undoPath;
+  bool undoTaken = false;
+  // Off for a batch job, which never undoes.
+  bool keepUndo = true;
   // The rows as loaded (初期画面に戻る): rows 1.. of the sheet as read, sharing their text with
   // it, so keeping them costs a copy of the row table and not a text of every row.
   Sheet startSheet;

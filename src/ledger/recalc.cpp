@@ -1,6 +1,7 @@
 #include "ledger/recalc.h"
 
 #include "common/host.h"
+#include "common/messages.h"
 #include "ledger/recalc_messages.h"
 #include "ledger/rowmark.h"
 
@@ -202,6 +203,7 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
   if (lg.maxl == 0) return false;
   if (lg.maxl >= 2 && lg.lno == lg.maxl) return false;
   if (lg.maxl < 0 || lg.sheet.rowCount() < lg.maxl + 1) {
+    lg.recalcFault = true;
     showRowFault(sys, lg.maxl);
     return true;
   }
@@ -222,6 +224,7 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
   int firstInserted = -1;
 
   auto fail = [&](int row) {
+    lg.recalcFault = true;
     if (firstInserted >= 0) lg.renumberFrom(firstInserted);
     showRowFault(sys, row);
     return true;
@@ -255,8 +258,18 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
       if (mn.KamokuSerch || mn.TekiyouSerch || mn.ymdSerch || mn.TSerch) r = Amount();
       else if (!readCell(lg, colBalance, 1, r)) return fail(row);
     }
-    if (subjectSubtotal && lg.cell(colKamoku, row) != prevSubject) {
-      if (!insertBlankRow(lg, row)) return fail(row);
+    if (subjectSubtotal && lg.cell(colKamoku, row) != prevSubject && row == 2 && IsCarryMark(lg.cell(colMark, 1))) {
+      // A group that is only the carry row has nothing to subtotal.
+      group = Pair();
+      prevSubject = lg.cell(colKamoku, row);
+    } else if (subjectSubtotal && lg.cell(colKamoku, row) != prevSubject) {
+      if (!insertBlankRow(lg, row)) {
+        // The subtotal rows do not fit in the sheet: no row is at fault.
+        sys.host.ShowMsg(CommonMsg::MaxRowReached, mkInfo, mbOK, mdOk);
+        lg.recalcFault = true;
+        if (firstInserted >= 0) lg.renumberFrom(firstInserted);
+        return true;
+      }
       if (firstInserted < 0 || row < firstInserted) firstInserted = row;
       lg.cell(colTekiyou, row) = FixedText::Subtotal;
       lg.cell(colMark, row) = Mark::KSK;

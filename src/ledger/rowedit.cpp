@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/commatext.h"
 #include "common/host.h"
 #include "common/messages.h"
 #include "common/textutil.h"
@@ -39,16 +38,6 @@ void ShowLedgerItself(Ledger& lg)
   m.KamokuSort = m.ymdSort = false;
   m.KamokuSerch = m.TekiyouSerch = m.ymdSerch = m.TSerch = m.kamokuAll = false;
   m.Undo3 = m.Undo4 = true;
-}
-
-// Writes comma-text rows back into the sheet from `firstRow`, after the row count was set.
-void RestoreRows(Ledger& lg, const QStringList& rows, int firstRow, int count)
-{
-  for (int i = 0; i < count; ++i) {
-    const int r = firstRow + i;
-    if (r >= lg.sheet.rowCount()) break;
-    lg.sheet.setRowList(r, CommaTextSplit(rows.at(i)));
-  }
 }
 
 // Rows of a clipboard text: lines end with CR LF, CR or LF; the last line needs no end.
@@ -126,16 +115,27 @@ bool RowLimitRefuses(const Ledger& lg, Host& host, int rowsToAdd)
   return true;
 }
 
-bool HasUndo(const Ledger& lg) { return !lg.UndoListOld.isEmpty(); }
+bool HasUndo(const Ledger& lg) { return lg.undoTaken; }
+
+void DropUndo(Ledger& lg)
+{
+  lg.undoRows = {};
+  lg.undoPath.clear();
+  lg.undoTaken = false;
+}
 
 void SaveUndo(Ledger& lg, const SystemFiles& sys, int startRow)
 {
-  if (!lg.menus.Undo4 || lg.maxl <= 0) return;
+  if (!lg.menus.Undo4 || lg.maxl <= 0 || !lg.keepUndo) return;
   const int start = ClampRow(lg, startRow);
-  QStringList snap;
-  for (int r = start; r <= lg.maxl && r < lg.sheet.rowCount(); ++r) snap.append(CommaTextJoin(lg.sheet.rowList(r)));
-  snap.append(lg.isDeposit() ? sys.com.BankPathName : sys.com.PathName);
-  lg.UndoListOld = snap;
+  const int end = std::min(lg.maxl + 1, lg.sheet.rowCount());
+  lg.undoRows.clear();
+  if (start < end) {
+    lg.undoRows.reserve(static_cast<size_t>(end - start));
+    for (int r = start; r < end; ++r) lg.undoRows.push_back(lg.sheet.row(r));
+  }
+  lg.undoPath = lg.isDeposit() ? sys.com.BankPathName : sys.com.PathName;
+  lg.undoTaken = true;
   lg.stUndoRow = start;
   lg.oldMaxl = lg.maxl;
   lg.oldRowCount = lg.sheet.rowCount();
@@ -364,18 +364,22 @@ void EditPaste1Execute(Ledger& lg, SystemFiles& sys)
 void EditUndo1Execute(Ledger& lg, SystemFiles& sys)
 {
   if (!HasUndo(lg)) return;
-  const QStringList snap = lg.UndoListOld;
+  std::vector<LedgerRow> rows = std::move(lg.undoRows);
+  const QString path = lg.undoPath;
+  DropUndo(lg);
   lg.sheet.setRowCount(lg.oldRowCount);
-  RestoreRows(lg, snap, lg.stUndoRow, int(snap.size()) - 1);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int r = lg.stUndoRow + static_cast<int>(i);
+    if (r >= lg.sheet.rowCount()) break;
+    lg.sheet.row(r) = std::move(rows[i]);
+  }
   lg.maxl = lg.oldMaxl;
   lg.renumberFrom(lg.stUndoRow); // rows inserted above since the snapshot moved these down
-  const QString path = snap.last();
   if (!path.isEmpty()) {
     RememberedPath(lg, sys) = path;
     lg.caption = WindowCaption(lg, sys, path);
   }
   setYMDorTitle(lg, sys, false);
-  lg.UndoListOld.clear();
   ShowLedgerItself(lg);
   lg.useGoukei = SheetHasMark(lg, Mark::TGK);
   lg.lno = ClampRow(lg, lg.lno);

@@ -45,6 +45,8 @@ void ShowStartClick(Ledger& lg, SystemFiles& sys);
 // while an aggregation table is shown (Undo4 unchecked).
 void SaveUndo(Ledger& lg, const SystemFiles& sys, int startRow);
 bool HasUndo(const Ledger& lg);
+// Forgets the snapshot (a new book on the screen).
+void DropUndo(Ledger& lg);
 // Keeps rows 1 to maxl as loaded, for 初期画面に戻る. Open calls it after reading a file.
 void KeepStartState(Ledger& lg);
 

@@ -30,6 +30,8 @@ private Q_SLOTS:
   void letterCaseAndWidth();
   void fromTheCursorRow();
   void allColumns();
+  void replacedAmountsAreRecomputedAndUndone_data();
+  void replacedAmountsAreRecomputedAndUndone();
   void nothingFound();
   void refusedReplacement();
   void dialogAndHistories();
@@ -60,7 +62,7 @@ void TestReplace::answersAtEachFind()
   b.lg.lno = 1;
   for (int a : answers) b.host.answers.enqueue(a);
   const ReplaceOutcome out =
-      RunReplace(b.lg, b.host, ReplaceScope::Kamoku, QStringLiteral("交通費"), QStringLiteral("旅費"), false);
+      RunReplace(b.lg, b.app, ReplaceScope::Kamoku, QStringLiteral("交通費"), QStringLiteral("旅費"), false);
   QCOMPARE(b.host.shown.size(), questions);
   for (const ShownMessage& m : b.host.shown) {
     QCOMPARE(m.text, AnalysisMsg::ReplaceQuestion);
@@ -86,13 +88,13 @@ void TestReplace::letterCaseAndWidth()
                   QStringLiteral("2023.04.02|||ａｂｃ only|1|| |20230402")});
   b.host.answers.enqueue(mrYes);
   const ReplaceOutcome out =
-      RunReplace(b.lg, b.host, ReplaceScope::Tekiyou, QStringLiteral("abc"), QStringLiteral("x"), true);
+      RunReplace(b.lg, b.app, ReplaceScope::Tekiyou, QStringLiteral("abc"), QStringLiteral("x"), true);
   QCOMPARE(out.finds, 1);
   QCOMPARE(b.lg.cell(colTekiyou, 1), QStringLiteral("x and x"));
   QCOMPARE(b.lg.cell(colTekiyou, 2), QStringLiteral("ａｂｃ only"));
   // An empty replacement deletes the found text.
   b.host.answers.enqueue(mrYes);
-  RunReplace(b.lg, b.host, ReplaceScope::Tekiyou, QStringLiteral(" and "), QString(), true);
+  RunReplace(b.lg, b.app, ReplaceScope::Tekiyou, QStringLiteral(" and "), QString(), true);
   QCOMPARE(b.lg.cell(colTekiyou, 1), QStringLiteral("xx"));
 }
 
@@ -102,21 +104,21 @@ void TestReplace::fromTheCursorRow()
   b.lg.lno = 10;
   b.host.answers.enqueue(mrAll);
   const ReplaceOutcome out =
-      RunReplace(b.lg, b.host, ReplaceScope::Tekiyou, QStringLiteral("バス"), QStringLiteral("電車"), false);
+      RunReplace(b.lg, b.app, ReplaceScope::Tekiyou, QStringLiteral("バス"), QStringLiteral("電車"), false);
   QCOMPARE(out.finds, 1);
   QCOMPARE(b.lg.cell(colTekiyou, 9), QStringLiteral("バス代 abc"));
   QCOMPARE(b.lg.cell(colTekiyou, 10), QStringLiteral("電車代 abc"));
   // From the top of the note: every row.
   b.host.answers.enqueue(mrAll);
-  QCOMPARE(RunReplace(b.lg, b.host, ReplaceScope::Tekiyou, QStringLiteral("バス"), QStringLiteral("電車"), true).finds, 9);
+  QCOMPARE(RunReplace(b.lg, b.app, ReplaceScope::Tekiyou, QStringLiteral("バス"), QStringLiteral("電車"), true).finds, 9);
 }
 
 void TestReplace::allColumns()
 {
   AnalysisBook b({QStringLiteral("2023.04.01|10|会費|会費 1|1,000|| |20230401")});
-  // Every column but the number: date, sign, amounts; the amounts wait for the next recomputation.
+  // Every column but the number: date, sign, amounts.
   for (int i = 0; i < 20; ++i) b.host.answers.enqueue(mrYes);
-  RunReplace(b.lg, b.host, ReplaceScope::All, QStringLiteral("1"), QStringLiteral("2"), true);
+  RunReplace(b.lg, b.app, ReplaceScope::All, QStringLiteral("1"), QStringLiteral("2"), true);
   QCOMPARE(b.lg.cell(colDate, 1), QStringLiteral("2023.04.02"));
   QCOMPARE(b.lg.cell(colKcode, 1), QStringLiteral("20"));
   QCOMPARE(b.lg.cell(colTekiyou, 1), QStringLiteral("会費 2"));
@@ -124,29 +126,73 @@ void TestReplace::allColumns()
   QCOMPARE(b.lg.cell(colSign, 1), QStringLiteral("20230402"));
   QCOMPARE(b.lg.cell(colNo, 1), QStringLiteral("1"));
   QCOMPARE(b.lg.cell(colBalance, 1), QStringLiteral("2,000")); // its own text held a 1 as well
-  QCOMPARE(b.lg.cell(colIncome, 2), QStringLiteral("2,000"));   // the grand total row, not recomputed
+  QCOMPARE(b.lg.cell(colIncome, 2), QStringLiteral("2,000"));   // the grand total row
   // One question per cell, row by row, column by column: row 1's six cells, two of the total row.
   QCOMPARE(b.host.shown.size(), 8);
   // Cancel ends the whole command.
   AnalysisBook c({QStringLiteral("2023.04.01|10|会費|会費 1|1,000|| |20230401")});
   c.host.answers.enqueue(mrCancel);
-  RunReplace(c.lg, c.host, ReplaceScope::All, QStringLiteral("1"), QStringLiteral("2"), true);
+  RunReplace(c.lg, c.app, ReplaceScope::All, QStringLiteral("1"), QStringLiteral("2"), true);
   QCOMPARE(c.host.shown.size(), 1);
   QCOMPARE(c.lg.cell(colDate, 1), QStringLiteral("2023.04.01"));
   QCOMPARE(c.lg.shRow, 0);
   QCOMPARE(c.lg.shCol, 0);
 }
 
+void TestReplace::replacedAmountsAreRecomputedAndUndone_data()
+{
+  QTest::addColumn<int>("scope");
+  QTest::addColumn<QString>("search");
+  QTest::addColumn<QString>("replacement");
+  QTest::addColumn<QStringList>("balances"); // rows 1 to maxl after the replace
+  QTest::addColumn<QString>("totalExpense");
+  QTest::newRow("an expense") << int(ReplaceScope::All) << "4,321" << "4,999"
+                              << QStringList{"10,000", "5,001", "4,901", "4,901", "4,901"} << "5,099";
+  QTest::newRow("the opening balance") << int(ReplaceScope::All) << "10,000" << "20,000"
+                                       << QStringList{"20,000", "15,679", "15,579", "15,579", "15,579"} << "4,421";
+  // A replace in a description changes no figure; 元に戻す still takes it back.
+  QTest::newRow("a description only") << int(ReplaceScope::Tekiyou) << "文具" << "用紙"
+                                      << QStringList{"10,000", "5,679", "5,579", "5,579", "5,579"} << "4,421";
+}
+
+// The balances, the subtotal and the grand total follow a replaced amount, and one 元に戻す takes
+// the whole run back.
+void TestReplace::replacedAmountsAreRecomputedAndUndone()
+{
+  QFETCH(int, scope);
+  QFETCH(QString, search);
+  QFETCH(QString, replacement);
+  QFETCH(QStringList, balances);
+  QFETCH(QString, totalExpense);
+  AnalysisBook b({QStringLiteral("2026.04.01|||前年度繰越|||NKR|20260401|10000"),
+                  QStringLiteral("2026.04.02|9|消耗品費|文具||4,321| |20260402"),
+                  QStringLiteral("2026.04.03|9|消耗品費|文具||100| |20260403"),
+                  QStringLiteral("|||*** 小計 ***|||SK|")});
+  const QStringList before = b.cells();
+  QCOMPARE(b.lg.cell(colExpense, 4), QStringLiteral("4,421"));
+  b.host.answers.enqueue(mrAll);
+  RunReplace(b.lg, b.app, ReplaceScope(scope), search, replacement, true);
+  QStringList got;
+  for (int r = 1; r <= b.lg.maxl; ++r) got << b.lg.cell(colBalance, r);
+  QCOMPARE(got, balances);
+  QCOMPARE(b.lg.cell(colExpense, 4), totalExpense);           // the subtotal row
+  QCOMPARE(b.lg.cell(colExpense, b.lg.maxl), totalExpense);   // the grand total row
+  QCOMPARE(b.lg.totals.expense, totalExpense);                // the strip below the grid
+  QVERIFY(HasUndo(b.lg));
+  EditUndo1Execute(b.lg, b.app);
+  QCOMPARE(b.cells(), before);
+}
+
 void TestReplace::nothingFound()
 {
   AnalysisBook b(TenRows());
   b.host.answers.enqueue(mrYes);
-  QCOMPARE(RunReplace(b.lg, b.host, ReplaceScope::Kamoku, QStringLiteral("交通費"), QStringLiteral("旅費"), true).finds, 10);
+  QCOMPARE(RunReplace(b.lg, b.app, ReplaceScope::Kamoku, QStringLiteral("交通費"), QStringLiteral("旅費"), true).finds, 10);
   b.lg.SaveOn = false;
   b.host.shown.clear();
   const QStringList before = b.cells();
   // A second search that finds nothing says so, though the first found something.
-  QCOMPARE(RunReplace(b.lg, b.host, ReplaceScope::Kamoku, QStringLiteral("交通費"), QStringLiteral("旅費"), true).finds, 0);
+  QCOMPARE(RunReplace(b.lg, b.app, ReplaceScope::Kamoku, QStringLiteral("交通費"), QStringLiteral("旅費"), true).finds, 0);
   QCOMPARE(b.host.texts(), QStringList{AnalysisMsg::NotFound});
   QCOMPARE(b.cells(), before);
   QVERIFY(!b.lg.SaveOn);
@@ -157,7 +203,7 @@ void TestReplace::refusedReplacement()
   AnalysisBook b(TenRows());
   const QStringList before = b.cells();
   const QString unheld = QStringLiteral("バス\U0001F68C");
-  RunReplace(b.lg, b.host, ReplaceScope::Tekiyou, QStringLiteral("バス"), unheld, true);
+  RunReplace(b.lg, b.app, ReplaceScope::Tekiyou, QStringLiteral("バス"), unheld, true);
   QCOMPARE(b.host.texts(), QStringList{AnalysisMsg::ReplacementNotShiftJis.arg(unheld)});
   QCOMPARE(b.cells(), before);
   QVERIFY(!b.lg.SaveOn);
@@ -175,6 +221,7 @@ void TestReplace::dialogAndHistories()
 {
   QTemporaryDir dir;
   AnalysisBook b(TenRows());
+  b.app.dataFolder = dir.path();
   QStringList searches;
   for (int i = 1; i <= 30; ++i) searches << QStringLiteral("語%1").arg(i);
   searches[4] = QStringLiteral("交通費");
@@ -186,7 +233,7 @@ void TestReplace::dialogAndHistories()
   b.host.replaceAnswers.enqueue(ScriptedHost::ReplaceAnswer{QStringLiteral("交通費"), QString(), true});
   b.host.answers.enqueue(mrNo); // the first find only: then cancel
   b.host.answers.enqueue(mrCancel);
-  KamokuRepClick(b.lg, b.host, dir.path(), QString());
+  KamokuRepClick(b.lg, b.app, QString());
   QCOMPARE(b.host.replaceOpened.size(), 1);
   const ReplaceDialogData& opened = b.host.replaceOpened.first();
   QCOMPARE(opened.caption, QStringLiteral("科目の検索・置換"));
@@ -205,7 +252,7 @@ void TestReplace::dialogAndHistories()
 
   // A new text pushes the 30th out; the grid's selected text opens as the search text.
   b.host.replaceAnswers.enqueue(ScriptedHost::ReplaceAnswer{QStringLiteral("新しい語"), QStringLiteral("電車"), true});
-  TekiyouRepClick(b.lg, b.host, dir.path(), QStringLiteral("バス"));
+  TekiyouRepClick(b.lg, b.app, QStringLiteral("バス"));
   QCOMPARE(b.host.replaceOpened.last().caption, QStringLiteral("摘要の検索・置換"));
   QCOMPARE(b.host.replaceOpened.last().search, QStringLiteral("バス"));
   QVERIFY(ReadTextLines(HistoryPath(dir.path(), HistoryKind::Search), &lines).ok);
@@ -219,7 +266,7 @@ void TestReplace::dialogAndHistories()
   const QByteArray kept = ReadFileBytes(HistoryPath(dir.path(), HistoryKind::Search));
   const QStringList before = b.cells();
   b.host.replaceAnswers.enqueue(std::nullopt);
-  AllReplaceClick(b.lg, b.host, dir.path(), QString());
+  AllReplaceClick(b.lg, b.app, QString());
   QCOMPARE(b.host.replaceOpened.last().caption, QStringLiteral("全ての検索・置換"));
   QCOMPARE(b.cells(), before);
   QCOMPARE(ReadFileBytes(HistoryPath(dir.path(), HistoryKind::Search)), kept);
@@ -229,10 +276,11 @@ void TestReplace::unreadableHistory()
 {
   QTemporaryDir dir;
   AnalysisBook b(TenRows());
+  b.app.dataFolder = dir.path();
   QVERIFY(WriteFileBytes(HistoryPath(dir.path(), HistoryKind::Search), QByteArray("\x82\r\n")));
   b.host.replaceAnswers.enqueue(ScriptedHost::ReplaceAnswer{QStringLiteral("バス"), QStringLiteral("電車"), true});
   b.host.answers.enqueue(mrAll);
-  TekiyouRepClick(b.lg, b.host, dir.path(), QString());
+  TekiyouRepClick(b.lg, b.app, QString());
   QVERIFY(b.host.texts().value(0).startsWith(SearchHistoryMsg::SearchReadError));
   QVERIFY(b.host.replaceOpened.first().searchHistory.isEmpty());
   QStringList lines;

@@ -35,6 +35,8 @@ private Q_SLOTS:
   void rowsWithoutCodeAtTheTop_data();
   void rowsWithoutCodeAtTheTop();
   void subjectSortViewAndUndo();
+  void subjectSortKeepsSameDayRowsInLedgerOrder();
+  void subjectViewThatDoesNotFitLeavesTheLedger();
   void subjectSortAsksToSaveFirst();
   void dateSortKeepsEqualDatesInOrder();
   void dateSortRefusals_data();
@@ -103,7 +105,7 @@ void TestSorting::rowsWithoutCodeAtTheTop_data()
   const QString c = QStringLiteral("2023.04.10|10|会費収入|4月分|300|| |20230410");
   const QString sub = QStringLiteral("|||*** 小計 ***|||SK|");
   QTest::newRow("only the carry row") << QStringList{carry, a, c}
-                                      << QStringList{FixedText::PrevYear, FixedText::Subtotal, QStringLiteral("4月分"),
+                                      << QStringList{FixedText::PrevYear, QStringLiteral("4月分"),
                                                      FixedText::Subtotal, QStringLiteral("文具"), FixedText::Subtotal};
   QTest::newRow("carry row and a subtotal row") << QStringList{carry, a, sub, c}
                                                 << QStringList{QStringLiteral("4月分"), FixedText::Subtotal,
@@ -151,6 +153,61 @@ void TestSorting::subjectSortViewAndUndo()
   QVERIFY(b.lg.menus.Undo3 && b.lg.menus.Undo4 && !b.lg.menus.KamokuSort);
   e = UpdateMenus(b.lg, b.app.com);
   QVERIFY(e.KamokuSort && e.ymdSort && e.Deposit1 && e.makeOutLine);
+}
+
+// Same-day rows of one subject stay in ledger order, whatever the other rows around them, so that
+// sorting the ledger again gives the same view.
+void TestSorting::subjectSortKeepsSameDayRowsInLedgerOrder()
+{
+  QStringList rows{QStringLiteral("2026.04.01|||前年度繰越|||NKR|20260401|100000")};
+  QStringList ours;
+  for (int i = 1; i <= 24; ++i) {
+    // Every third row is another subject; the ones of code 20 share two dates.
+    if (i % 3 == 0) {
+      rows << QStringLiteral("2026.04.%1|%2|消耗品費|他%3||10| |202604%1").arg(i % 2 ? 3 : 2, 2, 10, QChar(u'0')).arg(9).arg(i);
+    } else {
+      const QString day = i % 2 ? QStringLiteral("03") : QStringLiteral("02");
+      rows << QStringLiteral("2026.04.%1|20|交通費|テスト明細%2||100| |202604%1").arg(day).arg(i);
+      ours << QStringLiteral("%1|テスト明細%2").arg(day).arg(i);
+    }
+  }
+  // Expected: the rows of code 20 by date, each date's rows as they stand in the ledger.
+  QStringList expected;
+  for (const QString& day : {QStringLiteral("02"), QStringLiteral("03")})
+    for (const QString& o : ours)
+      if (o.startsWith(day)) expected << o.mid(3);
+
+  AnalysisBook b(rows);
+  const QStringList ledger = b.cells();
+  KamokuSortClick(b.lg, b.app);
+  QStringList got;
+  for (int r = 1; r < b.lg.maxl; ++r)
+    if (b.lg.cell(colKcode, r) == QStringLiteral("20")) got << b.lg.cell(colTekiyou, r);
+  QCOMPARE(got, expected);
+  const QStringList view = b.cells();
+  EditUndo1Execute(b.lg, b.app);
+  QCOMPARE(b.cells(), ledger);
+  KamokuSortClick(b.lg, b.app);
+  QCOMPARE(b.cells(), view);
+}
+
+// A ledger as long as a sheet can be: the subtotal rows of its subject view do not fit. The
+// computation stops with the reason, and the ledger stays on the screen as it was instead of a
+// view without its subtotals.
+void TestSorting::subjectViewThatDoesNotFitLeavesTheLedger()
+{
+  QStringList rows{QStringLiteral("2026.04.01|||前年度繰越|||NKR|20260401|1000000")};
+  for (int r = 2; r < kMaxLedgerRows; ++r)
+    rows << QStringLiteral("2026.04.02|%1|科目%1|明細||10| |20260402").arg(100 + r % 7);
+  AnalysisBook b(rows);
+  QCOMPARE(b.lg.maxl, kMaxLedgerRows);
+  const QStringList before = b.cells();
+  KamokuSortClick(b.lg, b.app);
+  QCOMPARE(b.host.texts(), QStringList{CommonMsg::MaxRowReached});
+  QVERIFY(b.lg.recalcFault);
+  QCOMPARE(b.cells(), before);
+  QVERIFY(!b.lg.menus.KamokuSort && b.lg.menus.Undo3 && b.lg.menus.Undo4);
+  QVERIFY(!b.lg.SaveOn);
 }
 
 void TestSorting::subjectSortAsksToSaveFirst()
@@ -289,8 +346,9 @@ void TestSorting::joinedSubjectSort_data()
       << QString() << a << false
       << QStringList{QStringLiteral("10"), QStringLiteral("10"), {}, QStringLiteral("50"), {}, QStringLiteral("9"), {}}
       << QString();
-  // The deposit book's carry row is then the only row without a code: it stays.
-  QTest::newRow("deposit books only") << QString() << a << true << QStringList{{}, {}, QStringLiteral("50"), {}}
+  // The deposit book's carry row is then the only row without a code: it stays, without a
+  // subtotal of its own.
+  QTest::newRow("deposit books only") << QString() << a << true << QStringList{{}, QStringLiteral("50"), {}}
                                       << QString();
   // A book read for the join does not change the calendar of the open one.
   QTest::newRow("deposit book with era dates")

@@ -72,6 +72,7 @@ private Q_SLOTS:
   void allSubjects_data();
   void allSubjects();
   void allSubjectsOfASelectedBlock();
+  void allSubjectsCountsASharedNameOnce();
   void allSubjectsStopsOnUnknownSubject();
   void pickOrderByUse();
   void tablesAreViews();
@@ -331,6 +332,25 @@ void TestTables::allSubjectsOfASelectedBlock()
   b.lg.selection = GridSelection{colDate, 4, colSign, 5};
   QCOMPARE(kamokuAllTable(b.lg, b.app, kSubjects), AllSubjectsResult::Shown);
   QCOMPARE(b.lg.cell(colIncome, b.lg.maxl), QStringLiteral("58,000"));
+}
+
+// Two list entries of one name are one subject: the first gives the code, its rows count once,
+// and the table's grand totals are the ledger's.
+void TestTables::allSubjectsCountsASharedNameOnce()
+{
+  AnalysisBook b({QStringLiteral("2026.04.01|||前年度繰越|||NKR|20260401|1000"),
+                  QStringLiteral("2026.04.05|20|交通費|バス||100| |20260405"),
+                  QStringLiteral("2026.04.10|10|会費収入|4月分|500|| |20260410")});
+  const QString ledgerIncome = b.lg.cell(colIncome, b.lg.maxl);
+  const QString ledgerExpense = b.lg.cell(colExpense, b.lg.maxl);
+  const QList<ListEntry> list =
+      Subjects({QStringLiteral("10|会費収入|5"), QStringLiteral("20|交通費|9"), QStringLiteral("25|交通費|0")});
+  QCOMPARE(kamokuAllTable(b.lg, b.app, list), AllSubjectsResult::Shown);
+  QCOMPARE(b.column(colKcode), (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
+  QCOMPARE(b.column(colKamoku), (QStringList{QStringLiteral("会費収入"), QStringLiteral("交通費")}));
+  QCOMPARE(b.lg.cell(colIncome, b.lg.maxl), ledgerIncome);
+  QCOMPARE(b.lg.cell(colExpense, b.lg.maxl), ledgerExpense);
+  QCOMPARE(ledgerExpense, QStringLiteral("100"));
 }
 
 void TestTables::allSubjectsStopsOnUnknownSubject()

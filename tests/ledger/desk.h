@@ -35,7 +35,7 @@ struct Desk {
     FillSheet(lg, rows);
     ReCalc(lg, app);
     KeepStartState(lg);
-    lg.UndoListOld.clear();
+    DropUndo(lg);
     lg.SaveOn = false;
     lg.lno = 1;
     lg.kno = 1;

@@ -65,7 +65,7 @@ void TestMenus::undoItems()
   QFETCH(QList<bool>, enabled);
 
   Ledger lg;
-  if (snapshot) lg.UndoListOld = QStringList{QStringLiteral("row"), QString()};
+  lg.undoTaken = snapshot;
   LedgerMenus& m = lg.menus;
   m.KamokuSort = checked == QStringLiteral("KamokuSort");
   m.ymdSort = checked == QStringLiteral("ymdSort");

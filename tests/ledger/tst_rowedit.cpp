@@ -707,14 +707,15 @@ void TestRowEdit::snapshotIsNotTakenOnAnAggregationTable()
   Desk d;
   d.open(AprilMayWestern());
   SaveUndo(d.lg, d.app, 1);
-  const QStringList snapshot = d.lg.UndoListOld;
+  const std::vector<LedgerRow> snapshot = d.lg.undoRows;
   d.lg.menus.Undo4 = false;
   d.lg.menus.KamokuSerch = true;
   d.lg.lno = 2;
 
   ShyoukeiClick(d.lg, d.app);
 
-  QCOMPARE(d.lg.UndoListOld, snapshot);
+  QVERIFY(d.lg.undoRows == snapshot);
+  QCOMPARE(d.lg.stUndoRow, 1);
 }
 
 void TestRowEdit::showStartAfterEdits_data()

@@ -4,6 +4,7 @@
 
 int ScriptedHost::ShowMsg(const QString& text, int kind, int buttons, int def)
 {
+  if (onMessage) onMessage(text);
   const int r = answers.isEmpty() ? DefaultResult(buttons, def) : answers.dequeue();
   shown.append({text, kind, buttons, def, r});
   return r;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <functional>
 
 #include "common/host.h"
 
@@ -25,6 +26,9 @@ public:
   // Results of the next file dialogs; an empty string is a cancelled dialog.
   QQueue<QString> fileNames;
   QList<ShownMessage> shown;
+  // Called with each message's text before it is answered: what the screen shows while a person
+  // reads the question.
+  std::function<void(const QString&)> onMessage;
   QString clipboard;
   bool checkTicked = false;
   int beeps = 0;

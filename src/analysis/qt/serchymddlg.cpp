@@ -51,8 +51,8 @@ TSerchYmdDlg::TSerchYmdDlg(bool mdOnly, std::function<QString(const DateRangeTex
   if (mdOnly) {
     ex->addWidget(new QLabel(QStringLiteral("５月２０日．．．0520"), exampleBox));
   } else {
-    ex->addWidget(new QLabel(QStringLiteral("和暦（平成２８年５月２０日）．．．280520"), exampleBox));
-    ex->addWidget(new QLabel(QStringLiteral("西暦（２０１６年１０月３日）．．．161003"), exampleBox));
+    ex->addWidget(new QLabel(QStringLiteral("和暦（令和８年５月２０日）．．．080520"), exampleBox));
+    ex->addWidget(new QLabel(QStringLiteral("西暦（２０２６年１０月３日）．．．20261003"), exampleBox));
   }
   lay->addWidget(exampleBox);
 

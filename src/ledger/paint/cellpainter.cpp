@@ -45,11 +45,19 @@ void PaintLedgerCell(QPainter& p, const Ledger& lg, const Com& com, int col, int
     // The find that search and replace asks about: its text on cyan over its place in the cell,
     // after the width of the text before it (a full-width character is as wide as two of "B" in
     // the usual Japanese fonts, so a count of characters would place it short).
+    // A number stands at the cell's right edge, as the grid draws it; one the cell is too narrow
+    // for shows as the overflow mark, and nothing of it is highlighted.
     const QString& cellText = lg.cell(col, row);
     const qsizetype at = cellText.indexOf(lg.shSelectStr);
-    if (at >= 0) {
-      const QFontMetrics fm = p.fontMetrics();
-      const int x = rect.left() + kFindIndent + fm.horizontalAdvance(cellText.left(at));
+    const QFontMetrics fm = p.fontMetrics();
+    const bool numeric = lg.fmt.col(col).numeric;
+    const int textWidth = numeric ? fm.horizontalAdvance(cellText) : 0;
+    const bool whole =
+        !numeric || NumberOrOverflowMark(cellText, textWidth, NumberRoom(rect.width(), kGridNumberRightIndent)) == cellText;
+    if (at >= 0 && whole) {
+      const int start =
+          numeric ? rect.left() + rect.width() - kGridNumberRightIndent - textWidth : rect.left() + kFindIndent;
+      const int x = start + fm.horizontalAdvance(cellText.left(at));
       const QRect found(x, rect.top() + 1, fm.horizontalAdvance(lg.shSelectStr), rect.height() - 2);
       p.save();
       p.setClipRect(rect);

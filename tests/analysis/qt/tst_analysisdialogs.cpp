@@ -163,14 +163,24 @@ void TestAnalysisDialogs::dateExampleFollowsTheDateForm()
   QCOMPARE(full.windowTitle(), QStringLiteral("年月日別集計"));
   QCOMPARE(full.exampleBox->title(), QStringLiteral("年月日の入力例"));
   const QStringList fullLabels = LabelsOf(&full);
-  QVERIFY(fullLabels.contains(QStringLiteral("和暦（平成２８年５月２０日）．．．280520")));
-  QVERIFY(fullLabels.contains(QStringLiteral("西暦（２０１６年１０月３日）．．．161003")));
+  QVERIFY(fullLabels.contains(QStringLiteral("和暦（令和８年５月２０日）．．．080520")));
+  QVERIFY(fullLabels.contains(QStringLiteral("西暦（２０２６年１０月３日）．．．20261003")));
+  // Each example is a form the dialog takes and means the date the ledger writes for its day.
+  const QList<std::pair<QString, QString>> examples{{QStringLiteral("和暦"), QStringLiteral("08.05.20")},
+                                                    {QStringLiteral("西暦"), QStringLiteral("2026.10.03")}};
+  for (const auto& [form, ledgerDate] : examples) {
+    const QString label = *std::find_if(fullLabels.begin(), fullLabels.end(),
+                                        [&form](const QString& l) { return l.startsWith(form); });
+    const QString digits = label.mid(label.lastIndexOf(u'．') + 1);
+    QCOMPARE(CheckDateRange(DateRangeTexts{digits, digits}, false), QString());
+    QCOMPARE(digits.toLongLong(), DateNumber(ledgerDate));
+  }
   QVERIFY(fullLabels.contains(QStringLiteral("日から")));
   QVERIFY(fullLabels.contains(QStringLiteral("日までを集計します。")));
   TSerchYmdDlg md(true, {}, QFont());
   QCOMPARE(md.exampleBox->title(), QStringLiteral("月日の入力例"));
   QVERIFY(LabelsOf(&md).contains(QStringLiteral("５月２０日．．．0520")));
-  QVERIFY(!LabelsOf(&md).contains(QStringLiteral("和暦（平成２８年５月２０日）．．．280520")));
+  QVERIFY(!LabelsOf(&md).contains(QStringLiteral("和暦（令和８年５月２０日）．．．080520")));
 }
 
 void TestAnalysisDialogs::searchDialogOpensWithItsText()

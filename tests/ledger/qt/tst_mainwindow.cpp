@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "analysis/analysis_messages.h"
 #include "common/codec.h"
 #include "grid/qt/extgrid.h"
 #include "app/app.h"
@@ -97,6 +98,7 @@ private Q_SLOTS:
   void grandTotalRowIsNotTyped();
   void columnCopyTakesDatesDown();
   void numbersShowWholeInGridAndStrip();
+  void replacedAmountIsShownRecomputedAndUndone();
   void arrowsInsideATextMoveTheCaret();
   void ledgerOnTheCommandLineIsRemembered();
   void resetCommandsCloseTheProgram_data();
@@ -566,6 +568,69 @@ void TestMainWindow::numbersShowWholeInGridAndStrip()
   s.grid()->setCurrentCell(colTekiyou, r);
   QCOMPARE(CutNumbers(s.grid(), {{colExpense, r}, {colBalance, r}}), QStringList());
   QCOMPARE(CutNumbers(s.w.ExtGrid2, strip), QStringList());
+}
+
+// 全ての検索・置換 on an amount: while the question is shown the find is highlighted on the number
+// as the grid draws it, and the number is drawn once; after the replace the balances and totals
+// follow, and 元に戻す takes the whole replace back.
+void TestMainWindow::replacedAmountIsShownRecomputedAndUndone()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.grid()->setCurrentCell(colExpense, r);
+  s.type(QStringLiteral("4321"));
+  s.key(Qt::Key_Return);
+  QCOMPARE(s.lg.cell(colExpense, r), QStringLiteral("4,321"));
+  auto sheetCells = [&s] {
+    QStringList out;
+    for (int row = 1; row < s.lg.sheet.rowCount(); ++row) out << s.lg.sheet.rowList(row).join(u'|');
+    return out;
+  };
+  const QStringList before = sheetCells();
+  const Amount balance = Amount::parse(ColumnFormats::CommaCut(s.lg.cell(colBalance, r)));
+  const Amount expense = Amount::parse(ColumnFormats::CommaCut(s.lg.totals.expense));
+
+  s.grid()->setCurrentCell(colDate, r);
+  s.host.replaceAnswers.enqueue(ScriptedHost::ReplaceAnswer{QStringLiteral("4,321"), QStringLiteral("4,999"), false});
+  QRect cyan, dark, cell;
+  s.host.onMessage = [&](const QString& text) {
+    if (text != AnalysisMsg::ReplaceQuestion || !cell.isNull()) return;
+    s.grid()->clearFocus(); // the question has it
+    TExtGrid* g = s.grid();
+    const QImage img = Rendered(g->viewport()->size(), [g](QPainter& p, const QRect& rect) { g->paintTo(p, rect); });
+    cell = g->cellRect(colExpense, r);
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+      for (int x = cell.left() + 1; x < cell.right(); ++x) {
+        const QRgb px = img.pixel(x, y);
+        if (px == QColor(Qt::cyan).rgb()) cyan |= QRect(x, y, 1, 1);
+        else if (qGray(px) < 100) dark |= QRect(x, y, 1, 1);
+      }
+  };
+  s.host.answers.enqueue(mrAll);
+  s.w.action(QStringLiteral("AllReplace"))->trigger();
+  QVERIFY(!cell.isNull());
+  QVERIFY(!cyan.isEmpty());
+  // The number once, inside its highlight, which ends where the grid ends a number.
+  QVERIFY2(dark.left() >= cyan.left() && dark.right() <= cyan.right(),
+           qPrintable(QStringLiteral("text %1..%2, highlight %3..%4").arg(dark.left()).arg(dark.right()).arg(cyan.left()).arg(cyan.right())));
+  QVERIFY(qAbs(dark.width() - InkWidth(s.grid()->font(), QStringLiteral("4,321"))) <= 3);
+  QVERIFY(cyan.right() > cell.right() - 2 * TExtGrid::kNumberRightIndent);
+
+  QCOMPARE(s.lg.cell(colExpense, r), QStringLiteral("4,999"));
+  Amount b = balance;
+  b.sub(Amount::parse(QStringLiteral("678")));
+  Amount e = expense;
+  e.add(Amount::parse(QStringLiteral("678")));
+  QCOMPARE(Amount::parse(ColumnFormats::CommaCut(s.lg.cell(colBalance, r))), b);
+  QCOMPARE(Amount::parse(ColumnFormats::CommaCut(s.lg.totals.expense)), e);
+  QCOMPARE(s.w.ExtGrid2->source()->text(colExpense, 1), s.lg.totals.expense);
+  QCOMPARE(s.grid()->source()->text(colBalance, r), s.lg.cell(colBalance, r));
+  QVERIFY(s.lg.SaveOn);
+
+  s.w.action(QStringLiteral("EditUndo1"))->trigger();
+  QCOMPARE(sheetCells(), before);
+  QCOMPARE(Amount::parse(ColumnFormats::CommaCut(s.lg.totals.expense)), expense);
 }
 
 void TestMainWindow::arrowsInsideATextMoveTheCaret()
