@@ -1,15 +1,56 @@
 #pragma once
 // Texts of the batch program.
 #include <QString>
+#include <QStringList>
 
 namespace CliMsg {
-inline const QString Usage = QStringLiteral(
-    "使い方：　penmoor-cli recalc 出納帳ファイル [-o 出力ファイル] [--data-dir データフォルダ]\n"
-    "　　　　　penmoor-cli check 出納帳ファイル [--data-dir データフォルダ]\n"
-    "　　　　　penmoor-cli sort 出納帳ファイル --by subject|date [-o 出力ファイル] [--data-dir データフォルダ]\n"
-    "　　　　　penmoor-cli table 出納帳ファイル (--subject 科目 | --description 摘要 | --search 文字列 |\n"
-    "　　　　　　　--dates 開始-終了 | --all-subjects [--join 口座名]...) [-o 出力ファイル] [--data-dir データフォルダ]\n"
-    "　　　　　penmoor-cli --version");
+// The usage of each command, one line each (table's has two).
+inline const QString UsageRecalc =
+    QStringLiteral("penmoor-cli recalc 出納帳ファイル [-o 出力ファイル] [--data-dir データフォルダ]");
+inline const QString UsageCheck = QStringLiteral("penmoor-cli check 出納帳ファイル [--data-dir データフォルダ]");
+inline const QString UsageSort = QStringLiteral(
+    "penmoor-cli sort 出納帳ファイル --by subject|date [-o 出力ファイル] [--data-dir データフォルダ]");
+inline const QString UsageTable = QStringLiteral(
+    "penmoor-cli table 出納帳ファイル (--subject 科目 | --description 摘要 | --search 文字列 |\n"
+    "　　--dates 開始-終了 | --all-subjects [--join 口座名]...) [-o 出力ファイル] [--data-dir データフォルダ]");
+inline const QString UsageHolidays = QStringLiteral("penmoor-cli holidays 年 [終わりの年]");
+inline const QString UsageHelp = QStringLiteral("penmoor-cli [コマンド] --help | --version");
+// "使い方：　" and the lines, the later ones indented under the first.
+inline QString UsageOf(const QStringList& lines)
+{
+  QString text = QStringLiteral("使い方：　") + lines.join(u'\n');
+  text.replace(QStringLiteral("\n"), QStringLiteral("\n　　　　　"));
+  return text;
+}
+inline const QString Usage =
+    UsageOf({UsageRecalc, UsageCheck, UsageSort, UsageTable, UsageHolidays, UsageHelp});
+// What --help adds under the usage: each command, then the options.
+inline const QString ProgramHelp = QStringLiteral(
+    "出納帳ファイル（CP932 の CSV）を、プログラムが開いて保存するときと同じ規則で扱います。\n"
+    "\n"
+    "コマンド：\n"
+    "  recalc    再計算し、上書き保存と同じ内容を書き出します。\n"
+    "  check     読み込んで再計算し、問題を報告します。何も書き込みません。\n"
+    "  sort      科目別（subject）または年月日順（date）に並べ替えた出納帳を書き出します。\n"
+    "  table     科目別・摘要別・摘要検索・年月日別・全科目の集計表を書き出します。\n"
+    "  holidays  その年の国民の祝日を一覧にします。\n"
+    "\n"
+    "オプション：\n"
+    "  -o, --output ファイル  書き出すファイル（省略すると標準出力）\n"
+    "  --data-dir フォルダ    設定を読むデータフォルダ（読むだけで変更しません）\n"
+    "  -h, --help             この説明を表示します。\n"
+    "  --version              版を表示します。\n"
+    "\n"
+    "終了コード：0 成功、1 読込・計算・書込の失敗、2 指定の誤り");
+// What --help of each command adds under its usage.
+inline const QString RecalcHelp = QStringLiteral("再計算し、上書き保存と同じ内容を書き出します。");
+inline const QString CheckHelp = QStringLiteral("読み込んで再計算し、問題を報告します。何も書き込みません。");
+inline const QString SortHelp = QStringLiteral(
+    "--by subject：科目別並べ替え（小計行つき）、--by date：年月日順並べ替え（全ての行）。");
+inline const QString TableHelp = QStringLiteral(
+    "--dates は西暦で指定します（yyyymmdd か yyyy-mm-dd。例：20260401-20260430）。\n"
+    "--join は --all-subjects と共に、口座リストの預金出納帳を連結します。");
+inline const QString HolidaysHelp = QStringLiteral("その年（から終わりの年まで）の国民の祝日を一覧にします。");
 inline const QString NoOutputName = QStringLiteral("-o の後に出力ファイルを指定して下さい。");
 // %1 what was given.
 inline const QString UnknownOption = QStringLiteral("指定できないオプションです：%1");
@@ -26,13 +67,19 @@ inline const QString SortByMissing = QStringLiteral("sort には --by subject �
 inline const QString OneCriterion = QStringLiteral(
     "table には --subject、--description、--search、--dates、--all-subjects のどれか一つを指定して下さい。");
 inline const QString JoinOnlyAllSubjects = QStringLiteral("--join は --all-subjects と共に指定して下さい。");
-inline const QString DatesForm = QStringLiteral("--dates は 開始-終了 の形で指定して下さい（例：280501-280531）。");
+inline const QString DatesForm = QStringLiteral(
+    "--dates は 開始-終了 の形で、西暦の年月日を指定して下さい（例：20260401-20260430、2026-04-01-2026-04-30）。");
+// %1 the date as given.
+inline const QString NoSuchDate = QStringLiteral("--dates の年月日がありません：%1");
 inline const QString OptionValueMissing = QStringLiteral("%1 の後に値を指定して下さい。");
 inline const QString NoSuchAccount = QStringLiteral("預金口座『%1』は口座リストにありません。");
 inline const QString NoSubjectTotals = QStringLiteral("金額のある科目がないため、科目集計表を作れませんでした。");
 inline const QString NotWritten = QStringLiteral("読込エラーのため出力しませんでした。");
+// %1 the file.
+inline const QString NotALedger =
+    QStringLiteral("『%1』は出納帳ではありません。出納帳の見出し行も、出納帳の行もありません。");
 // penmoor-cli holidays; %1 what was given.
-inline const QString HolidaysUsage = QStringLiteral("使い方：　penmoor-cli holidays 年 [終わりの年]");
+inline const QString HolidaysUsage = UsageOf({UsageHolidays});
 inline const QString BadYear = QStringLiteral("年は1から9999までの数で指定して下さい：%1");
 inline const QString YearsReversed = QStringLiteral("終わりの年が始めの年より前です：%1");
 } // namespace CliMsg

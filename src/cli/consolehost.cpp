@@ -6,8 +6,11 @@
 
 #include <cstdio>
 
-int ConsoleHost::ShowMsg(const QString& text, int, int buttons, int def)
+int ConsoleHost::ShowMsg(const QString& text, int kind, int buttons, int def)
 {
+  // A batch job asks nothing: a question takes its default answer and is not printed, as nobody
+  // could answer it.
+  if (kind == mkConfirm || (buttons & ~mbHelp) != mbOK) return DefaultResult(buttons, def);
   QString t = text;
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   t.replace(u'\r', u'\n');

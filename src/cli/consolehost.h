@@ -1,6 +1,6 @@
 #pragma once
 // The Host of the batch program: every message goes to standard error, every question is answered
-// with its default button, and no dialog is ever shown.
+// with its default button without being printed, and no dialog is ever shown.
 #include <QString>
 
 #include "common/host.h"

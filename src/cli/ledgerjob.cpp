@@ -1,8 +1,10 @@
 #include "cli/ledgerjob.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "analysis/sorting.h"
@@ -29,6 +31,43 @@ bool LooksLikeDepositBook(const App& app, const QString& path)
   const QFileInfo fi(path);
   if (QFileInfo(app.com.BankDir).absoluteFilePath() == fi.absolutePath()) return true;
   return BankAccountNames(app).contains(fi.completeBaseName());
+}
+
+// Fields in the header line of the oldest layout a ledger file has.
+constexpr int kFewestHeaderFields = 7;
+
+// A line's cells hold a date (digits and points) or an amount where a ledger row has them.
+bool LooksLikeLedgerRow(const QStringList& cells)
+{
+  const QString& d = cells.at(colDate);
+  if (!d.isEmpty() && std::any_of(d.begin(), d.end(), [](QChar c) { return c.isDigit(); }) &&
+      std::all_of(d.begin(), d.end(), [](QChar c) { return c == u'.' || c == u'/' || (c >= u'0' && c <= u'9'); }))
+    return true;
+  for (int c : {colIncome, colExpense, colBalance}) {
+    const QString a = ColumnFormats::CommaCut(cells.at(c)).trimmed();
+    if (!a.isEmpty() && Amount::tryParse(a)) return true;
+  }
+  return false;
+}
+
+// A file is taken for a ledger when its first line has the fields of a ledger's header or any of
+// its lines is a ledger row. Only a file with neither is refused; a line that cannot be decoded
+// is left to the reader, which names its fault.
+bool LooksLikeLedgerFile(const QString& path)
+{
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return true;
+  for (bool first = true; !f.atEnd(); first = false) {
+    QByteArray line = f.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    QString text;
+    if (!FromCp932(line, &text)) return true;
+    const QStringList fields = SplitLedgerLine(text);
+    const int count = LedgerFieldCount(fields.size());
+    if (first && count >= kFewestHeaderFields) return true;
+    if (LooksLikeLedgerRow(MapLineLayout(fields, LayoutForFieldCount(count)))) return true;
+  }
+  return false;
 }
 
 // The subject list the ledger's type uses, in the order its pick list shows it.
@@ -61,15 +100,9 @@ int RunAnalysis(const LedgerJob& job, App& app, Ledger& lg)
   } else if (job.criterion == QStringLiteral("search")) {
     shown = TSerchTable(lg, app, job.value);
   } else if (job.criterion == QStringLiteral("dates")) {
-    const qsizetype dash = job.value.indexOf(u'-');
-    const DateRangeTexts range{job.value.left(dash), job.value.mid(dash + 1)};
-    // The date range dialog's checks, with the settings of the data folder.
-    const QString refused = CheckDateRange(range, app.com.mdOnly() == u'1');
-    if (!refused.isEmpty()) {
-      host.ShowMsg(refused, mkError, mbOK, mdOk);
-      return kExitUsage;
-    }
-    shown = ymdSerchTable(lg, app, range);
+    // Western dates, whatever form the ledger writes its dates in: the rows' Western-year signs.
+    auto sign = [](const QDate& d) { return qint64(d.year()) * 10000 + d.month() * 100 + d.day(); };
+    shown = ymdSerchTableOfSigns(lg, app, sign(job.datesFrom), sign(job.datesTo));
   } else {
     const QStringList accounts = BankAccountNames(app);
     for (const QString& name : job.joins) {
@@ -113,8 +146,14 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
     return kExitReadError;
   }
   const QString path = fi.absoluteFilePath();
+  if (!LooksLikeLedgerFile(path)) {
+    host.ShowMsg(CliMsg::NotALedger.arg(job.ledger), mkError, mbOK, mdOk);
+    return kExitReadError;
+  }
   lg.tempDir = fi.absolutePath();
+  // Nothing in a batch job goes back to the rows as loaded or undoes a command.
   lg.keepStartRows = false;
+  lg.keepUndo = false;
   if (LooksLikeDepositBook(app, path)) {
     lg.menus.Cash1 = false;
     lg.menus.Deposit1 = true;

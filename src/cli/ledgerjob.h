@@ -1,5 +1,6 @@
 #pragma once
 // One run of penmoor-cli recalc/check over a ledger file.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ struct LedgerJob {
   QString sortBy;     // sort: "subject" or "date"
   QString criterion;  // table: "subject", "description", "search", "dates" or "all-subjects"
   QString value;      // table: the subject, text or date range
+  QDate datesFrom;    // table --dates: the range, Western dates
+  QDate datesTo;
   QStringList joins;  // table --all-subjects: bank accounts whose deposit books are joined
 };
 

@@ -1,6 +1,8 @@
 // penmoor-cli: the batch companion. Reads a ledger as the program does at start-up, recomputes it,
 // and writes what 上書き保存 would write (recalc) or only reports (check).
+#include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -34,6 +36,83 @@ QString OutputIsLedgerMessage(const LedgerJob& job)
   return CliMsg::OutputIsLedger + u'\n' + CliMsg::SameFile.arg(job.output, real);
 }
 
+bool TakesValue(const QString& arg)
+{
+  static const QStringList valued{QStringLiteral("-o"),          QStringLiteral("--output"), QStringLiteral("--by"),
+                                  QStringLiteral("--subject"),   QStringLiteral("--description"),
+                                  QStringLiteral("--search"),    QStringLiteral("--dates"),  QStringLiteral("--join"),
+                                  QStringLiteral("--data-dir")};
+  return valued.contains(arg);
+}
+
+// --help (-h) or --version anywhere but as an option's value: the usage of the command named (or
+// of the program), or the version, on standard output. -1 when neither was asked for.
+int HelpOrVersion(const QStringList& args)
+{
+  bool help = false;
+  bool version = false;
+  QString command;
+  for (qsizetype i = 0; i < args.size(); ++i) {
+    const QString& a = args.at(i);
+    if (a == QStringLiteral("--help") || a == QStringLiteral("-h")) help = true;
+    else if (a == QStringLiteral("--version")) version = true;
+    else if (TakesValue(a)) ++i;
+    else if (command.isEmpty() && !a.startsWith(u'-')) command = a;
+  }
+  if (!help && !version) return -1;
+  QTextStream out(stdout);
+  if (!help) {
+    out << kVersionString << '\n';
+    return kExitOk;
+  }
+  struct Command {
+    const char* name;
+    QStringList usage;
+    QString text;
+  };
+  const Command commands[] = {
+      {"recalc", {CliMsg::UsageRecalc}, CliMsg::RecalcHelp},
+      {"check", {CliMsg::UsageCheck}, CliMsg::CheckHelp},
+      {"sort", {CliMsg::UsageSort}, CliMsg::SortHelp},
+      {"table", {CliMsg::UsageTable}, CliMsg::TableHelp},
+      {"holidays", {CliMsg::UsageHolidays}, CliMsg::HolidaysHelp},
+  };
+  if (command.isEmpty()) {
+    out << CliMsg::Usage << "\n\n" << CliMsg::ProgramHelp << '\n';
+    return kExitOk;
+  }
+  for (const Command& c : commands) {
+    if (command == QLatin1String(c.name)) {
+      out << CliMsg::UsageOf(c.usage) << "\n\n" << c.text << '\n';
+      return kExitOk;
+    }
+  }
+  return Usage(CliMsg::UnknownCommand.arg(command));
+}
+
+// One date of --dates, in a form the range's pattern let through: yyyymmdd or yyyy-mm-dd.
+QDate WesternDate(QString text)
+{
+  text.remove(u'-');
+  return QDate(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+}
+
+// --dates FROM-TO, each a Western date whatever form the ledger writes its dates in. Empty when
+// the range may be used, else why not.
+QString TakeDateRange(LedgerJob& job)
+{
+  static const QRegularExpression range(
+      QStringLiteral("^(\\d{8}|\\d{4}-\\d{2}-\\d{2})-(\\d{8}|\\d{4}-\\d{2}-\\d{2})$"));
+  const QRegularExpressionMatch m = range.match(job.value);
+  if (!m.hasMatch()) return CliMsg::DatesForm;
+  for (int i = 1; i <= 2; ++i) {
+    const QDate d = WesternDate(m.captured(i));
+    if (!d.isValid()) return CliMsg::NoSuchDate.arg(m.captured(i));
+    (i == 1 ? job.datesFrom : job.datesTo) = d;
+  }
+  return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -43,10 +122,7 @@ int main(int argc, char** argv)
   QStringList args;
   args.reserve(argc);
   for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
-  if (args.size() == 1 && args.at(0) == QStringLiteral("--version")) {
-    QTextStream(stdout) << kVersionString << '\n';
-    return 0;
-  }
+  if (const int asked = HelpOrVersion(args); asked >= 0) return asked;
   if (!args.isEmpty() && args.at(0) == QStringLiteral("holidays")) return RunHolidays(args.mid(1));
 
   QString optionError;
@@ -104,8 +180,8 @@ int main(int argc, char** argv)
   if (table && !job.joins.isEmpty() && job.criterion != QStringLiteral("all-subjects"))
     return Usage(CliMsg::JoinOnlyAllSubjects);
   if (table && job.criterion == QStringLiteral("dates")) {
-    const qsizetype dash = job.value.indexOf(u'-');
-    if (dash < 0 || job.value.indexOf(u'-', dash + 1) >= 0) return Usage(CliMsg::DatesForm);
+    const QString refused = TakeDateRange(job);
+    if (!refused.isEmpty()) return Usage(refused);
   }
   if (job.command == QStringLiteral("check") && !job.output.isEmpty()) return Usage(CliMsg::CheckWritesNothing);
   if (!job.output.isEmpty() && IsSameFile(job.output, job.ledger)) return Usage(OutputIsLedgerMessage(job));

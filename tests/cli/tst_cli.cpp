@@ -78,6 +78,10 @@ private Q_SLOTS:
   void golden();
   void commandLine_data();
   void commandLine();
+  void helpAndVersion_data();
+  void helpAndVersion();
+  void fileThatIsNoLedger_data();
+  void fileThatIsNoLedger();
   void recalcWritesOnlyTheOutput();
   void namesBeyondAscii_data();
   void namesBeyondAscii();
@@ -171,6 +175,74 @@ void TestCli::commandLine()
   QCOMPARE(r.exitCode, exitCode);
   QCOMPARE(QString::fromUtf8(r.out), stdoutText);
   if (exitCode == 2) QVERIFY(r.err.contains(QStringLiteral("使い方")));
+}
+
+void TestCli::helpAndVersion_data()
+{
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QStringList>("usages"); // the commands whose usage line the output holds; empty: the version
+  const QStringList all{QStringLiteral("recalc"), QStringLiteral("check"), QStringLiteral("sort"),
+                        QStringLiteral("table"), QStringLiteral("holidays")};
+  QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << all;
+  QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << all;
+  QTest::newRow("--help with a data folder") << QStringList{QStringLiteral("--data-dir"), QStringLiteral("/tmp"), QStringLiteral("--help")}
+                                             << all;
+  for (const QString& c : all) {
+    QTest::newRow(qPrintable(c + QStringLiteral(" --help"))) << QStringList{c, QStringLiteral("--help")} << QStringList{c};
+    QTest::newRow(qPrintable(c + QStringLiteral(" --version"))) << QStringList{c, QStringLiteral("--version")} << QStringList{};
+  }
+  QTest::newRow("help after the ledger") << QStringList{QStringLiteral("sort"), QStringLiteral("a.csv"), QStringLiteral("-h")}
+                                         << QStringList{QStringLiteral("sort")};
+  QTest::newRow("help after an option's value")
+      << QStringList{QStringLiteral("table"), QStringLiteral("a.csv"), QStringLiteral("--subject"), QStringLiteral("会費"),
+                     QStringLiteral("--help")}
+      << QStringList{QStringLiteral("table")};
+}
+
+// Help and version in the usual form: on standard output, exit 0, for the program and each command.
+void TestCli::helpAndVersion()
+{
+  QFETCH(QStringList, args);
+  QFETCH(QStringList, usages);
+  const Run r = Cli(args);
+  QCOMPARE(r.exitCode, 0);
+  QCOMPARE(r.err, QString());
+  const QString out = QString::fromUtf8(r.out);
+  if (usages.isEmpty()) {
+    QCOMPARE(out, QStringLiteral("2.46\n"));
+    return;
+  }
+  QVERIFY2(out.startsWith(QStringLiteral("使い方：　penmoor-cli ") + usages.first() + u' '), qPrintable(out));
+  for (const QString& c : {QStringLiteral("recalc"), QStringLiteral("check"), QStringLiteral("sort"),
+                           QStringLiteral("table"), QStringLiteral("holidays")})
+    QCOMPARE(out.contains(QStringLiteral("penmoor-cli ") + c + u' '), usages.contains(c));
+}
+
+void TestCli::fileThatIsNoLedger_data()
+{
+  QTest::addColumn<QString>("command");
+  QTest::addColumn<QByteArray>("bytes");
+  const QByteArray passwd("root:x:0:0:root:/root:/bin/bash\nbin:x:2:2:bin:/bin:/usr/sbin/nologin\n");
+  QTest::newRow("check, lines of a settings file") << QStringLiteral("check") << passwd;
+  QTest::newRow("recalc, lines of a settings file") << QStringLiteral("recalc") << passwd;
+  QTest::newRow("check, a list of three columns") << QStringLiteral("check") << QByteArray("name,kind,size\r\na,b,c\r\n");
+}
+
+// A file with no ledger header line and no ledger row is refused as what it is, and nothing is
+// written.
+void TestCli::fileThatIsNoLedger()
+{
+  QFETCH(QString, command);
+  QFETCH(QByteArray, bytes);
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("passwd"));
+  PutBytes(file, bytes);
+  const auto before = Snapshot(dir.path());
+  const Run r = Cli({command, file, QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("d"))});
+  QCOMPARE(r.exitCode, 1);
+  QCOMPARE(r.out, QByteArray());
+  QCOMPARE(r.err, CliMsg::NotALedger.arg(file) + u'\n');
+  QCOMPARE(Snapshot(dir.path()), before);
 }
 
 void TestCli::recalcWritesOnlyTheOutput()

@@ -49,6 +49,10 @@ private Q_SLOTS:
   void outputFile();
   void badInput_data();
   void badInput();
+  void westernDatesWhateverTheEra_data();
+  void westernDatesWhateverTheEra();
+  void stoppedComputationWritesNothing_data();
+  void stoppedComputationWritesNothing();
 };
 
 void TestCliAnalysis::sameBytesAsTheProgram_data()
@@ -68,6 +72,8 @@ void TestCliAnalysis::sameBytesAsTheProgram()
   QVERIFY2(r.exitCode == 0, qPrintable(r.err));
   QCOMPARE(r.out, ReadFileBytes(AnalysisFixtureDir() + u'/' + name + QStringLiteral(".expected.csv")));
   QCOMPARE(Snapshot(f.dir.path()), before);
+  // The screen's questions (the date sort's range) are neither asked nor printed.
+  QVERIFY2(!r.err.contains(QStringLiteral("並べ替えます")), qPrintable(r.err));
 }
 
 void TestCliAnalysis::outputFile()
@@ -115,15 +121,18 @@ void TestCliAnalysis::badInput_data()
                                                        QStringLiteral("--all-subjects")}
                                         << QString() << 2 << CliMsg::UnknownOption.arg(QStringLiteral("--all-subjects"));
   QTest::newRow("dates without a dash") << table << dates("20230501") << QString() << 2 << CliMsg::DatesForm;
-  QTest::newRow("dates with letters") << table << dates("2023O501-20230531") << QString() << 2
-                                      << AnalysisMsg::DateStartNotDigits;
-  QTest::newRow("dates too short") << table << dates("230501-0531") << QString() << 2 << AnalysisMsg::DateEndShort6;
-  QTest::newRow("dates too long") << table << dates("202305011-20230531") << QString() << 2 << AnalysisMsg::DateStartLong;
-  QTest::newRow("dates empty start") << table << dates("-20230531") << QString() << 2 << AnalysisMsg::DateStartEmpty;
+  // Dates are Western, yyyymmdd or yyyy-mm-dd.
+  QTest::newRow("dates with letters") << table << dates("2023O501-20230531") << QString() << 2 << CliMsg::DatesForm;
+  QTest::newRow("dates too short") << table << dates("230501-0531") << QString() << 2 << CliMsg::DatesForm;
+  QTest::newRow("dates too long") << table << dates("202305011-20230531") << QString() << 2 << CliMsg::DatesForm;
+  QTest::newRow("dates empty start") << table << dates("-20230531") << QString() << 2 << CliMsg::DatesForm;
+  QTest::newRow("dates of six digits") << table << dates("230501-230531") << QString() << 2 << CliMsg::DatesForm;
+  QTest::newRow("dashes in one of the dates only") << table << dates("2023-0501-20230531") << QString() << 2
+                                                   << CliMsg::DatesForm;
+  QTest::newRow("a day that does not exist") << table << dates("20230431-2023-05-31") << QString() << 2
+                                             << CliMsg::NoSuchDate.arg(QStringLiteral("20230431"));
   QTest::newRow("dates reversed") << table << dates("20230531-20230501") << QString() << 1
                                   << AnalysisMsg::NoRowsInDateRange;
-  QTest::newRow("6-digit range of a Western book") << table << dates("230501-230531") << QString() << 1
-                                                   << AnalysisMsg::NoRowsInDateRange;
   QTest::newRow("subject no row has") << table << QStringList{QStringLiteral("--subject"), QStringLiteral("交際費")}
                                       << QString() << 1 << AnalysisMsg::SubjectNotInData.arg(QStringLiteral("交際費"));
   QTest::newRow("subject of another name only") << table
@@ -191,6 +200,93 @@ void TestCliAnalysis::badInput()
   if (exitCode == 2 && !message.startsWith(u'開') && !message.startsWith(u'終') && !message.startsWith(u'預'))
     QVERIFY(r.err.contains(QStringLiteral("使い方")));
   QCOMPARE(Snapshot(f.dir.path()), before);
+}
+
+void TestCliAnalysis::westernDatesWhateverTheEra_data()
+{
+  QTest::addColumn<QString>("header");    // its first field: 1 for era dates
+  QTest::addColumn<QStringList>("dates"); // "date|sign" of the four rows
+  QTest::addColumn<QString>("range");
+  const QStringList era{"08.03.31|20260331", "08.04.01|20260401", "08.04.30|20260430", "08.05.01|20260501"};
+  QTest::newRow("era dates, yyyymmdd") << "1" << era << "20260401-20260430";
+  QTest::newRow("era dates, yyyy-mm-dd") << "1" << era << "2026-04-01-2026-04-30";
+  QTest::newRow("Western dates") << "0"
+                                 << QStringList{"2026.03.31|20260331", "2026.04.01|20260401", "2026.04.30|20260430",
+                                                "2026.05.01|20260501"}
+                                 << "20260401-2026-04-30";
+  // Across the change of era the days still follow one another.
+  QTest::newRow("across 平成 and 令和") << "1"
+                                        << QStringList{"31.04.29|20190429", "31.04.30|20190430", "01.05.01|20190501",
+                                                       "01.05.02|20190502"}
+                                        << "20190430-20190501";
+}
+
+// table --dates takes Western dates whatever form the ledger writes its dates in: rows 2 and 3 of
+// each book are in the range, rows 1 and 4 are not.
+void TestCliAnalysis::westernDatesWhateverTheEra()
+{
+  QFETCH(QString, header);
+  QFETCH(QStringList, dates);
+  QFETCH(QString, range);
+  QTemporaryDir dir;
+  QStringList lines{header + QStringLiteral(",年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,")};
+  for (int i = 0; i < 4; ++i) {
+    const QStringList f = dates.at(i).split(u'|');
+    lines << QStringLiteral("%1,%2,10,会費,,,,行%1,,,100,,%3, ,%4,").arg(i + 1).arg(f.at(0)).arg((i + 1) * 100).arg(f.at(1));
+  }
+  lines << QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,400,,400,NGK,,");
+  QByteArray bytes;
+  QVERIFY(EncodeTextLines(lines, &bytes).ok);
+  const QString book = dir.filePath(QStringLiteral("book.csv"));
+  QVERIFY(WriteFileBytes(book, bytes));
+  const CliRun r = Cli({QStringLiteral("table"), book, QStringLiteral("--dates"), range, QStringLiteral("--data-dir"),
+                        dir.filePath(QStringLiteral("d"))});
+  QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+  QString out;
+  QVERIFY(FromCp932(r.out, &out));
+  QVERIFY2(!out.contains(QStringLiteral("行1")) && out.contains(QStringLiteral("行2")) &&
+               out.contains(QStringLiteral("行3")) && !out.contains(QStringLiteral("行4")),
+           qPrintable(out));
+}
+
+void TestCliAnalysis::stoppedComputationWritesNothing_data()
+{
+  QTest::addColumn<QStringList>("args");
+  QTest::newRow("sort by subject") << QStringList{QStringLiteral("sort"), QStringLiteral("--by"), QStringLiteral("subject")};
+}
+
+// A ledger as long as a sheet can be: the subject view's subtotal rows do not fit, the computation
+// stops, and the job fails without writing a view that lacks them.
+void TestCliAnalysis::stoppedComputationWritesNothing()
+{
+  QFETCH(QStringList, args);
+  QTemporaryDir dir;
+  QStringList lines{QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,"),
+                    QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,1000000,NKR,20260401,")};
+  int balance = 1000000;
+  for (int r = 2; r <= 9998; ++r) {
+    balance -= 10;
+    lines << QStringLiteral("%1,2026.04.02,%2,科目%2,,,,明細,,,,10,%3, ,20260402,").arg(r).arg(100 + r % 7).arg(balance);
+  }
+  lines << QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,%1,%2,NGK,,").arg(9997 * 10).arg(balance);
+  QByteArray bytes;
+  QVERIFY(EncodeTextLines(lines, &bytes).ok);
+  const QString book = dir.filePath(QStringLiteral("big.csv"));
+  QVERIFY(WriteFileBytes(book, bytes));
+  const QString data = dir.filePath(QStringLiteral("d"));
+  // The ledger itself is whole: recalc succeeds.
+  QCOMPARE(Cli({QStringLiteral("check"), book, QStringLiteral("--data-dir"), data}).exitCode, 0);
+  const QString out = dir.filePath(QStringLiteral("out.csv"));
+  QStringList run = args;
+  run.insert(1, book);
+  for (const QStringList& output : {QStringList{}, QStringList{QStringLiteral("-o"), out}}) {
+    const CliRun r = Cli(run + output + QStringList{QStringLiteral("--data-dir"), data});
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY(!r.err.isEmpty());
+    QVERIFY(!QFileInfo::exists(out));
+  }
+  QCOMPARE(ReadFileBytes(book), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestCliAnalysis)
