@@ -86,6 +86,15 @@ inline const QString CauseInexactAmount =
 // The save found a character Shift-JIS cannot hold: %1 the character, %2 where ("3 行目" or the header row).
 inline const QString Unholdable = QStringLiteral("保存できない文字「%1」があります（%2）。");
 
+// Our own: the path names something other than a file. %1 the path, %2 KindFolder or KindSpecial.
+inline const QString NotAFile = QStringLiteral("『%1』はファイルではありません（%2）。出納帳のファイルを指定して下さい。");
+inline const QString KindFolder = QStringLiteral("フォルダ");
+inline const QString KindSpecial = QStringLiteral("パイプなどの特殊なファイル");
+// Our own: 上書き保存 found the file changed since it was read or saved. %1 the path.
+inline const QString ChangedOnDisk = QStringLiteral(
+    "『%1』は読み込んだ後で他のウィンドウまたは他のプログラムによって変更されています。\r"
+    "上書きすると、その変更は失われます。上書きしますか？");
+
 // Our own: the ".cs~" backup could not be made, so the previous version would not be kept.
 // %1 the backup's path.
 inline const QString BackupFailed = QStringLiteral("%1 のバックアップが作成できません。保存を中止しました。");

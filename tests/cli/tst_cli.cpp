@@ -10,6 +10,7 @@
 
 #include "cli/cli_messages.h"
 #include "common/codec.h"
+#include "common/codec_messages.h"
 #include "app/app.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/recalc_messages.h"
@@ -87,6 +88,9 @@ private Q_SLOTS:
   void recomputeWarnsOnce();
   void recalcTwiceIsRecalcOnce_data();
   void recalcTwiceIsRecalcOnce();
+  void outputsThatCannotBeWrittenAreNamed_data();
+  void outputsThatCannotBeWrittenAreNamed();
+  void ledgerThatIsNoFileIsNamed();
   void settingsFromTheDataFolder();
   void outputThroughALinkIsRefused_data();
   void outputThroughALinkIsRefused();
@@ -398,6 +402,67 @@ void TestCli::recalcTwiceIsRecalcOnce()
   QCOMPARE(r2.exitCode, 0);
   QVERIFY2(FileBytes(once).contains(written), FileBytes(once).constData());
   QCOMPARE(FileBytes(twice), FileBytes(once));
+}
+
+// An output the person protected (mode 444) is left as it is, and a full disk is called so.
+void TestCli::outputsThatCannotBeWrittenAreNamed_data()
+{
+  QTest::addColumn<bool>("fullDisk");
+  QTest::newRow("write-protected output") << false;
+  QTest::newRow("full disk") << true;
+}
+
+void TestCli::outputsThatCannotBeWrittenAreNamed()
+{
+  QFETCH(bool, fullDisk);
+  QTemporaryDir dir;
+  const QString ledger = dir.filePath(QStringLiteral("book.csv"));
+  QStringList rows;
+  for (int r = 2; r < 400; ++r) rows.append(QStringLiteral("%1,2026.04.02,411,会費,,,,会費,,,500,,, ,20260402,").arg(r));
+  PutBytes(ledger, Cp932Lines(Book(rows)));
+  const QString outDir = dir.filePath(QStringLiteral("out"));
+  QVERIFY(QDir().mkdir(outDir));
+  const QString out = outDir + QStringLiteral("/result.csv");
+  const QStringList args{QStringLiteral("recalc"), ledger, QStringLiteral("-o"), out, QStringLiteral("--data-dir"),
+                         dir.filePath(QStringLiteral("d"))};
+  Run r;
+  if (fullDisk) {
+    // A disk of 16 KiB for the output, in a mount of the child's own; what the disk holds after the
+    // job is listed on standard output.
+    QProcess p;
+    p.start(QStringLiteral("unshare"),
+            QStringList{QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$0\" || exit 99; \"$@\"; c=$?; ls -A \"$0\"; exit $c"),
+                        outDir,
+                        QStringLiteral(PENMOOR_CLI)} +
+                args);
+    if (!p.waitForFinished(120000) || p.exitCode() == 99 || p.error() == QProcess::FailedToStart)
+      QSKIP("no mount namespace for a small disk here");
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+  } else {
+    PutBytes(out, "last year's result\r\n");
+    QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    r = Cli(args);
+  }
+  QCOMPARE(r.exitCode, 1);
+  const QString cause = fullDisk ? CodecMsg::DiskFull : CodecMsg::WriteProtected;
+  QVERIFY2(r.err.contains(cause + u'\n' + out), qPrintable(r.err));
+  if (fullDisk) {
+    QCOMPARE(r.out, QByteArray()); // nothing left on the full disk, no temporary file either
+  } else {
+    QCOMPARE(FileBytes(out), QByteArray("last year's result\r\n"));
+    QCOMPARE(QDir(outDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("result.csv")});
+  }
+}
+
+void TestCli::ledgerThatIsNoFileIsNamed()
+{
+  QTemporaryDir dir;
+  const Run r = Cli({QStringLiteral("check"), dir.path(), QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("d"))});
+  QCOMPARE(r.exitCode, 1);
+  QCOMPARE(r.err, LedgerFileMsg::NotAFile.arg(dir.path(), LedgerFileMsg::KindFolder) + u'\n');
 }
 
 void TestCli::settingsFromTheDataFolder()
