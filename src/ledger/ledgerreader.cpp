@@ -222,6 +222,8 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
   const int eraBase = CurrentEraBase(com);
   QString lastDate; // the date last checked, and whether it exists: rows of a day share their date
   bool lastDateBad = false;
+  QString lastSign; // likewise for the sign
+  bool lastSignBad = false;
   int headerCount = 0; // fields of the file's first line
   const bool anyControl = AnyControlChar(text);
   fields.reserve(kLedgerCols + 1);
@@ -440,8 +442,13 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       if (date.size() == 5) info.signMadeForMd = true;
     }
     // A sign that is no date is kept, but the row's date is not committed again from it.
-    // (The sign of a date that does not exist is not named twice.)
-    const bool badSign = !badDate && !lg.cell(colSign, r).isEmpty() && !IsDateSign(lg.cell(colSign, r));
+    // (The sign of a date that does not exist is not named twice.) Rows of a day share their sign.
+    const QString& sign = lg.cell(colSign, r);
+    if (QStringView(sign) != QStringView(lastSign)) {
+      lastSign = sign;
+      lastSignBad = !sign.isEmpty() && !IsDateSign(sign);
+    }
+    const bool badSign = !badDate && lastSignBad;
     if (badSign) info.badSignRows.append(r);
     if (date.size() > 4 && !badDate && !badSign) info.lastDatedRow = r;
     if (mark == Mark::TGK) lg.useGoukei = true;

@@ -162,6 +162,7 @@ private Q_SLOTS:
   void newSheetKeepsItsNameAfterTheFirstSave();
   void pathThatIsNoFileIsNamed_data();
   void pathThatIsNoFileIsNamed();
+  void fullDiskIsNamed();
 };
 
 void TestLedgerFile::layoutMapping_data()
@@ -1273,10 +1274,37 @@ void TestLedgerFile::depositNewAndOpenByFileName()
   QCOMPARE(fx.host.texts(), QStringList{M::NotDeposit.arg(other)});
 }
 
+// Child of fullDiskIsNamed, on a disk of 16 KiB at `dir`: a ledger of about 12 KB fills most of it,
+// so its ".cs~" copy finds no room. Prints the messages shown, one a line; 0 when the save failed and
+// the ledger is as it was.
+static int ChildSaveOnFullDisk(const QString& dir)
+{
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = dir;
+  app.notes = DefaultNoteTable(dir);
+  app.com.DataDir = dir;
+  app.com.PathName = dir + QStringLiteral("/book.csv");
+  Com::setFlagAt(app.com.ComList, Com::kSaveBackup, u'1');
+  QStringList lines = SmallBook();
+  for (int r = 4; r < 250; ++r)
+    lines.insert(lines.size() - 1, QStringLiteral("%1,2026.04.10,,消耗品費,,,,文具,,,,10,, ,20260410,").arg(r));
+  const QByteArray before = FileOf(lines);
+  if (!WriteBytesAtomic(app.com.PathName, before).ok) return 2;
+  Ledger lg;
+  FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
+  lg.cell(colTekiyou, 2) = QStringLiteral("変更");
+  const bool saved = FileSave1Execute(lg, app, FileSave1Sender::Form1);
+  std::fputs(host.texts().join(u'\n').toUtf8().constData(), stdout);
+  return !saved && FileBytes(app.com.PathName) == before ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
   QCoreApplication app(argc, argv);
   if (argc == 3 && QByteArray(argv[1]) == "--child-save") return ChildSaveLoop(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && QByteArray(argv[1]) == "--child-full-disk")
+    return ChildSaveOnFullDisk(QString::fromLocal8Bit(argv[2]));
   TestLedgerFile t;
   return QTest::qExec(&t, argc, argv);
 }
@@ -1396,6 +1424,23 @@ void TestLedgerFile::pathThatIsNoFileIsNamed()
   fx.open();
   QCOMPARE(fx.host.texts().value(0), M::NotAFile.arg(fx.path, pipe ? M::KindSpecial : M::KindFolder));
   QVERIFY(fx.lg.Sinki);
+}
+
+// A full disk is called so when the ".cs~" backup cannot be made, and the ledger stays as it was.
+void TestLedgerFile::fullDiskIsNamed()
+{
+  QTemporaryDir dir;
+  QProcess p;
+  p.start(QStringLiteral("unshare"),
+          {QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"),
+           QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$0\" || exit 99; exec \"$@\""), dir.path(),
+           QCoreApplication::applicationFilePath(), QStringLiteral("--child-full-disk"), dir.path()});
+  if (!p.waitForFinished(60000) || p.error() == QProcess::FailedToStart || p.exitCode() == 99)
+    QSKIP("no mount namespace for a small disk here");
+  const QStringList texts = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+  QVERIFY2(texts.contains(M::BackupFailed.arg(dir.path() + QStringLiteral("/book.cs~")) + u'\r' + CodecMsg::DiskFull),
+           qPrintable(texts.join(u'|')));
+  QCOMPARE(p.exitCode(), 0);
 }
 
 #include "tst_ledgerfile.moc"
