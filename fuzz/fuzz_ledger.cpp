@@ -67,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // recomputation stopped on a faulty row (it says so, and a save is refused).
   bool total = false;
   for (int r = 1; r <= lg.maxl; ++r) total = total || lg.cell(colMark, r) == Mark::NGK;
+  // The message as shown has its row number filled in: match what follows the number.
+  const QString faultTail = RecalcMsg::RowFault.arg(QString());
   bool fault = false;
-  for (const QString& t : host.texts()) fault = fault || t.endsWith(RecalcMsg::RowFault);
+  for (const QString& t : host.texts()) fault = fault || t.endsWith(faultTail);
   if (!lg.Sinki && !total && !fault) std::abort();
 
   // What a save would write can always be encoded again.

@@ -142,7 +142,8 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   LoadSettingsReadOnly(app, job.dataFolder);
   const QFileInfo fi(job.ledger);
   if (!fi.isFile()) {
-    host.ShowMsg(CliMsg::LedgerMissing.arg(job.ledger), mkError, mbOK, mdOk);
+    const QString notAFile = NotAFileMessage(job.ledger);
+    host.ShowMsg(notAFile.isEmpty() ? CliMsg::LedgerMissing.arg(job.ledger) : notAFile, mkError, mbOK, mdOk);
     return kExitReadError;
   }
   const QString path = fi.absoluteFilePath();

@@ -1,6 +1,5 @@
 #include "common/amount.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -135,18 +134,6 @@ Amount Amount::parse(QStringView text, bool* isNumber, bool* overflow)
   std::int64_t v = 0;
   bool ovf = false;
   bool ok = !text.isEmpty() && (parsePlainInteger(text, &v) || parseDecimal(text, &v, &ovf));
-  if (!ok && !ovf && !text.isEmpty()) {
-    QString s = text.toString();
-    s.remove(u',');
-    // Exponent forms ("1E3") are numbers too; they go through a double and are range-checked.
-    bool dbl = false;
-    const double d = s.trimmed().toDouble(&dbl);
-    if (dbl && std::isfinite(d)) {
-      const double scaled = std::round(d * kScale);
-      if (std::fabs(scaled) < 9.2e18) { v = static_cast<std::int64_t>(scaled); ok = true; }
-      else ovf = true;
-    }
-  }
   if (isNumber) *isNumber = ok;
   if (overflow) *overflow = ovf;
   return ok ? fromRaw(v) : Amount();

@@ -16,7 +16,8 @@ public:
 
   // Reads a number text as the ledger reads a cell: commas and leading blanks are ignored, text
   // that is not a number reads as 0 (and *isNumber false), four decimals rounded half away from
-  // zero. A value beyond the 64-bit range sets *overflow and reads as 0.
+  // zero. A value beyond the 64-bit range sets *overflow and reads as 0. Only the decimal form
+  // [-+]digits[.digits] is a number: "5e2" is text, as "8x0" is.
   static Amount parse(QStringView text, bool* isNumber = nullptr, bool* overflow = nullptr);
   static Amount parse(const QString& text, bool* isNumber = nullptr, bool* overflow = nullptr)
   {

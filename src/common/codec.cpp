@@ -663,12 +663,20 @@ void SyncFolder(const QString& dir)
 
 QString AtomicTempPath(const QString& path) { return TempPathFor(path, ::getpid()); }
 
+bool IsWriteProtected(const QString& path)
+{
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0;
+}
+
 TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
 {
   TextFileResult res;
   auto fail = [&] {
+    const bool full = errno == ENOSPC || errno == EDQUOT;
     res.ok = false;
-    res.error = CodecMsg::CannotWrite + u'\r' + path;
+    res.fault = full ? TextFault::DiskFull : TextFault::CannotOpen;
+    res.error = (full ? CodecMsg::DiskFull : CodecMsg::CannotWrite) + u'\r' + path;
     return res;
   };
   QFileInfo fi(path);
@@ -682,14 +690,29 @@ TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
   ::unlink(tmp.constData()); // an earlier attempt of this process
   struct stat st {};
   const bool exists = ::stat(dest.constData(), &st) == 0 && S_ISREG(st.st_mode);
+  if (exists && (st.st_mode & 0222) == 0) {
+    res.ok = false;
+    res.fault = TextFault::WriteProtected;
+    res.error = CodecMsg::WriteProtected + u'\r' + path;
+    return res;
+  }
   // Private until it has the existing file's mode; a new file gets the usual mode.
   const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
-  if (fd < 0) return fail();
+  if (fd < 0) return fail(); // errno says why
   bool ok = !exists || ::fchmod(fd, st.st_mode & 07777) == 0;
   ok = ok && WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(tmp.constData(), dest.constData()) != 0) {
+  int err = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp.constData(), dest.constData()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
     ::unlink(tmp.constData());
+    errno = err; // the cause, not the unlink's
     return fail();
   }
   SyncFolder(dir);

@@ -49,6 +49,9 @@ enum class TextFault {
   Utf16,        // UTF-16 text (byte order mark or zero bytes)
   Utf8,         // UTF-8 text (byte order mark, or valid UTF-8 with characters beyond ASCII)
   NotCp932,     // a byte sequence that is not CP932
+  // Writing:
+  WriteProtected, // the file has no write permission: the person protected it
+  DiskFull,       // no room left on the disk (or over the quota)
 };
 
 struct TextFileResult {
@@ -80,7 +83,11 @@ TextFileResult EncodeTextLines(const QStringList& lines, QByteArray* out);
 
 // Same for bytes already encoded. The temporary file is hidden and named after the target and this
 // process (".<name>.penmoor-tmp-<pid>"); such files left in the folder by processes that are gone
-// are removed first. A symbolic link is written through to the file it names.
+// are removed first. A symbolic link is written through to the file it names. A write-protected
+// file is refused untouched (TextFault::WriteProtected); a full disk is named (TextFault::DiskFull).
 TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes);
+// Whether `path` (through links) is a file nobody may write to (mode 444): a save must not replace
+// it, whoever runs the program (the superuser may write any file).
+bool IsWriteProtected(const QString& path);
 // The name of this process's temporary file for `path`.
 QString AtomicTempPath(const QString& path);

@@ -251,6 +251,7 @@ ColumnFormats::Shown ColumnFormats::showNum(int ACol, QStringView S, bool sComma
     if (Err) *Err = true;
     return Shown::Made;
   }
+  if (!fc.showZero && a.isZero()) return Shown::Made; // "000" is shown as "0" is: empty
   // The fixed-decimals text with its integer part grouped, made in one go.
   *made = a.groupedText(fc.decimals, buf);
   return Shown::Made;

@@ -42,18 +42,22 @@ QString LedgerNameOfBackup(const QString& path)
 
 // Copies `from` over `to` through a temporary file, keeping the source's last-write time as a
 // file copy of the platform does. False when nothing was copied.
-bool CopyFileAtomic(const QString& from, const QString& to)
+TextFileResult CopyFileAtomic(const QString& from, const QString& to)
 {
+  TextFileResult notRead;
+  notRead.ok = false;
+  notRead.fault = TextFault::CannotOpen;
   QFile in(from);
-  if (!in.open(QIODevice::ReadOnly)) return false;
+  if (!in.open(QIODevice::ReadOnly)) return notRead;
   const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) return false;
+  if (in.error() != QFileDevice::NoError) return notRead;
   const QDateTime mtime = in.fileTime(QFileDevice::FileModificationTime);
   in.close();
-  if (!WriteBytesAtomic(to, bytes).ok) return false;
+  const TextFileResult written = WriteBytesAtomic(to, bytes);
+  if (!written.ok) return written;
   QFile out(to);
   if (out.open(QIODevice::ReadWrite)) out.setFileTime(mtime, QFileDevice::FileModificationTime);
-  return true;
+  return written;
 }
 
 

@@ -3,6 +3,8 @@
 // before each save) and the automatic backups in AutoBak.
 #include <QString>
 
+#include "common/codec.h"
+
 struct Ledger;
 struct SystemFiles;
 
@@ -23,5 +25,5 @@ void MakeOldBackup(Ledger& lg, SystemFiles& sys);
 // The path of the automatic backup of the open book.
 QString AutoBackupPath(const Ledger& lg, const SystemFiles& sys);
 // Copies `from` over `to` through a temporary file, keeping the source's last-write time as a
-// file copy of the platform does. False when nothing was copied.
-bool CopyFileAtomic(const QString& from, const QString& to);
+// file copy of the platform does. Not ok when nothing was copied; the fault says why when known.
+TextFileResult CopyFileAtomic(const QString& from, const QString& to);

@@ -155,6 +155,14 @@ struct LedgerFilePart {
   bool backupTimerOn = false; // the one-second timer of the automatic backup; off while a save runs
   // Deposit book: final balance without separators, for the selected bank account's yKouzaZan.
   QString depoKouzaZan;
+  // The book's file as it was read or last written, so that 上書き保存 notices another program's
+  // (or another window's) change to it. Empty path: nothing is known about the file.
+  struct DiskStamp {
+    QString path;
+    qint64 size = -1;
+    qint64 mtimeNs = 0;
+    size_t hash = 0;
+  } diskStamp;
 };
 
 // What the recomputation leaves: the sums it carries and the totals strip below the grid (ExtGrid2).

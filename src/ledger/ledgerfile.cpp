@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <sys/stat.h>
 
 #include "common/codec.h"
+#include "common/codec_messages.h"
 #include "common/filefilter.h"
 #include "common/messages.h"
 #include "common/host.h"
@@ -56,7 +60,46 @@ QString DialogTitle(const Ledger& lg, const SystemFiles& sys)
   return lg.isDeposit() ? QStringLiteral("預金出納帳") : LedgerTypeTitle(sys, lg.ledgerType);
 }
 
+// The file at `path` as it stands: size and last write, and the hash of `bytes` (its contents as
+// just written) or of what it holds now. An empty stamp when there is no such file.
+Ledger::DiskStamp StampOf(const QString& path, const QByteArray* bytes)
+{
+  Ledger::DiskStamp s;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
+  QByteArray now;
+  if (!bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return s;
+    now = f.readAll();
+    bytes = &now;
+  }
+  s.path = path;
+  s.size = static_cast<qint64>(st.st_size);
+  s.mtimeNs = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  s.hash = qHashBits(bytes->constData(), static_cast<size_t>(bytes->size()), 0);
+  return s;
+}
+
+// Whether the file changed since `was` was taken: its size, else its last write and then its bytes.
+bool ChangedOnDisk(const Ledger::DiskStamp& was)
+{
+  struct stat st {};
+  if (was.path.isEmpty() || ::stat(QFile::encodeName(was.path).constData(), &st) != 0) return false;
+  if (static_cast<qint64>(st.st_size) != was.size) return true;
+  if (static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec == was.mtimeNs) return false;
+  const Ledger::DiskStamp now = StampOf(was.path, nullptr);
+  return now.path.isEmpty() || now.size != was.size || now.hash != was.hash;
+}
+
 } // namespace
+
+QString NotAFileMessage(const QString& path)
+{
+  const QFileInfo fi(path);
+  if (!fi.exists() || fi.isFile()) return {};
+  return M::NotAFile.arg(path, fi.isDir() ? M::KindFolder : M::KindSpecial);
+}
 
 void ShowSaveWarnings(SystemFiles& sys, const SaveRowChecks& checks)
 {
@@ -235,7 +278,8 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
     lg.SaveName = QFileInfo(lg.tempPathName).fileName();
   }
   if (!QFileInfo(lg.tempPathName).isFile()) {
-    Tell(sys, M::FileMissing.arg(lg.SaveName), mkWarning);
+    const QString notAFile = NotAFileMessage(lg.tempPathName);
+    Tell(sys, notAFile.isEmpty() ? M::FileMissing.arg(lg.SaveName) : notAFile, mkWarning);
     FileNew1Execute(lg, sys, FileNew1Sender::Form1);
     return;
   }
@@ -256,6 +300,8 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
     return;
   }
   lg.Sinki = false; // read from a file, even when New named it first
+  // penmoor-cli never writes the ledger itself: only the window needs to notice a change to it.
+  lg.diskStamp = sys.dataFolderReadOnly ? Ledger::DiskStamp() : StampOf(lg.tempPathName, nullptr);
   if (deposit && sender == FileOpen1Sender::FileOpen1) SelectAccountNamedIn(sys, lg, lg.SaveName);
   // The history opens what it holds as the book: for a backup that is the book's own file.
   if (!deposit)
@@ -328,6 +374,7 @@ void FileNew1Execute(Ledger& lg, SystemFiles& sys, FileNew1Sender sender)
     com.BankPathName = lg.tempPathName;
   }
   lg.SaveName = QFileInfo(lg.tempPathName).fileName();
+  lg.diskStamp = Ledger::DiskStamp();
 
   lg.sheet.setRowCount(15);
   for (int r = 1; r < 15; ++r) ClearLine(lg, r);
@@ -464,12 +511,26 @@ bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
     return false;
   }
 
+  // A file the person protected is not replaced, and no backup of it is made either.
+  if (IsWriteProtected(target)) {
+    Tell(sys, CodecMsg::WriteProtected + u'\r' + target, mkError);
+    return false;
+  }
+  // Another window or program changed the file since this sheet was read or saved: its change
+  // would be lost without a word.
+  if (!timer && overwrite && target == lg.diskStamp.path && ChangedOnDisk(lg.diskStamp) &&
+      Ask(sys, M::ChangedOnDisk.arg(target), mkConfirm, mbYesNo, mdNo) != mrYes)
+    return false;
+
   // The previous version is copied, not moved, to ".cs~": if the write below fails the ledger
   // file itself is still there as it was.
   if (com.saveBackup() == u'1' && overwrite && QFileInfo(target).isFile()) {
     const QString bak = BackupName(target, QStringLiteral(".cs~"));
-    if (bak != target && !CopyFileAtomic(target, bak)) {
-      Tell(sys, M::BackupFailed.arg(bak), mkError);
+    const TextFileResult copied = bak != target ? CopyFileAtomic(target, bak) : TextFileResult();
+    if (!copied.ok) {
+      // A full disk or a protected backup is named; the backup's path is in the first line.
+      const bool named = copied.fault == TextFault::DiskFull || copied.fault == TextFault::WriteProtected;
+      Tell(sys, M::BackupFailed.arg(bak) + (named ? u'\r' + copied.error.section(u'\r', 0, 0) : QString()), mkError);
       return false;
     }
   }
@@ -482,6 +543,9 @@ bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender)
     lg.SaveOn = false;
     lg.partialRead = false;
     lg.SaveName = QFileInfo(target).fileName(); // a sheet read from a backup now is the book again
+    // Saved under the book's own path, a new sheet has its name: the next 上書き保存 asks none.
+    if (target == BookPath(lg, sys)) lg.Sinki = false;
+    lg.diskStamp = StampOf(target, &bytes);
   }
 
   WriteBankAccountList(sys, lg);

@@ -60,5 +60,8 @@ QStringList HeaderTitles(const Ledger& lg, const SystemFiles& sys);
 QString SelectedAccountName(const Ledger& lg, const SystemFiles& sys);
 // Selects the bank account whose name the file name holds.
 void SelectAccountNamedIn(SystemFiles& sys, Ledger& lg, const QString& fileName);
+// The message for a path that exists but is no file (a folder, a pipe); empty for a file or
+// nothing at all.
+QString NotAFileMessage(const QString& path);
 // Writes the bank account list, with the open deposit book's closing balance as its account's.
 void WriteBankAccountList(SystemFiles& sys, const Ledger& lg);

@@ -55,6 +55,18 @@ inline const QString QuoteFault =
     QStringLiteral("%1の「\"」の対応が取れていません。項目がずれて読み込まれている場合があります。");
 inline const QString NoHeaderLine = QStringLiteral(
     "1行目の前に見出し行がありません。1行目は見出しとして読み込まれたため、その金額は計算に入っていません。");
+inline const QString BadSign =
+    QStringLiteral("%1の西暦符号が日付ではありません。「表示．．．西暦符号を作り直す」で修正して下さい。");
+inline const QString ShortLine = QStringLiteral(
+    "%1の項目数が見出し行より少ないため、古い形式の行として読み込みました。項目がずれている場合があります。");
+inline const QString UnknownMark =
+    QStringLiteral("%1のﾏｰｸは本プログラムのﾏｰｸではありません。入出金の行として計算しています。");
+inline const QString ControlChars = QStringLiteral("%1に制御文字があります。そのまま読み込みました。");
+// %1 a row name.
+inline const QString EraHeaderWesternRows =
+    QStringLiteral("見出し行は和暦となっていますが、%1の年月日は西暦です。そのまま読み込みました。");
+inline const QString WesternHeaderEraRows =
+    QStringLiteral("見出し行は西暦となっていますが、%1の年月日は和暦です。そのまま読み込みました。");
 // Words of the row names.
 inline const QString RowsMore = QStringLiteral("など");
 inline const QString HeaderRow = QStringLiteral("見出し行");
@@ -68,8 +80,20 @@ inline const QString CauseUtf8 = QStringLiteral("このファイルの文字コ�
 inline const QString CauseNotCp932 = QStringLiteral("%1にShift-JISで読めない文字があります。");
 // %1 a row name, %2 the column's title, %3 the text found.
 inline const QString CauseBadAmount = QStringLiteral("%1の%2「%3」が金額として読めません。");
+// The same places: a figure with more decimals than the column shows, kept as written.
+inline const QString CauseInexactAmount =
+    QStringLiteral("%1の%2「%3」は設定された小数点以下の桁数では表せないため、そのまま残しました。");
 // The save found a character Shift-JIS cannot hold: %1 the character, %2 where ("3 行目" or the header row).
 inline const QString Unholdable = QStringLiteral("保存できない文字「%1」があります（%2）。");
+
+// Our own: the path names something other than a file. %1 the path, %2 KindFolder or KindSpecial.
+inline const QString NotAFile = QStringLiteral("『%1』はファイルではありません（%2）。出納帳のファイルを指定して下さい。");
+inline const QString KindFolder = QStringLiteral("フォルダ");
+inline const QString KindSpecial = QStringLiteral("パイプなどの特殊なファイル");
+// Our own: 上書き保存 found the file changed since it was read or saved. %1 the path.
+inline const QString ChangedOnDisk = QStringLiteral(
+    "『%1』は読み込んだ後で他のウィンドウまたは他のプログラムによって変更されています。\r"
+    "上書きすると、その変更は失われます。上書きしますか？");
 
 // Our own: the ".cs~" backup could not be made, so the previous version would not be kept.
 // %1 the backup's path.

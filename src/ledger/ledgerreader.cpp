@@ -52,6 +52,45 @@ bool LooksLikeDataRow(const LedgerRow& cells)
   return false;
 }
 
+// Digits after the point other than trailing zeros: the decimals a column needs to show the figure.
+int SignificantDecimals(QStringView t)
+{
+  const qsizetype dot = t.indexOf(u'.');
+  if (dot < 0) return 0;
+  qsizetype end = t.size();
+  while (end > dot + 1 && (t.at(end - 1) == u'0' || t.at(end - 1) == u' ')) --end;
+  return static_cast<int>(end - dot - 1);
+}
+
+// The marks the program writes, and an entry row's empty or blank one.
+bool IsKnownMark(const QString& m)
+{
+  if (m.isEmpty() || m == Mark::Blank) return true;
+  for (const QString* k : {&Mark::NKR, &Mark::TKR, &Mark::HKR, &Mark::NKRX, &Mark::TKRX, &Mark::HKRX, &Mark::SK,
+                           &Mark::KSK, &Mark::TGK, &Mark::TRK, &Mark::NGK, &Mark::Yozumi, &Mark::Harazumi})
+    if (m == *k) return true;
+  return false;
+}
+
+// A Western-year sign as the program makes it: the eight digits of a day that exists.
+bool IsDateSign(QStringView s)
+{
+  if (s.size() != 8) return false;
+  for (QChar ch : s)
+    if (ch < u'0' || ch > u'9') return false;
+  return QDate::isValid(s.first(4).toInt(), s.sliced(4, 2).toInt(), s.sliced(6, 2).toInt());
+}
+
+bool IsControlChar(QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; }
+
+// Whether any line holds a control character (line ends aside): most files hold none, and
+// their lines need not be looked at one by one.
+bool AnyControlChar(QStringView text)
+{
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar ch) { return IsControlChar(ch) && ch != u'\r' && ch != u'\n'; });
+}
+
 // Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
 // skipped and no layout is mapped.
 // Room for a whole number's grouped text: sign, 14 digits, their commas, point and four decimals.
@@ -183,6 +222,10 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
   const int eraBase = CurrentEraBase(com);
   QString lastDate; // the date last checked, and whether it exists: rows of a day share their date
   bool lastDateBad = false;
+  QString lastSign; // likewise for the sign
+  bool lastSignBad = false;
+  int headerCount = 0; // fields of the file's first line
+  const bool anyControl = AnyControlChar(text);
   fields.reserve(kLedgerCols + 1);
   QStringList unquoted;      // fields that held doubled quotes
   for (QStringView raw : lines) {
@@ -203,6 +246,15 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     }
     const int count = LedgerFieldCount(fieldCount);
     lg.fileFieldCount = count;
+    if (first) headerCount = count;
+    // Rows not in the form the program writes are read as they stand, and named afterwards. (Looked
+    // at before its cells are made: making them ends each field with a null in the text.)
+    if (r <= kMaxLedgerRows && !(joining && first)) {
+      // A quote without its pair is named for itself: the fields it shifted are not named again.
+      if (!first && headerCount >= kLedgerCols && count < kLedgerCols && !quoteFaults.any())
+        info.shortLineRows.append(r);
+      if (anyControl && std::any_of(line.begin(), line.end(), IsControlChar)) info.controlCharRows.append(r);
+    }
 
     if (joining && first) { // the joined file's header
       first = false;
@@ -256,6 +308,7 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     if (r == 0) {
       info.noHeaderLine = !joining && LooksLikeDataRow(cells);
       if (!lg.isDeposit()) {
+        info.headerSaysEra = cells[colNo] == QStringLiteral("1");
         Com::setFlagAt(com.ComList, Com::kUseWareki, cells[colNo] == QStringLiteral("1") ? u'1' : u'0');
         lg.cell(colNo, 0) = LedgerTypeNoTitle(sys, lg.ledgerType);
       }
@@ -286,6 +339,11 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
         info.badAmountCol = c;
         info.badAmountText = cell;
       };
+      auto inexactAmount = [&] {
+        const bool firstFault = info.badAmountRow < 0;
+        badAmount();
+        if (firstFault) info.badAmountInexact = true;
+      };
       const ColumnFormats::Col fc = amountFormats[static_cast<size_t>(c - colIncome)];
       const QChar one = t.size() == 1 ? t.front() : QChar();
       if (!commas && cut.size() == t.size() && fc.comma && fc.decimals <= 4 && one != u'-' &&
@@ -304,12 +362,24 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
           badAmount();
           continue;
         }
+        if (SignificantDecimals(t) > std::min<int>(fc.decimals, 4)) { // the column would round it
+          inexactAmount();
+          continue;
+        }
+        if (a.isZero() && !fc.showZero) { // every zero as "0" is shown: empty
+          cell = QString();
+          continue;
+        }
         Amount::TextBuffer shown;
         cell = lg.sheet.sharedText(a.groupedText(fc.decimals, shown));
         continue;
       }
       if (!(commas ? Amount::tryParse(ColumnFormats::CommaCut(t.toString())) : Amount::tryParse(cut))) {
         badAmount();
+        continue;
+      }
+      if (SignificantDecimals(cut) > std::min<int>(fc.decimals, 4)) {
+        inexactAmount();
         continue;
       }
       bool err = false;
@@ -336,10 +406,15 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       Com::setFlagAt(com.ComList, Com::kMdOnly, date.size() == 5 ? u'1' : u'0');
       if (date.size() == 8) Com::setFlagAt(com.ComList, Com::kUseWareki, u'1');
       if (date.size() == 10) Com::setFlagAt(com.ComList, Com::kUseWareki, u'0');
-      if (!badDate) info.lastDatedRow = r;
     }
+    // The header's calendar flag against the form of the dates below it.
+    if (!joining && !lg.isDeposit() && info.eraHeaderMismatchRow < 0 && !badDate &&
+        (date.size() == 8 || date.size() == 10) && (date.size() == 8) != info.headerSaysEra)
+      info.eraHeaderMismatchRow = r;
 
     const QString& mark = lg.cell(colMark, r); // nothing below writes the mark or moves rows
+    if (!IsKnownMark(mark) && !(info.quoteFaultRows.size() > 0 && info.quoteFaultRows.last() == r))
+      info.unknownMarkRows.append(r);
     if (r == 1) {
       if (mark == Mark::NKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'0');
       else if (mark == Mark::TKR) Com::setFlagAt(com.ComList, Com::kClosingMode, u'1');
@@ -366,6 +441,16 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       lg.SaveOn = true;
       if (date.size() == 5) info.signMadeForMd = true;
     }
+    // A sign that is no date is kept, but the row's date is not committed again from it.
+    // (The sign of a date that does not exist is not named twice.) Rows of a day share their sign.
+    const QString& sign = lg.cell(colSign, r);
+    if (QStringView(sign) != QStringView(lastSign)) {
+      lastSign = sign;
+      lastSignBad = !sign.isEmpty() && !IsDateSign(sign);
+    }
+    const bool badSign = !badDate && lastSignBad;
+    if (badSign) info.badSignRows.append(r);
+    if (date.size() > 4 && !badDate && !badSign) info.lastDatedRow = r;
     if (mark == Mark::TGK) lg.useGoukei = true;
     ++r;
   }
@@ -391,7 +476,8 @@ QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const Ledger
   QStringList causes;
   if (info && info->badAmountRow >= 0) {
     QString title = lg.sheet.rowCount() > 0 ? lg.cell(info->badAmountCol, 0).trimmed() : QString();
-    causes.append(M::CauseBadAmount.arg(RowName(info->badAmountRow), title, info->badAmountText));
+    causes.append((info->badAmountInexact ? M::CauseInexactAmount : M::CauseBadAmount)
+                      .arg(RowName(info->badAmountRow), title, info->badAmountText));
   }
   switch (res.fault) {
   case TextFault::NoPermission: causes.append(M::CauseNoPermission); break;
@@ -422,6 +508,16 @@ void ShowMalformedWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& i
     }
   }
   if (!info.badDateRows.isEmpty()) Tell(sys, M::BadDate.arg(RowNames(info.badDateRows)), mkWarning);
+  if (!info.badSignRows.isEmpty()) Tell(sys, M::BadSign.arg(RowNames(info.badSignRows)), mkWarning);
+  if (!info.shortLineRows.isEmpty()) Tell(sys, M::ShortLine.arg(RowNames(info.shortLineRows)), mkWarning);
+  if (!info.unknownMarkRows.isEmpty())
+    Tell(sys, M::UnknownMark.arg(RowNames(info.unknownMarkRows)), mkWarning);
+  if (!info.controlCharRows.isEmpty())
+    Tell(sys, M::ControlChars.arg(RowNames(info.controlCharRows)), mkWarning);
+  if (info.eraHeaderMismatchRow > 0)
+    Tell(sys, (info.headerSaysEra ? M::EraHeaderWesternRows : M::WesternHeaderEraRows)
+                  .arg(RowName(info.eraHeaderMismatchRow)),
+         mkWarning);
 }
 
 } // namespace

@@ -17,15 +17,22 @@ struct LedgerReadInfo {
   bool truncated = false;      // more rows than the sheet can hold
   int tooManyFieldsRow = -1;   // first row whose line had more than 15 fields
   bool signMadeForMd = false;  // a sign was made for a "mm.dd" date
-  int lastDatedRow = 0;        // last row with a date that exists
+  int lastDatedRow = 0;        // last row with a date that exists and a sign that is a date
   int rowsRead = 0;            // grid rows filled (header included)
   // Rows not in the form the program writes; read as they stand.
   QList<int> quoteFaultRows;   // a double quote without its pair
   QList<int> badDateRows;      // a date that does not exist (kept as it was)
   bool noHeaderLine = false;   // the first line holds a row of data
-  int badAmountRow = -1;       // first amount that is no number: row, column, text
-  int badAmountCol = -1;
+  int badAmountRow = -1;       // first amount that is no number, or that the column cannot show
+  int badAmountCol = -1;       // exactly: row, column, text (kept as written either way)
   QString badAmountText;
+  bool badAmountInexact = false; // a number with more decimals than the column shows
+  QList<int> badSignRows;      // a Western-year sign that is no date (kept as it was)
+  QList<int> shortLineRows;    // fewer fields than the book's header line: read in an older layout
+  QList<int> unknownMarkRows;  // a mark the program never writes (counted as an entry row)
+  QList<int> controlCharRows;  // NUL or other control characters inside the line
+  int eraHeaderMismatchRow = -1; // first row whose date form disagrees with the header's calendar flag
+  bool headerSaysEra = false;
   // Filled by ReadLedgerFile.
   bool read = false;              // the file held lines a sheet is made of
   TextFileResult file;            // how the bytes read

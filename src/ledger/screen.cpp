@@ -111,8 +111,9 @@ bool IsPageEndRow(int row, int PGLINE)
 
 QString EnforcedRow1Mark(const Ledger& lg, const Com& com)
 {
-  // Row 1 of a sheet without entries is the grand total row: its mark stays.
-  if (lg.maxl < 2 || lg.sheet.rowCount() < 3 || lg.cell(colTekiyou, 1).isEmpty()) return {};
+  // Row 1 of a sheet without entries is the grand total row: its mark stays. A book read with its
+  // carry row only has no grand total row yet, and that carry row is row 1 all the same.
+  if (lg.sheet.rowCount() < 2 || lg.cell(colMark, 1) == Mark::NGK || lg.cell(colTekiyou, 1).isEmpty()) return {};
   QString code;
   switch (com.closingMode().unicode()) {
   case u'1': code = Mark::TKR; break;

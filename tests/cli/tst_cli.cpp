@@ -10,6 +10,7 @@
 
 #include "cli/cli_messages.h"
 #include "common/codec.h"
+#include "common/codec_messages.h"
 #include "app/app.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/recalc_messages.h"
@@ -89,6 +90,11 @@ private Q_SLOTS:
   void checkReports();
   void recomputeWarnsOnce_data();
   void recomputeWarnsOnce();
+  void recalcTwiceIsRecalcOnce_data();
+  void recalcTwiceIsRecalcOnce();
+  void outputsThatCannotBeWrittenAreNamed_data();
+  void outputsThatCannotBeWrittenAreNamed();
+  void ledgerThatIsNoFileIsNamed();
   void settingsFromTheDataFolder();
   void outputThroughALinkIsRefused_data();
   void outputThroughALinkIsRefused();
@@ -343,6 +349,36 @@ void TestCli::checkReports_data()
                           QStringLiteral("4,2026.02.28,411,会費,,,,会費,,,500,,2500, ,20260228,"),
                           QStringLiteral("5,2026.02.30,411,会費,,,,会費,,,500,,3000, ,20260230,")}))
       << 0 << QStringList{M::BadDate.arg(QStringLiteral("2行目、3行目、5行目"))};
+  // Figures the amount columns (no decimals by default) cannot show, and texts that are no figure.
+  const QString row2 = QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,%1,,, ,20260402,");
+  for (const char* figure : {"100.5", ".5", "0.00005"})
+    QTest::newRow(qPrintable(QStringLiteral("figure %1").arg(QLatin1String(figure))))
+        << Cp932Lines(Book({row2.arg(QLatin1String(figure))})) << 1
+        << M::ReadError.split(u'\r') + QStringList{M::Cause.arg(M::CauseInexactAmount.arg(
+                                           QStringLiteral("2行目"), QStringLiteral("収入金額"), QLatin1String(figure)))};
+  for (const char* text : {"5e2", "1e-2"})
+    QTest::newRow(qPrintable(QStringLiteral("exponent %1").arg(QLatin1String(text))))
+        << Cp932Lines(Book({row2.arg(QLatin1String(text))})) << 1
+        << M::ReadError.split(u'\r') + QStringList{M::Cause.arg(M::CauseBadAmount.arg(
+                                           QStringLiteral("2行目"), QStringLiteral("収入金額"), QLatin1String(text)))};
+  QTest::newRow("short line in a book of 15 fields")
+      << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,")})) << 0
+      << QStringList{M::ShortLine.arg(QStringLiteral("2行目"))};
+  QTest::newRow("sign that is no date")
+      << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,2026ab,")})) << 0
+      << QStringList{M::BadSign.arg(QStringLiteral("2行目"))};
+  QTest::newRow("unknown marks")
+      << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500,XYZ,20260402,"),
+                          QStringLiteral("3,2026.04.02,411,会費,,,,会費,,,500,,2000,ngk,20260402,")}))
+      << 0 << QStringList{M::UnknownMark.arg(QStringLiteral("2行目、3行目"))};
+  QTest::newRow("NUL and control characters")
+      << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会%1費,,,500,,1500, ,20260402,").arg(QChar(0)),
+                          QStringLiteral("3,2026.04.02,411,会費,,,,会費%1,,,500,,2000, ,20260402,").arg(QChar(0x1B))}))
+      << 0 << QStringList{M::ControlChars.arg(QStringLiteral("2行目、3行目"))};
+  QStringList eraHeader = Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")});
+  eraHeader[0].replace(0, 1, u'1');
+  QTest::newRow("era header over Western dates")
+      << Cp932Lines(eraHeader) << 0 << QStringList{M::EraHeaderWesternRows.arg(QStringLiteral("1行目"))};
 }
 
 void TestCli::checkReports()
@@ -397,6 +433,108 @@ void TestCli::recomputeWarnsOnce()
   QCOMPARE(r.err, message + u'\n');
   if (written.isEmpty()) QVERIFY(!QFileInfo::exists(out));
   else QVERIFY(FileBytes(out).contains(written));
+}
+
+void TestCli::recalcTwiceIsRecalcOnce_data()
+{
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QByteArray>("written"); // a line of both outputs
+  QTest::newRow("amount written 000")
+      << Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,000,,, ,20260402,")}))
+      << Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,,,, ,20260402,")});
+  // A book holding only its carry row keeps its opening balance.
+  QTest::newRow("older seven fields, carry row only")
+      << Cp932Lines({QStringLiteral("0,年月日,科目,摘要,収入,支出,残高"), QStringLiteral("1,2026.04.01,,前年度繰越,,,5000")})
+      << Cp932Lines({QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,5000,NKR,20260401,")});
+  QTest::newRow("carry row only, blank mark")
+      << Cp932Lines({kHeader, QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,5000, ,20260401,")})
+      << Cp932Lines({QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,5000,NKR,20260401,")});
+  // A file cut off in the last row's sign, without its grand total row: the date stays.
+  QByteArray cut = Cp932Lines({kHeader, QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,1000,NKR,20260401,"),
+                               QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,, ,2026a")});
+  cut.chop(2);
+  QTest::newRow("cut off in the sign") << cut
+                                       << Cp932Lines({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,2026a,")});
+}
+
+// recalc writes what it reads back to the same bytes: a second pass changes nothing.
+void TestCli::recalcTwiceIsRecalcOnce()
+{
+  QFETCH(QByteArray, bytes);
+  QFETCH(QByteArray, written);
+  QTemporaryDir dir;
+  const QString ledger = dir.filePath(QStringLiteral("book.csv"));
+  const QString once = dir.filePath(QStringLiteral("once.csv"));
+  const QString twice = dir.filePath(QStringLiteral("twice.csv"));
+  PutBytes(ledger, bytes);
+  const QString data = dir.filePath(QStringLiteral("d"));
+  const Run r1 = Cli({QStringLiteral("recalc"), ledger, QStringLiteral("-o"), once, QStringLiteral("--data-dir"), data});
+  QCOMPARE(r1.exitCode, 0);
+  const Run r2 = Cli({QStringLiteral("recalc"), once, QStringLiteral("-o"), twice, QStringLiteral("--data-dir"), data});
+  QCOMPARE(r2.exitCode, 0);
+  QVERIFY2(FileBytes(once).contains(written), FileBytes(once).constData());
+  QCOMPARE(FileBytes(twice), FileBytes(once));
+}
+
+// An output the person protected (mode 444) is left as it is, and a full disk is called so.
+void TestCli::outputsThatCannotBeWrittenAreNamed_data()
+{
+  QTest::addColumn<bool>("fullDisk");
+  QTest::newRow("write-protected output") << false;
+  QTest::newRow("full disk") << true;
+}
+
+void TestCli::outputsThatCannotBeWrittenAreNamed()
+{
+  QFETCH(bool, fullDisk);
+  QTemporaryDir dir;
+  const QString ledger = dir.filePath(QStringLiteral("book.csv"));
+  QStringList rows;
+  for (int r = 2; r < 400; ++r) rows.append(QStringLiteral("%1,2026.04.02,411,会費,,,,会費,,,500,,, ,20260402,").arg(r));
+  PutBytes(ledger, Cp932Lines(Book(rows)));
+  const QString outDir = dir.filePath(QStringLiteral("out"));
+  QVERIFY(QDir().mkdir(outDir));
+  const QString out = outDir + QStringLiteral("/result.csv");
+  const QStringList args{QStringLiteral("recalc"), ledger, QStringLiteral("-o"), out, QStringLiteral("--data-dir"),
+                         dir.filePath(QStringLiteral("d"))};
+  Run r;
+  if (fullDisk) {
+    // A disk of 16 KiB for the output, in a mount of the child's own; what the disk holds after the
+    // job is listed on standard output.
+    QProcess p;
+    p.start(QStringLiteral("unshare"),
+            QStringList{QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$0\" || exit 99; \"$@\"; c=$?; ls -A \"$0\"; exit $c"),
+                        outDir,
+                        QStringLiteral(PENMOOR_CLI)} +
+                args);
+    if (!p.waitForFinished(120000) || p.exitCode() == 99 || p.error() == QProcess::FailedToStart)
+      QSKIP("no mount namespace for a small disk here");
+    r.exitCode = p.exitCode();
+    r.out = p.readAllStandardOutput();
+    r.err = QString::fromUtf8(p.readAllStandardError());
+  } else {
+    PutBytes(out, "last year's result\r\n");
+    QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    r = Cli(args);
+  }
+  QCOMPARE(r.exitCode, 1);
+  const QString cause = fullDisk ? CodecMsg::DiskFull : CodecMsg::WriteProtected;
+  QVERIFY2(r.err.contains(cause + u'\n' + out), qPrintable(r.err));
+  if (fullDisk) {
+    QCOMPARE(r.out, QByteArray()); // nothing left on the full disk, no temporary file either
+  } else {
+    QCOMPARE(FileBytes(out), QByteArray("last year's result\r\n"));
+    QCOMPARE(QDir(outDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("result.csv")});
+  }
+}
+
+void TestCli::ledgerThatIsNoFileIsNamed()
+{
+  QTemporaryDir dir;
+  const Run r = Cli({QStringLiteral("check"), dir.path(), QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("d"))});
+  QCOMPARE(r.exitCode, 1);
+  QCOMPARE(r.err, LedgerFileMsg::NotAFile.arg(dir.path(), LedgerFileMsg::KindFolder) + u'\n');
 }
 
 void TestCli::settingsFromTheDataFolder()

@@ -335,7 +335,9 @@ void TestCodec::amountParse_data()
   QTest::newRow("negative rounds away") << QStringLiteral("-0.00005") << qint64(-1) << true;
   QTest::newRow("letters") << QStringLiteral("abc") << qint64(0) << false;
   QTest::newRow("empty") << QString() << qint64(0) << false;
-  QTest::newRow("exponent") << QStringLiteral("1.5E3") << qint64(15000000) << true;
+  // A figure is written in decimals: an exponent form is text, as in a file it is a read error.
+  QTest::newRow("exponent") << QStringLiteral("1.5E3") << qint64(0) << false;
+  QTest::newRow("small exponent") << QStringLiteral("1e-2") << qint64(0) << false;
   QTest::newRow("too large") << QStringLiteral("99999999999999999") << qint64(0) << false;
 }
 

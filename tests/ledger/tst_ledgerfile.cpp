@@ -7,10 +7,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include "common/codec.h"
+#include "common/codec_messages.h"
 #include "app/app.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
@@ -153,6 +155,14 @@ private Q_SLOTS:
   void olderHeaderIsSavedWithEveryTitle();
   void openWithoutPathGoesOnWithNewPath();
   void depositNewAndOpenByFileName();
+  void writeProtectedLedgerIsNotReplaced_data();
+  void writeProtectedLedgerIsNotReplaced();
+  void overwriteAsksWhenTheFileChanged_data();
+  void overwriteAsksWhenTheFileChanged();
+  void newSheetKeepsItsNameAfterTheFirstSave();
+  void pathThatIsNoFileIsNamed_data();
+  void pathThatIsNoFileIsNamed();
+  void fullDiskIsNamed();
 };
 
 void TestLedgerFile::layoutMapping_data()
@@ -1264,12 +1274,173 @@ void TestLedgerFile::depositNewAndOpenByFileName()
   QCOMPARE(fx.host.texts(), QStringList{M::NotDeposit.arg(other)});
 }
 
+// Child of fullDiskIsNamed, on a disk of 16 KiB at `dir`: a ledger of about 12 KB fills most of it,
+// so its ".cs~" copy finds no room. Prints the messages shown, one a line; 0 when the save failed and
+// the ledger is as it was.
+static int ChildSaveOnFullDisk(const QString& dir)
+{
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = dir;
+  app.notes = DefaultNoteTable(dir);
+  app.com.DataDir = dir;
+  app.com.PathName = dir + QStringLiteral("/book.csv");
+  Com::setFlagAt(app.com.ComList, Com::kSaveBackup, u'1');
+  QStringList lines = SmallBook();
+  for (int r = 4; r < 250; ++r)
+    lines.insert(lines.size() - 1, QStringLiteral("%1,2026.04.10,,消耗品費,,,,文具,,,,10,, ,20260410,").arg(r));
+  const QByteArray before = FileOf(lines);
+  if (!WriteBytesAtomic(app.com.PathName, before).ok) return 2;
+  Ledger lg;
+  FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
+  lg.cell(colTekiyou, 2) = QStringLiteral("変更");
+  const bool saved = FileSave1Execute(lg, app, FileSave1Sender::Form1);
+  std::fputs(host.texts().join(u'\n').toUtf8().constData(), stdout);
+  return !saved && FileBytes(app.com.PathName) == before ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
   QCoreApplication app(argc, argv);
   if (argc == 3 && QByteArray(argv[1]) == "--child-save") return ChildSaveLoop(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && QByteArray(argv[1]) == "--child-full-disk")
+    return ChildSaveOnFullDisk(QString::fromLocal8Bit(argv[2]));
   TestLedgerFile t;
   return QTest::qExec(&t, argc, argv);
+}
+
+// A ledger the person made read-only (as last year's closed book) is neither replaced nor backed
+// up, whoever runs the program: the mode says so, not whether the system would allow the write.
+void TestLedgerFile::writeProtectedLedgerIsNotReplaced_data()
+{
+  QTest::addColumn<int>("sender");
+  QTest::newRow("上書き保存") << int(FileSave1Sender::FileSave1);
+  QTest::newRow("saved by the screen") << int(FileSave1Sender::Form1);
+}
+
+void TestLedgerFile::writeProtectedLedgerIsNotReplaced()
+{
+  QFETCH(int, sender);
+  Fixture fx;
+  fx.write(SmallBook());
+  Com::setFlagAt(fx.app.com.ComList, Com::kSaveBackup, u'1');
+  fx.open();
+  fx.lg.cell(colTekiyou, 3) = QStringLiteral("変更");
+  fx.lg.SaveOn = true;
+  QVERIFY(QFile::setPermissions(fx.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  fx.host.shown.clear();
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, static_cast<FileSave1Sender>(sender)), false);
+  QVERIFY2(fx.host.texts().contains(CodecMsg::WriteProtected + u'\r' + fx.path), qPrintable(fx.host.texts().join(u'|')));
+  QCOMPARE(FileBytes(fx.path), FileOf(SmallBook()));
+  QCOMPARE(QFileInfo(fx.path).permissions() & QFileDevice::WriteOwner, QFileDevice::Permissions());
+  QCOMPARE(QDir(fx.app.com.DataDir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.csv")});
+  QCOMPARE(fx.lg.SaveOn, true);
+}
+
+// Two windows on one ledger: the second save finds the file changed since its sheet was read and
+// asks, naming the file; いいえ (the default) keeps the other window's change.
+void TestLedgerFile::overwriteAsksWhenTheFileChanged_data()
+{
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("いいえ keeps the other change") << int(mrNo) << false;
+  QTest::newRow("はい overwrites it") << int(mrYes) << true;
+}
+
+void TestLedgerFile::overwriteAsksWhenTheFileChanged()
+{
+  QFETCH(int, answer);
+  QFETCH(bool, written);
+  Fixture first;
+  first.write(SmallBook());
+  first.open();
+  // The second window: its own program state on the same data folder and file.
+  ScriptedHost host2;
+  App app2(host2);
+  app2.dataFolder = first.app.dataFolder;
+  app2.notes = first.app.notes;
+  app2.com.DataDir = first.app.com.DataDir;
+  app2.com.PathName = first.path;
+  Ledger second;
+  FileOpen1Execute(second, app2, FileOpen1Sender::Form1);
+
+  first.lg.cell(colTekiyou, 2) = QStringLiteral("一つ目の変更");
+  first.host.answers.enqueue(mrOk); // 元の内容に上書きされます
+  QCOMPARE(FileSave1Execute(first.lg, first.app, FileSave1Sender::FileSave1), true);
+  const QByteArray afterFirst = FileBytes(first.path);
+  QVERIFY(afterFirst.contains(Cp932(QStringLiteral("一つ目の変更"))));
+  // The first window saving again asks nothing more: the file is as it wrote it.
+  first.host.shown.clear();
+  first.host.answers.enqueue(mrOk);
+  QCOMPARE(FileSave1Execute(first.lg, first.app, FileSave1Sender::FileSave1), true);
+  QCOMPARE(first.host.texts(), QStringList{M::ConfirmOverwrite});
+
+  second.cell(colTekiyou, 3) = QStringLiteral("二つ目の変更");
+  host2.answers.enqueue(mrOk);
+  host2.answers.enqueue(answer);
+  QCOMPARE(FileSave1Execute(second, app2, FileSave1Sender::FileSave1), written);
+  QCOMPARE(host2.texts().value(1), M::ChangedOnDisk.arg(first.path));
+  QCOMPARE(host2.shown.value(1).def, int(mdNo));
+  if (written) QVERIFY(FileBytes(first.path).contains(Cp932(QStringLiteral("二つ目の変更"))));
+  else QCOMPARE(FileBytes(first.path), afterFirst);
+}
+
+// After the first save a new sheet is the book of its file: Ctrl+S asks for no name again.
+void TestLedgerFile::newSheetKeepsItsNameAfterTheFirstSave()
+{
+  Fixture fx;
+  FileNew1Execute(fx.lg, fx.app, FileNew1Sender::FileNew1);
+  QVERIFY(fx.lg.Sinki);
+  const QString chosen = fx.app.com.DataDir + QStringLiteral("/令和８年度.csv");
+  fx.host.fileNames.enqueue(chosen);
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1), true);
+  QVERIFY(QFileInfo::exists(chosen));
+  QVERIFY(fx.host.fileNames.isEmpty());
+  fx.lg.cell(colTekiyou, 2) = QStringLiteral("追加");
+  fx.lg.SaveOn = true;
+  fx.host.shown.clear();
+  fx.host.answers.enqueue(mrOk); // 元の内容に上書きされます
+  fx.host.fileNames.enqueue(QString()); // a save dialog now would be cancelled
+  QCOMPARE(FileSave1Execute(fx.lg, fx.app, FileSave1Sender::FileSave1), true);
+  QCOMPARE(fx.host.fileNames.size(), 1); // no dialog was shown
+  QCOMPARE(fx.host.texts(), QStringList{M::ConfirmOverwrite});
+  QVERIFY(FileBytes(chosen).contains(Cp932(QStringLiteral("追加"))));
+}
+
+// A folder or a pipe where the ledger should be is named as such, not as a missing file.
+void TestLedgerFile::pathThatIsNoFileIsNamed_data()
+{
+  QTest::addColumn<bool>("pipe");
+  QTest::newRow("folder") << false;
+  QTest::newRow("pipe") << true;
+}
+
+void TestLedgerFile::pathThatIsNoFileIsNamed()
+{
+  QFETCH(bool, pipe);
+  Fixture fx;
+  if (pipe) QCOMPARE(::mkfifo(QFile::encodeName(fx.path).constData(), 0600), 0);
+  else QVERIFY(QDir().mkdir(fx.path));
+  fx.open();
+  QCOMPARE(fx.host.texts().value(0), M::NotAFile.arg(fx.path, pipe ? M::KindSpecial : M::KindFolder));
+  QVERIFY(fx.lg.Sinki);
+}
+
+// A full disk is called so when the ".cs~" backup cannot be made, and the ledger stays as it was.
+void TestLedgerFile::fullDiskIsNamed()
+{
+  QTemporaryDir dir;
+  QProcess p;
+  p.start(QStringLiteral("unshare"),
+          {QStringLiteral("-Urm"), QStringLiteral("sh"), QStringLiteral("-c"),
+           QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$0\" || exit 99; exec \"$@\""), dir.path(),
+           QCoreApplication::applicationFilePath(), QStringLiteral("--child-full-disk"), dir.path()});
+  if (!p.waitForFinished(60000) || p.error() == QProcess::FailedToStart || p.exitCode() == 99)
+    QSKIP("no mount namespace for a small disk here");
+  const QStringList texts = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
+  QVERIFY2(texts.contains(M::BackupFailed.arg(dir.path() + QStringLiteral("/book.cs~")) + u'\r' + CodecMsg::DiskFull),
+           qPrintable(texts.join(u'|')));
+  QCOMPARE(p.exitCode(), 0);
 }
 
 #include "tst_ledgerfile.moc"
