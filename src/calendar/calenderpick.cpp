@@ -1,7 +1,5 @@
 #include "calendar/calenderpick.h"
 
-#include <algorithm>
-
 #include "calendar/calendar_messages.h"
 #include "settings/com.h"
 
@@ -34,6 +32,13 @@ QString CalendarYearLabel(const Com& com, const JDate& d)
   return e.era + QString::number(e.year) + CalendarMsg::YearSuffix;
 }
 
+QString CalendarFreshYearLabel(const Com& com, const JDate& today)
+{
+  if (com.useWareki() != u'1') return QString::number(today.year) + CalendarMsg::YearSuffix;
+  const EraYear e = eraYear(com, today);
+  return e.era + pad(e.year, 2) + CalendarMsg::YearSuffix;
+}
+
 CalendarPick CalendarPickStrings(const Com& com, const JDate& d)
 {
   const QString md = pad(d.month, 2) + pad(d.day, 2);
@@ -42,18 +47,4 @@ CalendarPick CalendarPickStrings(const Com& com, const JDate& d)
   p.Calymd = (com.useWareki() == u'1' ? pad(eraYear(com, d).year, 2) : pad(d.year, 4)) + md;
   p.CalSeireki = pad(d.year, 4) + md;
   return p;
-}
-
-QDate CalendarStartDate(const QString& sign, const QDate& today)
-{
-  const bool digits = std::all_of(sign.begin(), sign.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-  if (sign.size() == 8 && digits) {
-    bool ok = false;
-    const int v = sign.toInt(&ok);
-    if (ok && v > 0) {
-      const int y = v / 10000, m = v / 100 % 100, d = v % 100;
-      if (y >= 1 && IsValidDate(y, m, d)) return QDate::fromJulianDay(*DateToJulius(y, m, d));
-    }
-  }
-  return today;
 }

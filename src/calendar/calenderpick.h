@@ -1,6 +1,6 @@
 #pragma once
 // The calendar dialog's rules for the ledger: the year label, the two date strings a pick leaves
-// for the ledger's date entry, and the day the dialog opens on.
+// for the ledger's date entry.
 #include <QDate>
 #include <QString>
 
@@ -8,8 +8,11 @@
 
 struct Com;
 
-// "2024年" (Western years), or the era and its year: "平成31年", "令和1年".
+// "2024年" (Western years), or the era and its year: "平成31年", "令和1年". The label after a move.
 QString CalendarYearLabel(const Com& com, const JDate& d);
+// The label when the dialog starts afresh on today: "2025年", or the era with its year in two
+// digits, "令和07年".
+QString CalendarFreshYearLabel(const Com& com, const JDate& today);
 
 struct CalendarPick {
   QString Calymd;     // era year (two digits) or Western year (four), then month and day
@@ -17,5 +20,3 @@ struct CalendarPick {
 };
 CalendarPick CalendarPickStrings(const Com& com, const JDate& d);
 
-// The row's Western-year sign when it is a date of years 1..9999, else today.
-QDate CalendarStartDate(const QString& sign, const QDate& today);

@@ -529,6 +529,7 @@ bool GridEdit::keyPress(int key, Qt::KeyboardModifiers mods, const QString& text
     if (ext) deleteKey();
     break;
   case Qt::Key_Space:
+    if (ctrl || (mods & Qt::AltModifier)) break; // Ctrl+Space switches the input method: no text
     if (ext && numeric_) beep();
     else if (ext) typeChar(u' ');
     break;

@@ -28,7 +28,8 @@ QString FileHistoryCaption(const QString& path)
   QString name = path;
   const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
   if (cut >= 0) name = path.mid(cut + 1);
-  return path.left(12) + QStringLiteral("...\\") + name;
+  const QString shortened = path.left(12) + QStringLiteral(".../") + name;
+  return shortened.size() < path.size() ? shortened : path;
 }
 
 bool FileHistoryVisible(const Com& com, int index)

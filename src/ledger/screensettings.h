@@ -9,7 +9,8 @@ struct SystemFiles;
 enum class AddFileHistorySender { FileOpen1, FileSave1, FileSaveAs1 };
 
 void AddFileHistory(Ledger& lg, Com& com, AddFileHistorySender sender, const QString& path);
-// The menu caption of a history entry: the first 12 characters, "...\" and the file name.
+// The menu caption of a history entry: the first 12 characters, ".../" and the file name, or the
+// whole path when that is no longer.
 QString FileHistoryCaption(const QString& path);
 // Whether the history item `index` (0..3) is shown.
 bool FileHistoryVisible(const Com& com, int index);

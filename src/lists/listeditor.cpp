@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/codec.h"
+#include "common/filecase.h"
 #include "common/filefilter.h"
 #include "common/host.h"
 #include "common/textutil.h"
@@ -108,6 +109,14 @@ bool HoldableText(const QString& text, QString* out, Host& host)
   return CheckListText(*out, host);
 }
 
+// Both name one existing file, whatever the letter case the writer would match.
+bool SameFile(const QString& a, const QString& b)
+{
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QString x = QFileInfo(ExistingPathIgnoringCase(a)).canonicalFilePath();
+  return !x.isEmpty() && x == QFileInfo(ExistingPathIgnoringCase(b)).canonicalFilePath();
+}
+
 QString StoredCell(const ListEditor& ed, int col, const QString& text)
 {
   if (col == lfCode && ed.traits->codeLength > 0) return text.left(ed.traits->codeLength);
@@ -135,14 +144,19 @@ bool LoadEditorFile(ListEditor& ed, const QString& path, Host& host)
     host.ShowMsg(*ed.traits->missing, mkInfo, mbOK, mdOk);
     return false;
   }
+  ed.rows = rows;
+  SetCaption(ed, path);
+  ed.modified = false;
   if (!r.ok) {
     const QString& what = IsKamoku(ed) ? ListsMsg::KamokuReadFailed : ListsMsg::TekiyouReadFailed;
     host.ShowMsg(what + u'\r' + r.error + u'\r' + ListsMsg::ListPartShown, mkWarning, mbOK, mdOk);
+    // Shown, but saved only under a new name: the file keeps the rows that could not be read.
+    ed.partFile = path;
+    ed.useFileName.clear();
+    ed.isNew = true;
+    return true;
   }
-  ed.rows = rows;
   ed.useFileName = path;
-  SetCaption(ed, path);
-  ed.modified = false;
   ed.isNew = false;
   return true;
 }
@@ -183,7 +197,7 @@ bool EditorOpen(ListEditor& ed, ListEditorPlace& place)
     return false;
   }
   if (!LoadEditorFile(ed, path, place.host)) return false;
-  InUse(ed, place.com) = path;
+  if (!ed.useFileName.isEmpty()) InUse(ed, place.com) = path;
   ed.row = 1;
   ed.top = 1;
   return true;
@@ -199,6 +213,10 @@ bool EditorSave(ListEditor& ed, ListEditorPlace& place, bool saveAs)
     path = host.saveFileName(QString(), ListFolder(place.com, place.dataFolder), suggested, SaveFilter(ed, place));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += u'.' + ed.traits->ext;
+    if (SameFile(path, ed.partFile)) {
+      host.ShowMsg(ListsMsg::PartFileNotOverwritten.arg(QFileInfo(ed.partFile).fileName()), mkWarning, mbOK, mdOk);
+      return false;
+    }
   }
   QList<ListEntry> rows = ed.rows;
   if (ed.traits->fixesShowFlags) FixShowFlags(rows);
@@ -384,7 +402,9 @@ bool EditorCut(ListEditor& ed, const EditorSelection& sel, Host& host)
   const int last = std::min<int>(sel.bottom, ed.rows.size());
   if (first > last) return false;
   TakeBefore(ed);
-  EditorCopy(ed, sel, host, false);
+  // Whole rows go, so whole rows go to the clipboard, the hidden count with them: pasted back in
+  // column 1 they are the rows that were cut.
+  EditorCopy(ed, {lfCode, first, kLastCol, last}, host, false);
   ed.rows.remove(first - 1, last - first + 1);
   // The grid always has a data row.
   if (ed.rows.isEmpty()) ed.rows.append(EmptyRow());
@@ -467,7 +487,8 @@ bool EditorDoubleClickPicks(const ListEditor& ed, const Com& com, int col)
   return ed.traits->checksSubjects && col == lfKamoku && com.listShow() == u'0';
 }
 
-bool EditorColumnUsesIme(int col)
+bool EditorColumnUsesIme(const ListEditor& ed, int col)
 {
-  return col == lfName;
+  // The description editor's column 3 holds a subject name, typed in Japanese as well.
+  return col == lfName || (ed.traits->checksSubjects && col == lfKamoku);
 }

@@ -65,6 +65,9 @@ struct ListEditor {
   const ListEditorTraits* traits;
   QList<ListEntry> rows;  // grid rows 1..n
   QString useFileName;    // empty for a list not yet saved under a name
+  // A file shown only in part: its rows are not the file's, so it is never written while this
+  // editor is open, under any name that reaches it.
+  QString partFile;
   QString caption;
   bool modified = false;
   bool isNew = false;
@@ -115,5 +118,5 @@ bool EditorUndo(ListEditor& ed);
 bool EditorPickSubject(ListEditor& ed, ListEditorPlace& place);
 // A double click on `col` opens the subject pick list (description editor, listShow '0').
 bool EditorDoubleClickPicks(const ListEditor& ed, const Com& com, int col);
-// The input method is on in the name column only.
-bool EditorColumnUsesIme(int col);
+// The input method is on in the columns of names: the name, and the description's subject.
+bool EditorColumnUsesIme(const ListEditor& ed, int col);

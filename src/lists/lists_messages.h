@@ -42,6 +42,8 @@ inline const QString KamokuEditorMissing = QStringLiteral(
     "科目ファイル名が見つかりません。\r＜設定．．．現金出納帳タイプの設定．．．使用ファイル名＞を確認して下さい。\r\rまたは、以下の順序で実行下さい。\r①＜ファイル．．．開く＞で科目リストを捜し画面に表示させます。\r②＜ファイル．．．この科目リストを使う＞をチェックします。");
 inline const QString TekiyouEditorMissing = QStringLiteral(
     "摘要ファイル名が見つかりません。\r＜設定．．．現金出納帳タイプの設定．．．使用ファイル名＞を確認して下さい。\r\rまたは、以下の順序で実行下さい。\r①＜ファイル．．．開く＞で摘要リストを捜し画面に表示させます。\r②＜ファイル．．．この摘要リストを使う＞をチェックします。");
+inline const QString PartFileNotOverwritten =
+    QStringLiteral("%1 は最後まで読み込めなかったファイルです。上書きできません。\r別の名前を付けて保存して下さい。");
 inline const QString ListAskSave = QStringLiteral("内容が変更されています。\r\n保存しますか？");
 inline const QString WrongListKind = QStringLiteral("%1以外が指定されました。");
 inline const QString ListNotSaved = QStringLiteral("このファイルは保存されていません。保存した後で実行して下さい。");

@@ -89,15 +89,32 @@ TitleDialog OpenTitleDialog(const NoteTable& notes, int current, const QString& 
   return d;
 }
 
+namespace {
+
+// An empty list path is shown as the list folder.
+QString ShownListPath(const TitleDialog& dlg, const QString& stored)
+{
+  return stored.isEmpty() ? dlg.codeDir + u'/' : stored;
+}
+
+// A path as shown is no change: the entry keeps what was read, even the folder's own text never
+// goes in. An edited one without a file name empties the path.
+void StoreListPath(const TitleDialog& dlg, QString& stored, const QString& shown)
+{
+  if (shown == ShownListPath(dlg, stored)) return;
+  stored = StoredPath(shown);
+}
+
+} // namespace
+
 LedgerTypeFields TitleDialogFields(const TitleDialog& dlg, int row)
 {
   const NoteRec& n = dlg.notes[static_cast<size_t>(Clamp(row))];
   LedgerTypeFields f;
   f.name = n.TitleName;
   f.titles = TitlesOf(n);
-  const QString folder = dlg.codeDir + u'/';
-  f.useKamoku = n.useKamoku.isEmpty() ? folder : n.useKamoku;
-  f.useTekiyou = n.useTekiyou.isEmpty() ? folder : n.useTekiyou;
+  f.useKamoku = ShownListPath(dlg, n.useKamoku);
+  f.useTekiyou = ShownListPath(dlg, n.useTekiyou);
   f.nDepoCode = n.nDepoCode;
   f.nDepoKind = n.nDepoKind;
   f.nHojyoCode = n.nHojyoCode;
@@ -110,8 +127,8 @@ void StoreTitleDialogRow(TitleDialog& dlg, const LedgerTypeFields& f)
   n.TitleName = f.name;
   if (f.name.isEmpty()) return;
   for (size_t i = 0; i < kNoteTitles.size(); ++i) n.*kNoteTitles[i] = f.titles[i];
-  n.useKamoku = f.useKamoku;
-  n.useTekiyou = f.useTekiyou;
+  StoreListPath(dlg, n.useKamoku, f.useKamoku);
+  StoreListPath(dlg, n.useTekiyou, f.useTekiyou);
   n.nDepoCode = f.nDepoCode;
   n.nDepoKind = f.nDepoKind;
   n.nHojyoCode = f.nHojyoCode;
@@ -132,8 +149,9 @@ TitleDialogResult TitleDialogOk(TitleDialog& dlg, const LedgerTypeFields& fields
   }
   StoreTitleDialogRow(dlg, fields);
   NoteRec& chosen = dlg.notes[static_cast<size_t>(Clamp(dlg.cursor))];
-  chosen.useKamoku = StoredPath(fields.useKamoku);
-  chosen.useTekiyou = StoredPath(fields.useTekiyou);
+  // A type without a name keeps its paths from the store, which left them alone.
+  StoreListPath(dlg, chosen.useKamoku, fields.useKamoku);
+  StoreListPath(dlg, chosen.useTekiyou, fields.useTekiyou);
   WriteNoteTable(dlg.notes, dataFolder, host);
   if (dlg.cursor != dlg.startIndex) {
     if (host.ShowMsg(LedgerTypesMsg::AskChangeLedgerType, mkConfirm, mbYesNo, mdOkYes) == mrYes) {

@@ -25,8 +25,8 @@ private Q_SLOTS:
   void cells();
   void yearLabelAndPick_data();
   void yearLabelAndPick();
-  void startDate_data();
-  void startDate();
+  void freshYearLabel_data();
+  void freshYearLabel();
 };
 
 void TstCalendarView::monthTable_data()
@@ -162,26 +162,26 @@ void TstCalendarView::yearLabelAndPick()
   QCOMPARE(p.CalSeireki, seireki);
 }
 
-void TstCalendarView::startDate_data()
+void TstCalendarView::freshYearLabel_data()
 {
-  QTest::addColumn<QString>("sign");
-  QTest::addColumn<QDate>("start");
-  const QDate today(2024, 6, 15);
-  QTest::newRow("a sign") << QStringLiteral("20230105") << QDate(2023, 1, 5);
-  QTest::newRow("empty") << QString() << today;
-  QTest::newRow("text") << QStringLiteral("あいう") << today;
-  QTest::newRow("no such day") << QStringLiteral("20230229") << today;
-  QTest::newRow("the reform gap") << QStringLiteral("15821010") << today;
-  QTest::newRow("year 0") << QStringLiteral("00000101") << today;
-  QTest::newRow("signs and blanks") << QStringLiteral("+2023010") << today;
-  QTest::newRow("too long") << QStringLiteral("202301051") << today;
+  QTest::addColumn<bool>("wareki");
+  QTest::addColumn<QDate>("today");
+  QTest::addColumn<QString>("label");
+  QTest::newRow("Western") << false << QDate(2025, 4, 1) << QStringLiteral("2025年");
+  QTest::newRow("令和07") << true << QDate(2025, 4, 1) << QStringLiteral("令和07年");
+  QTest::newRow("令和01") << true << QDate(2019, 5, 1) << QStringLiteral("令和01年");
+  QTest::newRow("令和12") << true << QDate(2030, 1, 1) << QStringLiteral("令和12年");
+  QTest::newRow("平成31, before the era's first day") << true << QDate(2019, 4, 30) << QStringLiteral("平成31年");
 }
 
-void TstCalendarView::startDate()
+// A fresh start shows the era year in two digits; a move shows it as it is.
+void TstCalendarView::freshYearLabel()
 {
-  QFETCH(QString, sign);
-  QFETCH(QDate, start);
-  QCOMPARE(CalendarStartDate(sign, QDate(2024, 6, 15)), start);
+  QFETCH(bool, wareki);
+  QFETCH(QDate, today);
+  QFETCH(QString, label);
+  const JDate d{today.year(), today.month(), today.day()};
+  QCOMPARE(CalendarFreshYearLabel(era(wareki), d), label);
 }
 
 QTEST_GUILESS_MAIN(TstCalendarView)

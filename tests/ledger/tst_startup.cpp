@@ -56,6 +56,7 @@ class TestStartup : public QObject {
 private Q_SLOTS:
   void fileHistory_data();
   void fileHistory();
+  void historyCaption_data();
   void historyCaption();
   void oldOpenFromHistory();
   void clearHistory_data();
@@ -122,11 +123,23 @@ void TestStartup::fileHistory()
   for (int i = 0; i < 4; ++i) QCOMPARE(FileHistoryVisible(fx.app.com, i), !after.at(i).isEmpty());
 }
 
+void TestStartup::historyCaption_data()
+{
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("caption");
+  // In this program's own separator; a path the caption would not shorten is shown whole.
+  QTest::newRow("long") << "/home/hanako/zozuZU/ViraDad/令和８年度町内会.csv" << "/home/hanako.../令和８年度町内会.csv";
+  QTest::newRow("short") << "/d/a.csv" << "/d/a.csv";
+  QTest::newRow("not shorter shortened") << "/home/a/b/c.csv" << "/home/a/b/c.csv";
+  QTest::newRow("one character shorter") << "/home/hanako/xyz/a.csv" << "/home/hanako.../a.csv";
+  QTest::newRow("as long") << "/home/hanako/xy/a.csv" << "/home/hanako/xy/a.csv";
+}
+
 void TestStartup::historyCaption()
 {
-  QCOMPARE(FileHistoryCaption(QStringLiteral("/home/hanako/zozuZU/ViraDad/令和１(年締用).csv")),
-           QStringLiteral("/home/hanako...\\令和１(年締用).csv"));
-  QCOMPARE(FileHistoryCaption(QStringLiteral("/d/a.csv")), QStringLiteral("/d/a.csv...\\a.csv"));
+  QFETCH(QString, path);
+  QFETCH(QString, caption);
+  QCOMPARE(FileHistoryCaption(path), caption);
 }
 
 void TestStartup::oldOpenFromHistory()

@@ -39,6 +39,8 @@ private Q_SLOTS:
   void openAtRow_data();
   void openAtRow();
   void missingFile();
+  void partReadKeepsFile_data();
+  void partReadKeepsFile();
   void saveFixesFlagsAndReloadsPickList();
   void newListAsksNameOnce();
   void openChecksKindAndAsksToSave();
@@ -169,6 +171,65 @@ void TestListEditor::missingFile()
   QVERIFY(ed.rows.isEmpty());
   QVERIFY(ed.useFileName.isEmpty());
   QVERIFY(!QFileInfo::exists(path(QStringLiteral("Tekiyou.tkd"))));
+}
+
+void TestListEditor::partReadKeepsFile_data()
+{
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<int>("rowsShown");
+  QByteArray kmd = Cp932(QStringLiteral("1,1,会費,1,\r\n2,2,交通費,1,\r\n"));
+  kmd += QByteArray("3,3,\x81\x7F\x82,1,\r\n") + Cp932(QStringLiteral("4,4,雑費,1,\r\n"));
+  QTest::newRow("subjects: a byte pair no code page holds on line 3")
+      << int(ListKind::Kamoku) << "Kamoku3.kmd" << kmd << 2;
+  QTest::newRow("descriptions: UTF-8") << int(ListKind::Tekiyou) << "Tekiyou.tkd"
+                                       << QStringLiteral("1,1,会費,,\r\n2,2,交通費,,\r\n").toUtf8() << 0;
+}
+
+void TestListEditor::partReadKeepsFile()
+{
+  QFETCH(int, kind);
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QFETCH(int, rowsShown);
+  const ListKind k = static_cast<ListKind>(kind);
+  const QString file = path(name);
+  WriteFileBytes(file, bytes);
+  ListEditor ed(k);
+  ListEditorPlace pl = place(k);
+  OpenListEditor(ed, pl, {});
+  QCOMPARE(ed.rows.size(), rowsShown);
+  QCOMPARE(host_.shown.size(), 1);
+  QVERIFY(host_.texts().first().endsWith(ListsMsg::ListPartShown));
+  QVERIFY(EditorAddRow(ed, host_));
+  // 上書き保存 asks for a name; the file read in part is refused under any letter case.
+  host_.shown.clear();
+  host_.fileNames.enqueue(file);
+  host_.fileNames.enqueue(duze() + u'/' + name.toUpper());
+  QVERIFY(!EditorSave(ed, pl));
+  QVERIFY(!EditorSave(ed, pl, true));
+  QVERIFY(host_.fileNames.isEmpty());
+  const QString refused = ListsMsg::PartFileNotOverwritten.arg(name);
+  QCOMPARE(host_.texts(), (QStringList{refused, refused}));
+  // Cancelled, and closed answering Yes then cancelling the name: nothing written.
+  host_.fileNames.enqueue(QString());
+  QVERIFY(!EditorSave(ed, pl));
+  EditorRowMemory memory;
+  host_.answers.enqueue(mrYes);
+  host_.fileNames.enqueue(QString());
+  QVERIFY(!EditorClose(ed, pl, memory));
+  // Nor made the standard list, nor the list in use.
+  QVERIFY(!EditorUseList(ed, pl));
+  QVERIFY(com_.KamokuName.isEmpty() && com_.TekiyouName.isEmpty());
+  QCOMPARE(ReadFileBytes(file), bytes);
+  // A new name takes what was shown; the original stays as it was.
+  host_.fileNames.enqueue(path(QStringLiteral("copy")));
+  QVERIFY(EditorSave(ed, pl));
+  QCOMPARE(ed.rows.size(), rowsShown + 1);
+  QVERIFY(QFileInfo::exists(ed.useFileName));
+  QCOMPARE(ReadFileBytes(file), bytes);
+  QCOMPARE(QDir(duze()).entryList(QDir::Files).size(), 2);
 }
 
 void TestListEditor::saveFixesFlagsAndReloadsPickList()
@@ -375,7 +436,9 @@ void TestListEditor::cutWholeRows()
   QVERIFY(EditorCut(ed, {2, 3, 2, 5}, host_));
   QCOMPARE(Cells(ed), (QStringList{"1|a|1", "2|b|1", "6|f|1"}));
   QCOMPARE(ed.rows.at(2)[lfNo], QStringLiteral("3"));
-  QCOMPARE(host_.clipboard, QStringLiteral("c\r\nd\r\ne\r\n"));
+  // What goes is what the clipboard holds: the whole rows, pasted back as rows.
+  QCOMPARE(host_.clipboard, QStringLiteral("3\tc\t1\t\r\n4\td\t1\t\r\n5\te\t1\t\r\n"));
+  QVERIFY(ed.copiedWholeRows);
   QVERIFY(ed.modified);
   // A single data row is never cut.
   ListEditor one = opened(ListKind::Kamoku, QStringLiteral("1,1,a,1,\r\n"));

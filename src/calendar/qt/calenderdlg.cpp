@@ -5,6 +5,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -67,13 +68,36 @@ TCalenderDlg::TCalenderDlg(const Com& com, QWidget* parent) : QDialog(parent), c
   showLabels();
 }
 
-void TCalenderDlg::prepare(const QDate& start, const QFont& ledgerFont)
+void TCalenderDlg::prepare(const QDate& freshStart, const QFont& ledgerFont)
 {
   const int pixels = ledgerFont.pixelSize() > 0 ? ledgerFont.pixelSize() : QFontInfo(ledgerFont).pixelSize();
   MonthlyCalendar1->setFontsFamilyAndPixelSize(ledgerFont.family(), pixels);
-  MonthlyCalendar1->jumpToday(start);
-  showLabels();
+  if (freshStart.isValid()) {
+    MonthlyCalendar1->jumpToday(freshStart);
+    showLabels();
+    yearLabel->setText(CalendarFreshYearLabel(com_, MonthlyCalendar1->date()));
+  }
   MonthlyCalendar1->setFocus();
+}
+
+void TCalenderDlg::place(const QPoint& pointer)
+{
+  ++showings_;
+  if (showings_ > 2) {
+    move(left_);
+    return;
+  }
+  adjustSize();
+  // The frame's own height is known once it has been shown; before, the ledger screen's tells it.
+  const QWidget* framed = showings_ > 1 || !parentWidget() ? this : parentWidget()->window();
+  const int frameExtra = framed->frameGeometry().height() - framed->height();
+  move(150, std::max(10, pointer.y() - height() - frameExtra));
+}
+
+void TCalenderDlg::hideEvent(QHideEvent* e)
+{
+  left_ = frameGeometry().topLeft();
+  QDialog::hideEvent(e);
 }
 
 void TCalenderDlg::showLabels()
@@ -87,15 +111,25 @@ CalendarPick TCalenderDlg::pick() const { return CalendarPickStrings(com_, Month
 
 QDate TCalenderDlg::currentDate() const { return QDate::fromJulianDay(MonthlyCalendar1->JuliusDay()); }
 
+TCalenderDlg* CalendarDialogOf(QWidget* parent, const Com& com)
+{
+  static QPointer<TCalenderDlg> orphan; // a dialog without a ledger screen to belong to
+  if (parent) {
+    if (auto* d = parent->findChild<TCalenderDlg*>(QStringLiteral("CalenderDlg"), Qt::FindDirectChildrenOnly)) return d;
+    return new TCalenderDlg(com, parent);
+  }
+  if (!orphan) orphan = new TCalenderDlg(com);
+  return orphan;
+}
+
 bool CalendarPickClick(QWidget* parent, Ledger& lg, App& app, int row, const QFont& ledgerFont)
 {
   if (row < 1 || row >= lg.sheet.rowCount() || IsFixedLedgerRow(lg, row)) return false;
-  TCalenderDlg dlg(app.com, parent);
-  dlg.prepare(CalendarStartDate(lg.cell(colSign, row), app.host.today()), ledgerFont);
-  // Placed with its bottom at the pointer, so the row being dated stays in sight.
-  dlg.adjustSize();
-  const QPoint at = QCursor::pos();
-  dlg.move(150, std::max(10, at.y() - dlg.height()));
+  TCalenderDlg& dlg = *CalendarDialogOf(parent, app.com);
+  // The first opening starts on today; later ones show the month it was left on.
+  dlg.prepare(app.start.calenderStart ? app.host.today() : QDate(), ledgerFont);
+  app.start.calenderStart = false;
+  dlg.place(QCursor::pos());
   const int result = dlg.exec();
   lg.calendarDate = dlg.currentDate();
   if (result != QDialog::Accepted) return false;

@@ -17,8 +17,12 @@ class TCalenderDlg : public QDialog {
 public:
   explicit TCalenderDlg(const Com& com, QWidget* parent = nullptr);
 
-  // Starts on `start`, its fonts in the ledger screen's family and size.
-  void prepare(const QDate& start, const QFont& ledgerFont);
+  // Its fonts in the ledger screen's family and size. A valid `freshStart` starts afresh on that
+  // day (today), the year label in its fresh form; otherwise the month left last time stays.
+  void prepare(const QDate& freshStart, const QFont& ledgerFont);
+  // Where it opens: at its first two showings with its bottom at `pointer` (its top not above 10)
+  // and its left at 150; afterwards where it was left. Places are its frame's.
+  void place(const QPoint& pointer);
   // What a pick leaves for the ledger (valid after the dialog ended with OK).
   CalendarPick pick() const;
   QDate currentDate() const;
@@ -29,10 +33,18 @@ public:
   QPushButton* prevMonthButton = nullptr; // 前月
   QPushButton* nextMonthButton = nullptr; // 翌月
 
+protected:
+  void hideEvent(QHideEvent* e) override;
+
 private:
   void showLabels();
   const Com& com_;
+  int showings_ = 0;
+  QPoint left_; // the frame's place when it was last hidden
 };
+
+// The calendar dialog of the ledger screen `parent`: made at its first use, then kept for the run.
+TCalenderDlg* CalendarDialogOf(QWidget* parent, const Com& com);
 
 // The ledger screen's date cell of `row` asked for the calendar (double click, or a single click
 // as listShow says): on a pick the cell takes the date through the date entry, the row its sign,

@@ -14,6 +14,17 @@ int CaptionWidth(const TextMetrics& m, const QString& caption)
 
 } // namespace
 
+void GrowMsgBoxPanel(MsgBoxLayout& L, int panelHeight)
+{
+  const int by = panelHeight - L.panel.height();
+  if (by <= 0) return;
+  L.panel.setHeight(panelHeight);
+  L.label.setHeight(panelHeight);
+  for (auto& b : L.buttons) b.rect.translate(0, by);
+  L.checkBox.translate(0, by);
+  L.height += by;
+}
+
 QString MsgKindCaption(int kind)
 {
   switch (kind) {
@@ -68,10 +79,13 @@ MsgBoxLayout LayoutMsgBox(const QString& text, int kind, int buttons, int def, c
     n += labelW > 0 ? (w + labelW - 1) / labelW : 0;
   }
   if (n > 1) L.panel.setHeight(n * lineH + 20);
-  L.icon = QRect(0, 0, design.iconWidth, std::min(design.iconWidth, L.panel.height()));
-  L.label = QRect(design.iconWidth + design.spacerWidth, 0, labelW, L.panel.height());
   L.labelText = BreakLines(text, labelW - 12, m);
   if (!meiryo) L.labelText.prepend(u'\r');
+  // Every line the label sets, the empty ones too, is inside the panel.
+  const int shown = static_cast<int>(L.labelText.count(u'\r')) + 1;
+  if (shown > 1) L.panel.setHeight(std::max<int>(L.panel.height(), shown * lineH + 20));
+  L.icon = QRect(0, 0, design.iconWidth, std::min(design.iconWidth, L.panel.height()));
+  L.label = QRect(design.iconWidth + design.spacerWidth, 0, labelW, L.panel.height());
 
   // Buttons under the panel; the check box above them with default 12.
   const bool withCheck = def == mdOkWithCheck;

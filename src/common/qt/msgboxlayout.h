@@ -44,5 +44,8 @@ struct MsgBoxLayout {
 MsgBoxLayout LayoutMsgBox(const QString& text, int kind, int buttons, int def, const TextMetrics& m,
                           bool meiryo, const MsgBoxDesign& design = {});
 
+// A panel `panelHeight` high when that is more: the label with it, everything below moved down.
+void GrowMsgBoxPanel(MsgBoxLayout& L, int panelHeight);
+
 // Captions of the kinds.
 QString MsgKindCaption(int kind);

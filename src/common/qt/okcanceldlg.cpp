@@ -64,6 +64,9 @@ void TOKCancelDlg::exMessageDlg2(const QString& text, int kind, int buttons, int
   const FontTextMetrics m(font());
   const bool meiryo = font().family() == QStringLiteral("メイリオ") || font().family() == QStringLiteral("Meiryo");
   layout_ = LayoutMsgBox(text, kind, buttons, def, m, meiryo);
+  Label1->setText(QString(layout_.labelText).replace(u'\r', u'\n'));
+  // The font's own line spacing may be more than its height: the whole text stays in sight.
+  GrowMsgBoxPanel(layout_, Label1->sizeHint().height() + 20);
   const MsgBoxLayout& L = layout_;
 
   setWindowTitle(L.caption);
@@ -74,7 +77,6 @@ void TOKCancelDlg::exMessageDlg2(const QString& text, int kind, int buttons, int
   Panel->setGeometry(L.panel);
   Image1->setGeometry(L.icon);
   Label1->setGeometry(L.label);
-  Label1->setText(QString(L.labelText).replace(u'\r', u'\n'));
   for (int b = 0; b < kMsgBoxButtons; ++b) {
     QPushButton* btn = button(b);
     const auto& lb = L.buttons[static_cast<size_t>(b)];

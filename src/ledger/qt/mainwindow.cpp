@@ -24,6 +24,7 @@
 #include "common/qt/qthost.h"
 #include "common/qt/toolicons.h"
 #include "common/textutil.h"
+#include "common/windowplace.h"
 #include "grid/qt/extgrid.h"
 #include "ledger/paint/cellpainter.h"
 #include "ledger/qt/ledgergrid.h"
@@ -337,12 +338,22 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
   grid_->showStartCell();
   // Placed before it is first shown: placed at the first activation, it was laid out and painted
   // once at its first size and again at this one.
+  placed_ = placeFrame();
+  return true;
+}
+
+bool TForm1::placeFrame()
+{
   const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
   const WindowPlacement p = PlaceWindow(app_.com, screen.width(), screen.height());
-  if (p.width > 0 && p.height > 0) {
-    setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
-    placed_ = true;
-  }
+  if (p.width <= 0 || p.height <= 0) return false;
+  // The kept place is the frame's, so the title bar stays on the screen; the size is the inside's.
+  const QSize size(std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+  const QSize frame = size + (frameGeometry().size() - this->size());
+  QList<QRect> screens;
+  for (const QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
+  resize(size);
+  move(OntoScreens(QRect(QPoint(p.left, p.top), frame), screens).topLeft());
   return true;
 }
 
@@ -351,9 +362,8 @@ void TForm1::activateFirst()
   if (activated_ || app_.instError) return;
   activated_ = true;
   const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
-  const WindowPlacement p = FormActivate(lg_, app_, screen.width(), screen.height(), logicalDpiY());
-  if (!placed_ && p.width > 0 && p.height > 0)
-    setGeometry(p.left, p.top, std::min(p.width, screen.width()), std::min(p.height, screen.height()));
+  FormActivate(lg_, app_, screen.width(), screen.height(), logicalDpiY());
+  if (!placed_) placeFrame();
   // The first activation may set the year box and the changed flag; the rest is shown already.
   applyWidthsToStrip();
   refreshBoxes();
@@ -392,8 +402,8 @@ void TForm1::changeEvent(QEvent* e)
 void TForm1::rememberWindowState()
 {
   grid_->keepScreenState();
-  const QRect g = geometry();
-  KeepWindowBounds(app_.com, {g.left(), g.top(), g.width(), g.height(), isMaximized()});
+  const QPoint at = frameGeometry().topLeft();
+  KeepWindowBounds(app_.com, {at.x(), at.y(), width(), height(), isMaximized()});
   app_.com.StartRow = lg_.topRow;
 }
 

@@ -82,6 +82,8 @@ private:
   void runCommand(const std::function<void()>& cmd);
   // The window's place, widths and top row into the settings record (at closing, before a reset).
   void rememberWindowState();
+  // The kept bounds, or the whole screen: false when there are none to take.
+  bool placeFrame();
 
   void refreshStrip();
   void refreshLabels();

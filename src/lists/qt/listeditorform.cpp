@@ -60,7 +60,7 @@ TListEditorForm::TListEditorForm(ListKind kind, ListEditorPlace& place, EditorRo
     if (syncing_) return;
     ed_.col = col;
     ed_.row = row;
-    ExtGrid1->setImeOpen(EditorColumnUsesIme(col));
+    ExtGrid1->setImeOpen(EditorColumnUsesIme(ed_, col));
     if (dragRow_ < 0) ExtGrid1->setSelectionRange(QRect());
   });
   connect(ExtGrid1, &TExtGrid::insertModeChanged, this,
@@ -73,7 +73,7 @@ TListEditorForm::TListEditorForm(ListKind kind, ListEditorPlace& place, EditorRo
   // A press on the number column of a row (not the last) selects whole rows while dragged.
   connect(ExtGrid1, &TExtGrid::mousePressed, this, [this](int col, int row, Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) {
     dragRow_ = -1;
-    if (b != Qt::LeftButton || col != 0 || row < 1 || row >= ed_.rows.size()) return;
+    if (b != Qt::LeftButton || col != 0 || row < 1 || row > ed_.rows.size()) return;
     dragRow_ = row;
     ExtGrid1->setSelectionRange(QRect(QPoint(lfCode, row), QPoint(lfShow, row)));
   });
@@ -241,7 +241,7 @@ void TListEditorForm::moveCursor()
   syncing_ = true;
   ExtGrid1->setCurrentCell(ed_.col, ed_.row);
   syncing_ = was;
-  ExtGrid1->setImeOpen(EditorColumnUsesIme(ed_.col));
+  ExtGrid1->setImeOpen(EditorColumnUsesIme(ed_, ed_.col));
 }
 
 void TListEditorForm::refreshEnabled()

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include "common/windowplace.h"
+
 namespace {
 
 // The grid and the buttons inside the window, as a resize lays them out.
@@ -25,6 +27,8 @@ constexpr int kButtonGap = 10;
 constexpr int kFromRight = 20;
 constexpr int kFromTop = 50;
 constexpr int kEdge = 2;
+// Room on the title bar beside the caption: the window menu and the buttons.
+constexpr int kTitleButtons = 120;
 
 } // namespace
 
@@ -118,6 +122,7 @@ void TPickListForm::prepare(const PickListRequest& r, const QFont& font, int row
   model_.setRequest(&request_);
   // Columns sized by their titles and the widest texts of a few rows; the last one takes the rest.
   const QFontMetrics fm(font);
+  int columns = 0;
   for (int c = 0; c < request_.titles.size(); ++c) {
     int w = fm.horizontalAdvance(request_.titles.at(c));
     for (int i = 0; i < std::min<qsizetype>(request_.rows.size(), 200); ++i) {
@@ -125,7 +130,14 @@ void TPickListForm::prepare(const PickListRequest& r, const QFont& font, int row
       if (c < row.size()) w = std::max(w, fm.horizontalAdvance(row.at(c)));
     }
     Grid->setColumnWidth(c, w + fm.horizontalAdvance(u'0') * 2);
+    columns += Grid->columnWidth(c);
   }
+  // Wide enough for every column without scrolling sideways, and for the caption whole beside the
+  // title bar's buttons.
+  const int grid = columns + Grid->verticalScrollBar()->sizeHint().width() + Grid->frameWidth() * 2 + 2;
+  const QFontMetrics titleFm(QApplication::font("QMdiSubWindowTitleBar"));
+  const int caption = std::max(titleFm.horizontalAdvance(r.caption), QFontMetrics(this->font()).horizontalAdvance(r.caption));
+  minWidth_ = std::max(grid + kGridWidthLess, caption + kTitleButtons);
   syncing_ = true;
   ByUseBox->setChecked(r.byUse);
   syncing_ = false;
@@ -146,6 +158,7 @@ void TPickListForm::prepare(const PickListRequest& r, const QFont& font, int row
 void TPickListForm::showEvent(QShowEvent* e)
 {
   QDialog::showEvent(e);
+  shownOnce_ = true;
   showTopRow();
 }
 
@@ -165,18 +178,25 @@ void TPickListForm::place(const PickListRequest& r)
 {
   const QScreen* s = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
   const QRect screen = s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
-  const int w = r.winWidth > 0 ? r.winWidth : width();
+  const int w = std::max(r.winWidth > 0 ? r.winWidth : width(), minWidth_);
   const int h = r.winHeight > 0 ? r.winHeight : height();
+  // The kept place is the frame's; the kept size the inside's. Before its first showing the frame
+  // is not known: the ledger screen's has the same decorations.
+  const QWidget* framed = shownOnce_ || !parentWidget() ? this : parentWidget()->window();
+  const QSize frame(w + framed->frameGeometry().width() - framed->width(), h + framed->frameGeometry().height() - framed->height());
   int left = r.winLeft;
   int top = r.winTop;
   if (r.winWidth <= 0 || (r.winLeft == 0 && r.winTop == 0)) {
-    left = screen.right() + 1 - w - kFromRight;
+    left = screen.right() + 1 - frame.width() - kFromRight;
     top = screen.top() + kFromTop;
   }
-  if (left + w > screen.right() + 1) left = screen.right() + 1 - w - kEdge;
+  if (left + frame.width() > screen.right() + 1) left = screen.right() + 1 - frame.width() - kEdge;
   if (top < screen.top()) top = screen.top() + kEdge;
+  QList<QRect> screens;
+  for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
+  const QRect onScreen = OntoScreens(QRect(QPoint(left, top), frame), screens);
   resize(w, h);
-  move(left, top);
+  move(onScreen.topLeft());
 }
 
 PickListAnswer TPickListForm::run(const PickListRequest& r, const QFont& font, int rowHeight)
@@ -192,11 +212,12 @@ PickListAnswer TPickListForm::answer() const
   a.action = action_;
   a.current = currentRow();
   a.top = topRow();
-  const QRect g = geometry();
-  a.winLeft = g.left();
-  a.winTop = g.top();
-  a.winWidth = g.width();
-  a.winHeight = g.height();
+  // The frame's place, which move() restores; the inside's size, which resize() restores.
+  const QPoint at = frameGeometry().topLeft();
+  a.winLeft = at.x();
+  a.winTop = at.y();
+  a.winWidth = width();
+  a.winHeight = height();
   return a;
 }
 

@@ -66,6 +66,8 @@ private:
   PickListAnswer::Action action_ = PickListAnswer::Cancel;
   bool syncing_ = false;
   int pendingTop_ = 0; // the top row to show once the window is up
+  bool shownOnce_ = false; // its frame is known
+  int minWidth_ = 0;       // its columns and its caption fit
 };
 
 // The two pick lists of the program, made at their first use and kept for the whole run.

@@ -1,6 +1,7 @@
 // The calendar from the ledger screen: a click on a date cell opens it, a picked day lands in the
 // cell in the sheet's date form with its Western-year sign.
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,8 +88,7 @@ private Q_SLOTS:
   void pickedDayIsEntered_data();
   void pickedDayIsEntered();
   void cancelChangesNothing();
-  void startsOnTheCellsDate_data();
-  void startsOnTheCellsDate();
+  void keepsItsMonthAndPlace();
   void listShowDecidesTheClick();
 };
 
@@ -148,32 +148,47 @@ void TstCalendarPick::cancelChangesNothing()
   QCOMPARE(s.host.texts(), before);
 }
 
-void TstCalendarPick::startsOnTheCellsDate_data()
+// One dialog for the whole run: the first opening starts on today whatever the row's date, with
+// the year in the fresh form; later ones show the month it was left on, and from the third on it
+// opens where it was left.
+void TstCalendarPick::keepsItsMonthAndPlace()
 {
-  QTest::addColumn<QString>("date");
-  QTest::addColumn<QString>("sign");
-  QTest::addColumn<QDate>("start");
-  QTest::newRow("a dated row") << QStringLiteral("05.01.05") << QStringLiteral("20230105") << QDate(2023, 1, 5);
-  QTest::newRow("text that is no date") << QStringLiteral("あいう") << QString() << kToday;
-  QTest::newRow("a sign that is no day") << QStringLiteral("05.02.29") << QStringLiteral("20230229") << kToday;
-}
-
-void TstCalendarPick::startsOnTheCellsDate()
-{
-  QFETCH(QString, date);
-  QFETCH(QString, sign);
-  QFETCH(QDate, start);
   Screen s;
   QVERIFY(s.ready());
+  s.setFlag(Com::kUseWareki, u'1');
   const int r = s.newBlankRow();
-  s.lg.cell(colDate, r) = date;
-  s.lg.cell(colSign, r) = sign;
+  s.lg.cell(colDate, r) = QStringLiteral("05.01.05");
+  s.lg.cell(colSign, r) = QStringLiteral("20230105");
+  TCalenderDlg* first = nullptr;
   QDate shown;
+  QString label;
   QVERIFY(s.clickDate(r, true, [&](TCalenderDlg* dlg) {
+    first = dlg;
+    shown = dlg->currentDate();
+    label = dlg->yearLabel->text();
+    QTest::mouseClick(dlg->nextMonthButton, Qt::LeftButton);
+    cancel(dlg);
+  }));
+  QCOMPARE(shown, kToday);
+  QCOMPARE(label, QStringLiteral("令和06年"));
+  const QPoint leftAt(300, 200);
+  QVERIFY(s.clickDate(r, true, [&](TCalenderDlg* dlg) {
+    QCOMPARE(dlg, first);
+    shown = dlg->currentDate();
+    label = dlg->yearLabel->text();
+    dlg->move(leftAt);
+    cancel(dlg);
+  }));
+  QCOMPARE(shown, kToday.addMonths(1));
+  QCOMPARE(label, QStringLiteral("令和6年")); // recomputed after the move, in the moving form
+  QPoint openedAt;
+  QVERIFY(s.clickDate(r, true, [&](TCalenderDlg* dlg) {
+    openedAt = dlg->frameGeometry().topLeft();
     shown = dlg->currentDate();
     cancel(dlg);
   }));
-  QCOMPARE(shown, start);
+  QCOMPARE(openedAt, leftAt);
+  QCOMPARE(shown, kToday.addMonths(1));
 }
 
 void TstCalendarPick::listShowDecidesTheClick()

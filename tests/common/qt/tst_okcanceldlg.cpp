@@ -18,6 +18,8 @@ private Q_SLOTS:
   void captionsAndCheckBox_data();
   void captionsAndCheckBox();
   void panelGrowsWithLines();
+  void wholeTextInSight_data();
+  void wholeTextInSight();
   void fullStopNeverStartsALine();
   void shortMessageDialog();
   void yesNoFocusesNoAndPointer();
@@ -127,6 +129,36 @@ void TestOKCancelDlg::panelGrowsWithLines()
   const MsgBoxLayout four = LayoutMsgBox(QStringLiteral("abc\r") + QString(100, u'a'), mkInfo, mbOK, mdOk, kM, true);
   QCOMPARE(four.width, 560);
   QCOMPARE(four.panel.height(), 4 * 16 + 20);
+}
+
+void TestOKCancelDlg::wholeTextInSight_data()
+{
+  QTest::addColumn<QString>("text");
+  QTest::newRow("empty lines between") << QStringLiteral(
+      "3 行目の［科目名］が間違っています。\r\r科目名を正しく入力するには［科目名セル］をダブルクリックすると\r科目リストが表示されますからマウスで指定して下さい。\r\rまたは［科目名セル］を空白にするとこの警告は表示されません。");
+  QTest::newRow("long lines broken") << QString(200, QChar(0x3042)) + QStringLiteral("\r最後の行");
+  QTest::newRow("one line") << QStringLiteral("保存しました。");
+}
+
+// The label holds every line of the text, blank ones included, and the buttons stand below it.
+void TestOKCancelDlg::wholeTextInSight()
+{
+  QFETCH(QString, text);
+  for (const bool meiryo : {false, true}) {
+    const MsgBoxLayout L = LayoutMsgBox(text, mkWarning, mbOK, mdOk, kM, meiryo);
+    const int lines = static_cast<int>(L.labelText.count(u'\r')) + 1;
+    QVERIFY2(L.label.height() >= lines * 16, qPrintable(QStringLiteral("%1 lines in %2").arg(lines).arg(L.label.height())));
+    QVERIFY(L.buttons[bOK].rect.top() > L.panel.bottom());
+  }
+  TOKCancelDlg dlg;
+  dlg.exMessageDlg2(text, mkWarning, mbOK, mdOk);
+  dlg.open();
+  QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+  QVERIFY2(dlg.Label1->sizeHint().height() <= dlg.Label1->height(),
+           qPrintable(QStringLiteral("%1 > %2").arg(dlg.Label1->sizeHint().height()).arg(dlg.Label1->height())));
+  QVERIFY(dlg.Label1->mapTo(&dlg, QPoint(0, dlg.Label1->height())).y() <= dlg.OKButton->y());
+  QVERIFY(dlg.OKButton->geometry().bottom() < dlg.height());
+  dlg.reject();
 }
 
 void TestOKCancelDlg::fullStopNeverStartsALine()

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -78,6 +79,7 @@ private Q_SLOTS:
   void firstStartShowsTheSampleLedger();
   void titleLabelClickSaysWhereToChangeIt();
   void windowIsPlacedBeforeItIsShown();
+  void keptPlaceIsTheFrames();
   void firstRunDialogChoosesTheSample_data();
   void firstRunDialogChoosesTheSample();
   void typedRowIsBalancedAndSaved();
@@ -160,6 +162,36 @@ void TestMainWindow::windowIsPlacedBeforeItIsShown()
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   QTRY_VERIFY(!app.start.gStart); // the first activation has run
   QCOMPARE(w.size(), placed);
+}
+
+// The title bar of a window filling the screen is on the screen; the place kept at closing is the
+// frame's, and the next start puts the frame there again.
+void TestMainWindow::keptPlaceIsTheFrames()
+{
+  QTemporaryDir dir;
+  const QString folder = dir.path() + QStringLiteral("/zozuZU");
+  const QPoint movedTo(130, 90);
+  {
+    Screen s(folder);
+    QVERIFY(s.ready());
+    QTRY_VERIFY(!s.app.start.gStart);
+    QCOMPARE(s.w.frameGeometry().topLeft(), s.w.screen()->availableGeometry().topLeft());
+    s.w.move(movedTo);
+    QTRY_COMPARE(s.w.frameGeometry().topLeft(), movedTo);
+    QVERIFY(s.w.close());
+    QCOMPARE(QPoint(s.app.com.mainLeft, s.app.com.mainTop), movedTo);
+    QVERIFY(WriteComFile(s.app));
+  }
+  ScriptedHost host;
+  App app(host);
+  app.dataFolder = folder;
+  Ledger lg;
+  TForm1 w(app, lg, nullptr);
+  QVERIFY(w.start({}, [] {}));
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY(!app.start.gStart);
+  QCOMPARE(w.frameGeometry().topLeft(), movedTo);
 }
 
 void TestMainWindow::firstRunDialogChoosesTheSample_data()

@@ -67,6 +67,10 @@ private Q_SLOTS:
   void closeQuestion_data();
   void closeQuestion();
   void doubleClickPicksTheSubject();
+  void rowHeaderCutAndPaste_data();
+  void rowHeaderCutAndPaste();
+  void columnsAndCtrlSpace_data();
+  void columnsAndCtrlSpace();
 };
 
 void TestListEditorForm::twins_data()
@@ -183,6 +187,71 @@ void TestListEditorForm::doubleClickPicksTheSubject()
   // A double click on the description column opens nothing.
   QTest::mouseDClick(e.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, e.grid()->cellRect(lfName, 2).center());
   QCOMPARE(e.host.pickRequests.size(), 1);
+}
+
+void TestListEditorForm::rowHeaderCutAndPaste_data()
+{
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("cut");
+  QTest::addColumn<QStringList>("after");
+  QTest::newRow("the last row") << 3 << "131\t普通預金\t0\t\r\n" << QStringList{"131|普通預金", "111|現金", "121|当座預金"};
+  QTest::newRow("a middle row") << 2 << "121\t当座預金\t1\t3\r\n" << QStringList{"121|当座預金", "111|現金", "131|普通預金"};
+}
+
+// A click on a row's number selects it wherever it is; Ctrl+X takes the whole row, and Ctrl+V in
+// another row's code puts it back as a row without touching that row's code.
+void TestListEditorForm::rowHeaderCutAndPaste()
+{
+  QFETCH(int, row);
+  QFETCH(QString, cut);
+  QFETCH(QStringList, after);
+  Editor e(ListKind::Kamoku);
+  QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+  QTest::mouseClick(e.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, e.grid()->cellRect(0, row).center());
+  QCOMPARE(e.grid()->selectionRange(), QRect(QPoint(lfCode, row), QPoint(lfShow, row)));
+  QTest::keyClick(e.grid(), Qt::Key_X, Qt::ControlModifier);
+  QCOMPARE(e.host.clipboard, cut);
+  QCOMPARE(e.w->editor().rows.size(), 2);
+  e.grid()->setCurrentCell(lfCode, 1);
+  QTest::keyClick(e.grid(), Qt::Key_V, Qt::ControlModifier);
+  QStringList got;
+  for (const ListEntry& r : e.w->editor().rows) got << r[lfCode] + u'|' + r[lfName];
+  QCOMPARE(got, after);
+  QCOMPARE(e.w->editor().rows.first()[lfCount], cut.section(u'\t', 3).chopped(2)); // the count came back too
+}
+
+void TestListEditorForm::columnsAndCtrlSpace_data()
+{
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<bool>("japanese");
+  QTest::newRow("subjects: code") << int(ListKind::Kamoku) << int(lfCode) << false;
+  QTest::newRow("subjects: 科目名") << int(ListKind::Kamoku) << int(lfName) << true;
+  QTest::newRow("subjects: 表示") << int(ListKind::Kamoku) << int(lfShow) << false;
+  QTest::newRow("descriptions: code") << int(ListKind::Tekiyou) << int(lfCode) << false;
+  QTest::newRow("descriptions: 摘要名") << int(ListKind::Tekiyou) << int(lfName) << true;
+  QTest::newRow("descriptions: 科目名") << int(ListKind::Tekiyou) << int(lfKamoku) << true;
+}
+
+// The columns of names take Japanese input, the others not; Ctrl+Space, which switches the input
+// method, never types a blank over the highlighted text.
+void TestListEditorForm::columnsAndCtrlSpace()
+{
+  QFETCH(int, kind);
+  QFETCH(int, col);
+  QFETCH(bool, japanese);
+  Editor e(static_cast<ListKind>(kind));
+  QVERIFY(QTest::qWaitForWindowActive(e.w.get()));
+  e.grid()->setFocus();
+  e.grid()->setCurrentCell(col, 1);
+  e.grid()->UpdateCell(); // the whole text highlighted
+  QCOMPARE(e.grid()->inputMethodQuery(Qt::ImEnabled).toBool(), japanese);
+  const QString was = e.grid()->source()->text(col, 1);
+  QTest::keyClick(e.grid(), Qt::Key_Space, Qt::ControlModifier);
+  QTest::keyClick(e.grid(), Qt::Key_Return);
+  QCOMPARE(e.grid()->source()->text(col, 1), was);
+  QCOMPARE(e.w->editor().rows.first()[static_cast<size_t>(col)], was);
+  QVERIFY(!e.w->editor().modified);
 }
 
 QTEST_MAIN(TestListEditorForm)

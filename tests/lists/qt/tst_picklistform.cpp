@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -55,6 +56,9 @@ private Q_SLOTS:
   void showsTheRequest();
   void placement_data();
   void placement();
+  void keptPlaceComesBack();
+  void wideEnoughForColumnsAndCaption_data();
+  void wideEnoughForColumnsAndCaption();
 };
 
 void TestPickListForm::howItIsLeft_data()
@@ -136,6 +140,7 @@ void TestPickListForm::placement()
   QFETCH(QRect, kept);
   QFETCH(QPoint, at);
   PickListRequest r = Request(5);
+  r.caption = QStringLiteral("科目リスト（a.kmd）"); // narrower than every kept width here
   r.winLeft = kept.left();
   r.winTop = kept.top();
   r.winWidth = kept.width();
@@ -145,6 +150,71 @@ void TestPickListForm::placement()
   f->prepare(r, QFont(), 0);
   QCOMPARE(f->pos(), at);
   QCOMPARE(f->size(), kept.size());
+}
+
+// What a closing keeps is where the next showing puts it: the frame's place, again and again.
+void TestPickListForm::keptPlaceComesBack()
+{
+  PickListRequest r = Request(5);
+  r.caption = QStringLiteral("科目リスト（a.kmd）");
+  r.winLeft = 100;
+  r.winTop = 120;
+  r.winWidth = 300;
+  r.winHeight = 400;
+  for (int i = 0; i < 3; ++i) {
+    QPoint frameAt;
+    const PickListAnswer a = Run(r, [&frameAt](TPickListForm& f) {
+      frameAt = f.frameGeometry().topLeft();
+      f.reject();
+    });
+    QCOMPARE(frameAt, QPoint(100, 120));
+    QCOMPARE(QRect(a.winLeft, a.winTop, a.winWidth, a.winHeight), QRect(100, 120, 300, 400));
+    r.winLeft = a.winLeft;
+    r.winTop = a.winTop;
+    r.winWidth = a.winWidth;
+    r.winHeight = a.winHeight;
+  }
+}
+
+void TestPickListForm::wideEnoughForColumnsAndCaption_data()
+{
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("subjects, the default size") << 0 << "科目リスト（Kamoku3.kmd）" << "普通預金（ゆうちょ銀行）";
+  QTest::newRow("descriptions, the default size") << 1 << "摘要リスト（Tekiyou.tkd）" << "町内会費（令和８年度分・前期）";
+}
+
+// At the size kept by default the columns show without a sideways scroll bar and the window is
+// wider than its caption.
+void TestPickListForm::wideEnoughForColumnsAndCaption()
+{
+  QFETCH(int, kind);
+  QFETCH(QString, caption);
+  QFETCH(QString, name);
+  PickListRequest r = Request(30);
+  r.kind = kind;
+  r.caption = caption;
+  if (kind == 1) r.titles << QStringLiteral("科目名");
+  for (QStringList& row : r.rows) {
+    row[2] = name;
+    if (kind == 1) row << QStringLiteral("雑収入");
+  }
+  r.winLeft = 100;
+  r.winTop = 100;
+  r.winWidth = kind == 0 ? 268 : 420; // the settings' defaults
+  r.winHeight = 487;
+  int scroll = -1;
+  int width = 0;
+  int captionWidth = 0;
+  Run(r, [&](TPickListForm& f) {
+    scroll = f.Grid->horizontalScrollBar()->maximum();
+    width = f.width();
+    captionWidth = QFontMetrics(f.font()).horizontalAdvance(f.windowTitle());
+    f.reject();
+  });
+  QCOMPARE(scroll, 0);
+  QVERIFY2(width > captionWidth, qPrintable(QStringLiteral("%1 <= %2").arg(width).arg(captionWidth)));
 }
 
 QTEST_MAIN(TestPickListForm)

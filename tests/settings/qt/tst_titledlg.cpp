@@ -64,6 +64,7 @@ private Q_SLOTS:
   void ledgerTypeChosenWithOk();
   void emptyLedgerTypeIsRefused();
   void escapeInTheGridCancels();
+  void listPathsOfAnotherTypeStayAsRead();
   void columnTitlesRedrawTheTitleRow();
 };
 
@@ -118,6 +119,41 @@ void TestTitleDlg::emptyLedgerTypeIsRefused()
   QVERIFY(stayed);
   QVERIFY(s.host.texts().contains(LedgerTypesMsg::EmptyLedgerTypeName));
   QCOMPARE(s.lg.ledgerType, start);
+}
+
+void TestTitleDlg::listPathsOfAnotherTypeStayAsRead()
+{
+  Screen s;
+  QVERIFY(s.ready());
+  const int start = s.lg.ledgerType;
+  const int other = start == 1 ? 2 : 1; // 0-based; a type without lists of its own
+  NoteRec& n = s.app.notes[static_cast<size_t>(other)];
+  n.useKamoku.clear();
+  n.useTekiyou.clear();
+  QVERIFY(WriteNoteTable(s.app.notes, s.app.dataFolder, s.host));
+  const NoteRec read = n;
+  const NoteRec current = s.app.notes[static_cast<size_t>(start)];
+  QString shown;
+  QVERIFY(s.inDialog<TTitleDlg>(QStringLiteral("SetTitle"), [&](TTitleDlg& d) {
+    d.ExtGrid1->setCurrentCell(1, other + 1);
+    shown = d.KamokuEdit->text();
+    d.TitleEdits[7]->setFocus();
+    d.TitleEdits[7]->selectAll();
+    QTest::keyClicks(d.TitleEdits[7], QStringLiteral("Naiyou"));
+    QTest::keyClick(d.TitleEdits[7], Qt::Key_Return);
+    d.ExtGrid1->setFocus();
+    d.ExtGrid1->setCurrentCell(1, start + 1);
+    QTest::mouseClick(d.OKButton, Qt::LeftButton);
+  }));
+  QVERIFY2(shown.endsWith(u'/'), qPrintable(shown)); // the folder stood in for the empty path
+  NoteTable file = DefaultNoteTable(QStringLiteral("/none"));
+  QVERIFY(RereadNoteTable(file, s.app.dataFolder, s.host));
+  const NoteRec& got = file[static_cast<size_t>(other)];
+  QCOMPARE(got.tekiyouTxt, QStringLiteral("Naiyou"));
+  QCOMPARE(got.useKamoku, read.useKamoku);
+  QCOMPARE(got.useTekiyou, read.useTekiyou);
+  QCOMPARE(file[static_cast<size_t>(start)].useKamoku, current.useKamoku);
+  QCOMPARE(file[static_cast<size_t>(start)].useTekiyou, current.useTekiyou);
 }
 
 void TestTitleDlg::escapeInTheGridCancels()
