@@ -88,21 +88,6 @@ int InkDistance(const QImage& a, const QRect& boxA, const QImage& b, const QRect
   return d;
 }
 
-// `text` drawn alone as the grid draws a fixed cell, and its ink box.
-QImage DrawnAlone(const QFont& font, const QString& text, const QColor& pen, const QColor& paper, QRect* ink)
-{
-  const QFontMetrics fm(font);
-  QImage img(QSize(fm.horizontalAdvance(text) + 20, fm.height() + 10), QImage::Format_ARGB32_Premultiplied);
-  img.fill(paper);
-  QPainter p(&img);
-  p.setFont(font);
-  p.setPen(pen);
-  p.drawText(QRect(10, 5, img.width() - 20, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
-  p.end();
-  *ink = InkBox(img, img.rect());
-  return img;
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
