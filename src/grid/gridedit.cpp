@@ -138,6 +138,7 @@ bool GridEdit::setCurrent(int c, int r, Cause cause, int clickX)
 
 void GridEdit::loadCell(Cause cause, int clickX)
 {
+  beforeComposing_.kept = false; // a composition given up later has nothing to restore here
   const QString t = cellText();
   numeric_ = mode_ == stExtGrid && fmt_->col(col_).numeric;
   clearSelection();
@@ -290,10 +291,39 @@ void GridEdit::inputText(const QString& text)
 
 void GridEdit::startComposing()
 {
-  if (mode_ != stExtGrid || !validCell(col_, row_) || !hasSelection()) return;
+  if (mode_ != stExtGrid || !validCell(col_, row_)) return;
   const QString before = cellText();
-  Clear();
+  beforeComposing_ = {true, col_, row_, before, left_, right_, showText_, selStart_, selLen_, selAnchor_, modified_};
+  if (!hasSelection()) return;
+  if (numeric_) {
+    Clear();
+  } else {
+    // Only the selection makes room for the composition; the text around it stays.
+    const QString whole = left_ + right_;
+    left_ = whole.left(selStart_);
+    right_ = whole.mid(selStart_ + selLen_);
+    showText_ = left_;
+    clearSelection();
+    store(left_ + right_);
+  }
   afterEdit(true, before);
+}
+
+void GridEdit::abandonComposing()
+{
+  const BeforeComposing b = beforeComposing_;
+  beforeComposing_.kept = false;
+  if (!b.kept || b.col != col_ || b.row != row_ || !validCell(col_, row_)) return;
+  const QString before = cellText();
+  left_ = b.left;
+  right_ = b.right;
+  showText_ = b.show;
+  selStart_ = b.selStart;
+  selLen_ = b.selLen;
+  selAnchor_ = b.selAnchor;
+  store(b.stored);
+  afterEdit(before != b.stored, before);
+  modified_ = b.modified;
 }
 
 void GridEdit::fitComposition(const QString& preedit)
@@ -529,7 +559,8 @@ bool GridEdit::keyPress(int key, Qt::KeyboardModifiers mods, const QString& text
     if (ext) deleteKey();
     break;
   case Qt::Key_Space:
-    if (ctrl || (mods & Qt::AltModifier)) break; // Ctrl+Space switches the input method: no text
+    // Ctrl+Space switches the input method, Alt+Space opens the window menu: neither is a blank.
+    if (ctrl || (mods & Qt::AltModifier)) break;
     if (ext && numeric_) beep();
     else if (ext) typeChar(u' ');
     break;

@@ -96,8 +96,13 @@ public:
   // One typed character (after the key), or text an input method committed.
   void typeChar(QChar ch);
   void inputText(const QString& text);
-  // An input method starts composing: selected text goes at once, as a typed character takes it.
+  // An input method starts composing at the caret: the selected text goes at once (in a number
+  // cell the whole number, as a typed digit replaces it), and the cell as it was is kept.
   void startComposing();
+  // The composition was committed (its text comes through inputText): the kept cell is dropped.
+  void endComposing() { beforeComposing_.kept = false; }
+  // The composition was given up: the cell is again as it was before the composition began.
+  void abandonComposing();
   // The composition `preedit` stands at the caret of a text cell: the column widens as typing
   // widens it, so that the composition shows whole.
   void fitComposition(const QString& preedit);
@@ -191,4 +196,12 @@ private:
   bool inKey_ = false;
   bool entering_ = false;
   QString (*filter_)(const QString&) = nullptr;
+  // The current cell as it was before a composition took its selection away.
+  struct BeforeComposing {
+    bool kept = false;
+    int col = 0, row = 0;
+    QString stored, left, right, show;
+    int selStart = 0, selLen = 0, selAnchor = -1;
+    bool modified = false;
+  } beforeComposing_;
 };

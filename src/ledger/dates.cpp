@@ -204,14 +204,14 @@ PiriodResult CutPiriod(Ledger& lg, SystemFiles& sys, int Key, int mRow)
   }
 
   const int yearLen = wareki ? 2 : 4;
-  const bool showBad = Key != kKeyLeft && Key != kKeyRight;
-  if (digits.size() != yearLen + 4 || !allDigits(digits)) return refuse(DateMsg::BadDate, showBad);
+  // A date that cannot be made is never emptied without a word, whichever key left the cell.
+  if (digits.size() != yearLen + 4 || !allDigits(digits)) return refuse(DateMsg::BadDate, true);
   const QString y = digits.left(yearLen);
   const QString m = digits.mid(yearLen, 2);
   const QString d = digits.right(2);
   // An era date is checked in the era its sign will get, so 平成 leap days are dates.
   const int westernYear = y.toInt() + (wareki ? eraBoxBase(lg, com) : 0);
-  if (!QDate(westernYear, m.toInt(), d.toInt()).isValid()) return refuse(DateMsg::BadDate, showBad);
+  if (!QDate(westernYear, m.toInt(), d.toInt()).isValid()) return refuse(DateMsg::BadDate, true);
   if (com.mdOnly() == u'1') return {m + u'.' + d, year};
   return {y + u'.' + m + u'.' + d, year};
 }

@@ -7,7 +7,7 @@
 #include "ledger/ledger.h"
 
 // Keys CutPiriod cares about: Enter, a silent check by the program (no length or dot messages),
-// and the cursor keys that leave a cell without the invalid-date message.
+// and the cursor keys that leave a cell. A date that is no calendar day is reported for every key.
 inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeySilent = 1;
 inline constexpr int kKeyLeft = 37;

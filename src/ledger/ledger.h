@@ -212,6 +212,7 @@ struct LedgerCursorPart {
   bool SelectCellOk = false; // a cell was selected since the last key
   QString mSelectStr;        // the text selected in the current cell when the command began
   QString enteredDate;       // the current row's date when the cursor came to it
+  QString enteredSign;       // and its Western-year sign
   int topRow = 1;            // the grid's top row, kept with the settings
 };
 

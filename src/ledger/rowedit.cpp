@@ -262,6 +262,11 @@ QString CheckPastedFields(const Ledger& lg, const SystemFiles& sys, int left, QL
       if (c == colDate) {
         const QString problem = PastedDateProblem(lg, sys, f);
         if (!problem.isEmpty()) return problem;
+      } else if (c == colSign) {
+        QString sign;
+        for (QChar ch : f) sign.append(GridEdit::HalfWidthNumeric(ch));
+        f = sign.trimmed();
+        if (!IsWesternSign(f)) return RowEditMsg::PasteBadSign.arg(line.target);
       } else if (ClipboardColumnIsNumber(lg, c)) {
         QString stored;
         const GridEdit::TextNumber n = GridEdit::NumberFromText(lg.fmt, c, f, &stored);

@@ -9,6 +9,9 @@ inline const QString CarryRowUndeletable = QStringLiteral(
 inline const QString PasteNeedsDateColumn = QStringLiteral("年月日のセル（桁）を指定して下さい。");
 // A pasted field the typing rules refuse: %1 the row, %2 the column's title, %3 its number of decimals.
 inline const QString PasteNotNumber = QStringLiteral("%1行目の「%2」に数字以外は貼り付けできません。");
+// %1 the row: a Western-year sign is a real day in eight digits, or empty.
+inline const QString PasteBadSign =
+    QStringLiteral("%1行目の「西暦符号」には年月日を表す８桁の数字（例：20260401）しか貼り付けできません。");
 inline const QString PasteNoDecimals = QStringLiteral("%1行目の「%2」に小数は貼り付けできません。");
 inline const QString PasteDecimals = QStringLiteral("%1行目の「%2」の小数点以下は%3桁までです。");
 // 列の文字消去 asks: %1 the column's title.

@@ -10,6 +10,7 @@
 #include "ledger/rowmark.h"
 #include "ledger/screen_messages.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <vector>
 
@@ -429,6 +430,7 @@ void RememberEnteredCell(Ledger& lg)
   lg.ffNyukin = lg.amountAt(colIncome, row);
   lg.ffSyukin = lg.amountAt(colExpense, row);
   lg.enteredDate = lg.cell(colDate, row);
+  lg.enteredSign = lg.cell(colSign, row);
 }
 
 namespace {
@@ -441,7 +443,30 @@ void commitDate(Ledger& lg, SystemFiles& sys, int row, int key)
   lg.enteredDate = lg.cell(colDate, row);
 }
 
+// A sign typed into its cell: eight digits of a real day, or empty. Anything else is refused with
+// a message and the cell gets back the sign it had, since sorting, period totals and the date of
+// a row taken from it rely on it. True when the cell changed.
+bool commitSign(Ledger& lg, SystemFiles& sys, int row)
+{
+  QString& sign = lg.cell(colSign, row);
+  if (sign == lg.enteredSign) return false;
+  if (!IsWesternSign(sign)) {
+    sys.host.ShowMsg(ScreenMsg::BadSign, mkInfo, mbOK, mdOk);
+    sign = lg.enteredSign;
+  }
+  lg.enteredSign = sign;
+  return true;
+}
+
 } // namespace
+
+bool IsWesternSign(const QString& sign)
+{
+  if (sign.isEmpty()) return true;
+  static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
+  if (!eightDigits.match(sign).hasMatch()) return false;
+  return QDate(sign.left(4).toInt(), sign.mid(4, 2).toInt(), sign.right(2).toInt()).isValid();
+}
 
 bool IsFixedLedgerRow(const Ledger& lg, int row) { return row == 0 || row == lg.maxl; }
 
@@ -490,6 +515,8 @@ bool LeaveCell(Ledger& lg, SystemFiles& sys, int col, int row, int key)
   } else if (col == colDate && lg.cell(colDate, row) != lg.enteredDate) {
     commitDate(lg, sys, row, key);
     changed = true;
+  } else if (col == colSign) {
+    changed = commitSign(lg, sys, row);
   }
   lg.lno = keepLno;
   lg.kno = keepKno;
@@ -505,6 +532,8 @@ void EnterCommit(Ledger& lg, SystemFiles& sys, int col, int row, bool tab)
     AmountEnter(lg, sys);
   } else if (col == colDate && !tab) {
     commitDate(lg, sys, row, kKeyEnter);
+  } else if (col == colSign) {
+    commitSign(lg, sys, row);
   }
   if (sys.com.useCalc() == u'1' || col == colPrice || col == colQty) CalcPriceQty(lg, sys);
   if (col == colBalance && row == 1) {

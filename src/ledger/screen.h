@@ -105,6 +105,9 @@ CellEntry ExtGrid1SelectCell(Ledger& lg, SystemFiles& sys, int leftCol, int left
 // with. Commands that change the current cell call it after their change.
 void RememberEnteredCell(Ledger& lg);
 
+// Whether a text may stand as a row's Western-year sign: empty, or eight digits of a real day.
+bool IsWesternSign(const QString& sign);
+
 // The title row and the grand total row are the program's: nothing is typed into them (a grand
 // total row typed over would be counted as an entry and the totals doubled).
 bool IsFixedLedgerRow(const Ledger& lg, int row);

@@ -43,8 +43,8 @@ void TestCellRules::leaveCell_data()
   QTest::newRow("date emptied: sign too") << int(colDate) << "" << kKeyEnter << true << "" << "" << "7,000" << "";
   QTest::newRow("wrong date by the mouse") << int(colDate) << "0231" << kKeyEnter << true << "" << "20220410" << "7,000"
                                            << DateMsg::BadDate;
-  QTest::newRow("wrong date by the arrow: no message") << int(colDate) << "0231" << kKeyRight << true << "" << "20220410"
-                                                       << "7,000" << "";
+  QTest::newRow("wrong date by the arrow: said as well") << int(colDate) << "0231" << kKeyRight << true << "" << "20220410"
+                                                        << "7,000" << DateMsg::BadDate;
   QTest::newRow("description: nothing to commit") << int(colTekiyou) << "売上高" << kKeyEnter << false << "売上高"
                                                   << "20220410" << "7,000" << "";
 }

@@ -114,8 +114,8 @@ void TestDates::typedDate_data()
   QTest::newRow("W five digits, silent") << false << false << "2022" << "" << "" << "12345" << kKeySilent << "" << "" << "2022" << R << none;
   QTest::newRow("W no such day") << false << false << "2022" << "" << "" << "0231" << kKeyEnter << "" << "" << "2022" << R << QStringList{DateMsg::BadDate};
   QTest::newRow("W no such day, silent check still says so") << false << false << "2022" << "" << "" << "0231" << kKeySilent << "" << "" << "2022" << R << QStringList{DateMsg::BadDate};
-  QTest::newRow("W no such day, left by cursor key") << false << false << "2022" << "" << "" << "0231" << kKeyLeft << "" << "" << "2022" << R << none;
-  QTest::newRow("W no such month, right cursor key") << false << false << "2022" << "" << "" << "1301" << kKeyRight << "" << "" << "2022" << R << none;
+  QTest::newRow("W no such day, left by cursor key: still said") << false << false << "2022" << "" << "" << "0231" << kKeyLeft << "" << "" << "2022" << R << QStringList{DateMsg::BadDate};
+  QTest::newRow("W no such month, right cursor key: still said") << false << false << "2022" << "" << "" << "1301" << kKeyRight << "" << "" << "2022" << R << QStringList{DateMsg::BadDate};
   QTest::newRow("W letters") << false << false << "2022" << "" << "" << "ab01" << kKeyEnter << "" << "" << "2022" << R << QStringList{DateMsg::BadDate};
   QTest::newRow("W mdOnly") << false << true << "2022" << "" << "" << "0415" << kKeyEnter << "04.15" << "20220415" << "2022" << R << none;
   QTest::newRow("W mdOnly with year") << false << true << "2021" << "" << "" << "220415" << kKeyEnter << "04.15" << "20220415" << "2022" << R << none;

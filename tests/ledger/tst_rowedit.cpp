@@ -480,13 +480,13 @@ void TestRowEdit::pasteDropsFieldsPastTheLastColumn()
 {
   Desk d;
   d.open(WithBlankRows(AprilMayWestern(), 2));
-  d.host.clipboard = QStringLiteral("a\tb\tc\r\n");
+  d.host.clipboard = QStringLiteral("a\t20220415\tc\r\n");
   d.click(colMark, 8);
 
   EditPaste1Execute(d.lg, d.app);
 
   QCOMPARE(d.lg.cell(colMark, 8), QStringLiteral("a"));
-  QCOMPARE(d.lg.cell(colSign, 8), QStringLiteral("b"));
+  QCOMPARE(d.lg.cell(colSign, 8), QStringLiteral("20220415"));
   QCOMPARE(d.lg.maxl, 9);
   QCOMPARE(ShapeFaults(d.lg), QStringList());
 }
@@ -520,6 +520,11 @@ void TestRowEdit::pasteFollowsTheTypingRules_data()
   QTest::newRow("digits as typed") << "0415" << int(colDate) << "2022.04.15" << "20220415" << before << "";
   QTest::newRow("digits of a wrong length") << "12345" << int(colDate) << "" << "" << before << DateMsg::BadLength;
   QTest::newRow("no such day") << "2022.02.30" << int(colDate) << "" << "" << before << DateMsg::BadDate;
+  QTest::newRow("a sign, full-width") << "２０２２０４１５" << int(colSign) << "20220415" << "20220415" << before << "";
+  QTest::newRow("a sign that is no date") << "ab" << int(colSign) << "" << "" << before
+                                          << "7行目の「西暦符号」には年月日を表す８桁の数字（例：20260401）しか貼り付けできません。";
+  QTest::newRow("a sign of no real day") << "20220231" << int(colSign) << "" << "" << before
+                                         << "7行目の「西暦符号」には年月日を表す８桁の数字（例：20260401）しか貼り付けできません。";
   QTest::newRow("a two-digit year on a Western sheet") << "22.04.15" << int(colDate) << "" << "" << before
                                                        << DateMsg::NoDots;
 }

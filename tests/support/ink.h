@@ -40,9 +40,9 @@ inline QRect InkBox(const QImage& img, const QRect& cell)
   return box;
 }
 
-// The ink width of `text` drawn alone in `font`, measured as InkBox measures a cell.
-inline int InkWidth(const QFont& font, const QString& text, const QColor& pen = Qt::black,
-                    const QColor& background = Qt::white)
+// `text` drawn alone in `font`, and its ink box as InkBox measures a cell.
+inline QImage DrawnAlone(const QFont& font, const QString& text, const QColor& pen, const QColor& background,
+                         QRect* ink)
 {
   const QFontMetrics fm(font);
   const QSize size(fm.horizontalAdvance(text) + 20, fm.height() + 10);
@@ -53,5 +53,15 @@ inline int InkWidth(const QFont& font, const QString& text, const QColor& pen = 
   p.setPen(pen);
   p.drawText(QRect(10, 5, size.width() - 20, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
   p.end();
-  return InkBox(img, img.rect()).width();
+  *ink = InkBox(img, img.rect());
+  return img;
+}
+
+// The ink width of `text` drawn alone in `font`, measured as InkBox measures a cell.
+inline int InkWidth(const QFont& font, const QString& text, const QColor& pen = Qt::black,
+                    const QColor& background = Qt::white)
+{
+  QRect ink;
+  DrawnAlone(font, text, pen, background, &ink);
+  return ink.width();
 }

@@ -278,19 +278,24 @@ void TExtGrid::setImeOpen(bool open)
 void TExtGrid::commitComposition()
 {
   if (preedit_.isEmpty()) return;
-  const QString shown = preedit_;
+  QString shown = preedit_;
+  const int commitsBefore = imCommits_;
   QGuiApplication::inputMethod()->commit(); // the input method sends its text now
   // fcitx5 answers commit() later but sends the text when reset: its copy then arrives here, while
   // the composition's own cell is still the current one.
   if (!preedit_.isEmpty()) QGuiApplication::inputMethod()->reset();
-  if (preedit_.isEmpty()) return;
-  // The input method has sent nothing, or there is none: what the person sees goes into this cell
-  // now, and a copy the input method sends later is dropped.
+  if (preedit_.isEmpty() && imCommits_ != commitsBefore) return;
+  // The input method has sent nothing, has dropped the composition when reset, or there is none:
+  // what the person sees goes into this cell now, and a copy the input method sends later is
+  // dropped. A dropped composition gave the cell back its selection: the text takes its place.
+  if (preedit_.isEmpty()) edit_.startComposing();
+  else shown = preedit_;
   lateCommit_ = shown;
   lateCommitTimer_.start();
   preedit_.clear();
   preeditFormats_.clear();
   edit_.setComposing(false);
+  edit_.endComposing();
   edit_.inputText(shown);
   afterMove();
 }
@@ -551,11 +556,19 @@ void TExtGrid::inputMethodEvent(QInputMethodEvent* e)
     if (commit == lateCommit_) commit.clear();
     lateCommit_.clear();
   }
-  // Composing over a selection takes the selected text away at once, as typing would.
-  if (preedit_.isEmpty() && !e->preeditString().isEmpty()) edit_.startComposing();
+  const bool wasComposing = !preedit_.isEmpty();
+  const bool composing = !e->preeditString().isEmpty();
+  // A composition takes the place of the selection only; the cell as it was comes back when the
+  // composition is given up (emptied without a commit).
+  if (!wasComposing && composing) edit_.startComposing();
   if (!commit.isEmpty()) {
+    ++imCommits_;
+    edit_.endComposing();
     edit_.setComposing(false);
     edit_.inputText(commit);
+    if (composing) edit_.startComposing(); // what follows the commit is a composition of its own
+  } else if (wasComposing && !composing) {
+    edit_.abandonComposing();
   }
   preedit_ = e->preeditString();
   preeditCursor_ = static_cast<int>(preedit_.size());

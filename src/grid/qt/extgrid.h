@@ -212,6 +212,7 @@ private:
   QString preedit_;
   int preeditCursor_ = 0;
   bool preeditCursorShown_ = true;
+  int imCommits_ = 0; // commits the input method sent, to tell a commit from a dropped composition
   QString lateCommit_; // a composition committed by the grid, until the input method sends it too
   QTimer lateCommitTimer_; // forgets lateCommit_ when no copy came
   QList<QInputMethodEvent::Attribute> preeditFormats_; // TextFormat attributes of the composition

@@ -1,6 +1,7 @@
 #include "ledger/qt/ledgergrid.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "app/app.h"
 #include "common/qt/fonttextmetrics.h"
@@ -231,10 +232,17 @@ void LedgerGrid::DrawTitle()
 int LedgerGrid::numberColumnTextWidth() const
 {
   const QFontMetrics fm(grid_->font());
-  const int digits = fm.horizontalAdvance(QStringLiteral("5") + QString::number(std::max(0, lg_.sheet.rowCount() - 1)));
+  const QString last = QString::number(std::max(0, lg_.sheet.rowCount() - 1));
+  const int digits = fm.horizontalAdvance(QStringLiteral("5") + last);
+  // The numbers stand right-aligned clear of the cell's edges, and the one spare digit above is
+  // narrower than that room in small fonts: the widest number of the last row's length fits whole.
+  int widestNumber = 0;
+  for (char16_t d = u'0'; d <= u'9'; ++d)
+    widestNumber = std::max(widestNumber, fm.horizontalAdvance(QString(last.size(), QChar(d))));
+  const int numbers = widestNumber + TExtGrid::kNumberRightIndent + 2;
   // A short ledger's few digits would cut the column's title: it stands whole, clear of both edges.
   const int title = fm.horizontalAdvance(LedgerColumnTitle(lg_, app_, colNo)) + TExtGrid::kNumberRightIndent + 4;
-  return std::max(digits, title);
+  return std::max({digits, numbers, title});
 }
 
 void LedgerGrid::FitColumns()

@@ -56,6 +56,10 @@ private Q_SLOTS:
   void compositionCommittedIntoItsOwnCell();
   void typedTextPassesTheFilter();
   void focusRepaintsOnlyTheCurrentCell();
+  void ctrlAndAltKeysTypeNothing_data();
+  void ctrlAndAltKeysTypeNothing();
+  void compositionReplacesTheSelectionOnly_data();
+  void compositionReplacesTheSelectionOnly();
 };
 
 namespace {
@@ -336,8 +340,9 @@ void TestExtGrid::compositionTakesTheSelectionAway()
   const QRect ink = InkBox(Painted(rig.grid), cell);
   QVERIFY2(qAbs(ink.width() - InkWidth(rig.grid.font(), QStringLiteral("げ"))) <= 3,
            qPrintable(QStringLiteral("ink %1 px wide").arg(ink.width())));
-  Compose(rig.grid, QString()); // given up (Esc): the cell stays empty, as after a typed character
-  QCOMPARE(rig.lg.cell(7, 4), QString());
+  Compose(rig.grid, QString()); // given up (Esc): the cell is as it was before
+  QCOMPARE(rig.lg.cell(7, 4), QStringLiteral("ABCDEFGH"));
+  QCOMPARE(edits.last().at(2).toString(), QStringLiteral("ABCDEFGH"));
 }
 
 void TestExtGrid::compositionInsertedAtTheCaretWithItsFormats()
@@ -473,8 +478,6 @@ void TestExtGrid::typedTextPassesTheFilter()
   QCOMPARE(rig.lg.cell(7, 2), QStringLiteral("bbcb"));
 }
 
-QTEST_MAIN(TestExtGrid)
-#include "tst_extgrid.moc"
 
 namespace {
 
@@ -514,3 +517,111 @@ void TestExtGrid::focusRepaintsOnlyTheCurrentCell()
              Painted(rig.grid).convertToFormat(QImage::Format_RGB32));
   }
 }
+
+void TestExtGrid::ctrlAndAltKeysTypeNothing_data()
+{
+  QTest::addColumn<int>("col");
+  QTest::addColumn<QString>("start");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("mods");
+  QTest::addColumn<QString>("text"); // the key's text as the keyboard gives it
+  QTest::addColumn<QString>("stored");
+  const int ctrl = Qt::ControlModifier;
+  const int alt = Qt::AltModifier;
+  // Ctrl+Space switches a Japanese input method on and off; where the grid has the input method
+  // off it reaches the grid as a key.
+  QTest::newRow("Ctrl+Space in a date") << 1 << "2026.04.01" << int(Qt::Key_Space) << ctrl << " " << "2026.04.01";
+  QTest::newRow("Ctrl+Space in a code") << 2 << "411" << int(Qt::Key_Space) << ctrl << " " << "411";
+  QTest::newRow("Ctrl+Space in a sign") << 14 << "20260401" << int(Qt::Key_Space) << ctrl << " " << "20260401";
+  QTest::newRow("Ctrl+Space in an amount") << 10 << "1,234" << int(Qt::Key_Space) << ctrl << " " << "1,234";
+  QTest::newRow("Ctrl+Shift+Space in a text") << 7 << "会費" << int(Qt::Key_Space) << (ctrl | int(Qt::ShiftModifier))
+                                              << " " << "会費";
+  QTest::newRow("Alt+Space in a text") << 7 << "会費" << int(Qt::Key_Space) << alt << " " << "会費";
+  QTest::newRow("Ctrl+Alt+letter in a text") << 7 << "会費" << int(Qt::Key_E) << (ctrl | alt) << "e" << "会費";
+  // A character composed with AltGr comes without Ctrl and Alt: it is typed.
+  QTest::newRow("AltGr character") << 7 << "会費" << 0x20AC << int(Qt::GroupSwitchModifier)
+                                   << "\u20AC" << "\u20AC";
+  QTest::newRow("plain Space still types a blank") << 7 << "会費" << int(Qt::Key_Space) << 0 << " " << " ";
+}
+
+void TestExtGrid::ctrlAndAltKeysTypeNothing()
+{
+  QFETCH(int, col);
+  QFETCH(QString, start);
+  QFETCH(int, key);
+  QFETCH(int, mods);
+  QFETCH(QString, text);
+  QFETCH(QString, stored);
+  GridRig rig;
+  QVERIFY(rig.ready());
+  rig.lg.cell(col, 3) = start;
+  // A click highlights the whole text, which a typed key replaces.
+  rig.grid.setCurrentCell(col, 2); // in view
+  QTest::mouseClick(rig.grid.viewport(), Qt::LeftButton, {}, rig.grid.cellRect(col, 3).center());
+  QVERIFY(rig.grid.edit().hasSelection());
+  if (!rig.lg.fmt.col(col).numeric) QCOMPARE(rig.grid.edit().mSelectStr(), start);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(mods), text);
+  QApplication::sendEvent(&rig.grid, &press);
+  QCOMPARE(rig.lg.cell(col, 3), stored);
+  QCOMPARE(rig.grid.Modified(), stored != start);
+}
+
+void TestExtGrid::compositionReplacesTheSelectionOnly_data()
+{
+  QTest::addColumn<QString>("selected"); // "part" (Shift+Left three times from the end), "all", "none"
+  QTest::addColumn<bool>("committed");   // false: given up with Esc Esc
+  QTest::addColumn<QString>("stored");
+  QTest::newRow("part, converted") << "part" << true << QStringLiteral("春の清掃お茶");
+  QTest::newRow("part, given up") << "part" << false << QStringLiteral("春の清掃飲み物");
+  QTest::newRow("all, converted") << "all" << true << QStringLiteral("お茶");
+  QTest::newRow("all, given up") << "all" << false << QStringLiteral("春の清掃飲み物");
+  QTest::newRow("caret inside, converted") << "none" << true << QStringLiteral("春のお茶清掃飲み物");
+  QTest::newRow("caret inside, given up") << "none" << false << QStringLiteral("春の清掃飲み物");
+}
+
+void TestExtGrid::compositionReplacesTheSelectionOnly()
+{
+  QFETCH(QString, selected);
+  QFETCH(bool, committed);
+  QFETCH(QString, stored);
+  GridRig rig;
+  QVERIFY(rig.ready());
+  const QString start = QStringLiteral("春の清掃飲み物");
+  rig.lg.cell(7, 5) = start;
+  rig.grid.setCellAllSelect(false);
+  rig.grid.setCurrentCell(7, 5);
+  rig.grid.setLeftCount(selected == QStringLiteral("none") ? 2 : 7);
+  if (selected == QStringLiteral("part"))
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&rig.grid, Qt::Key_Left, Qt::ShiftModifier);
+  else if (selected == QStringLiteral("all"))
+    rig.grid.setCellAllSelect(true);
+  const QString highlighted = rig.grid.edit().mSelectStr();
+  QCOMPARE(highlighted, selected == QStringLiteral("part") ? QStringLiteral("飲み物")
+                        : selected == QStringLiteral("all") ? start : QString());
+  // "ocha" typed, then Space converts; Enter commits, or Esc twice gives it up.
+  for (const char* pre : {"お", "おち", "おちゃ"}) Compose(rig.grid, QString::fromUtf8(pre));
+  QTextCharFormat clause;
+  clause.setFontUnderline(true);
+  Compose(rig.grid, QStringLiteral("お茶"), {{QInputMethodEvent::TextFormat, 0, 2, clause}});
+  if (committed) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("お茶"));
+    QApplication::sendEvent(&rig.grid, &commit);
+  } else {
+    Compose(rig.grid, QStringLiteral("おちゃ"));
+    Compose(rig.grid, QString());
+  }
+  QVERIFY(!rig.grid.composing());
+  QCOMPARE(rig.lg.cell(7, 5), stored);
+  if (!committed) {
+    // Given up: the highlight is back as well, and the cell counts as unchanged.
+    QCOMPARE(rig.grid.edit().mSelectStr(), highlighted);
+    QVERIFY(!rig.grid.Modified());
+  }
+  // Enter goes on to the owner: the cell keeps what the composition left.
+  QTest::keyClick(&rig.grid, Qt::Key_Return);
+  QCOMPARE(rig.lg.cell(7, 5), stored);
+}
+
+QTEST_MAIN(TestExtGrid)
+#include "tst_extgrid.moc"

@@ -22,6 +22,8 @@
 #include "ledger/qt/mainwindow.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen.h"
+#include "ledger/screen_messages.h"
+#include "ledger/dates_messages.h"
 #include "app/startup.h"
 #include "settings/comfile.h"
 #include "settings/datafolder_messages.h"
@@ -71,6 +73,23 @@ struct Screen {
   }
 };
 
+// How unlike two inks are: the pixels inked in one and not the other, the boxes laid over each
+// other at their left and bottom (numbers and the overflow mark stand on one base line).
+int InkDistance(const QImage& a, const QRect& boxA, const QImage& b, const QRect& boxB)
+{
+  const auto inked = [](const QImage& img, const QRect& box, int x, int y) {
+    const QPoint p(box.left() + x, box.bottom() - y);
+    if (!box.contains(p)) return false;
+    const QRgb bg = img.pixel(0, 0);
+    return qAbs(qGray(img.pixel(p)) - qGray(bg)) > 80;
+  };
+  int d = 0;
+  for (int y = 0; y < std::max(boxA.height(), boxB.height()); ++y)
+    for (int x = 0; x < std::max(boxA.width(), boxB.width()); ++x)
+      if (inked(a, boxA, x, y) != inked(b, boxB, x, y)) ++d;
+  return d;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -89,6 +108,10 @@ private Q_SLOTS:
   void cursorMoves();
   void downArrowOnTheLastRowAddsOne();
   void dateLeftByTheMouseIsSigned();
+  void signTakesOnlyADate_data();
+  void signTakesOnlyADate();
+  void dateIsNeverEmptiedSilently_data();
+  void dateIsNeverEmptiedSilently();
   void numberColumnSelectsWholeRows();
   void repaintingLeavesTheSheet();
   void gridStyleBox_data();
@@ -108,6 +131,8 @@ private Q_SLOTS:
   void copyShortcutWorksAfterKeys_data();
   void copyShortcutWorksAfterKeys();
   void numberColumnShowsItsTitle();
+  void numberColumnShowsFourDigitRowNumbers_data();
+  void numberColumnShowsFourDigitRowNumbers();
   void columnFittedByTheMouseRecomputes();
   void compositionStaysInItsCell_data();
   void compositionStaysInItsCell();
@@ -369,6 +394,92 @@ void TestMainWindow::dateLeftByTheMouseIsSigned()
   QCOMPARE(s.grid()->col(), int(colTekiyou));
   QVERIFY2(s.lg.cell(colDate, r).endsWith(QStringLiteral(".12.10")), qPrintable(s.lg.cell(colDate, r)));
   QVERIFY(s.lg.cell(colSign, r).endsWith(QStringLiteral("1210")));
+}
+
+void TestMainWindow::signTakesOnlyADate_data()
+{
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("leave"); // "enter", "click", "home"
+  QTest::addColumn<bool>("taken");
+  QTest::newRow("letters, Enter") << "ab" << "enter" << false;
+  QTest::newRow("letters, a click") << "ab" << "click" << false;
+  QTest::newRow("letters, Home") << "ab" << "home" << false;
+  QTest::newRow("seven digits") << "2026091" << "enter" << false;
+  QTest::newRow("nine digits") << "202609161" << "enter" << false;
+  QTest::newRow("no such day") << "20260231" << "enter" << false;
+  QTest::newRow("a date with dots") << "2026.09.16" << "enter" << false;
+  QTest::newRow("a real day") << "20260916" << "enter" << true;
+  QTest::newRow("a real day, a click") << "20270101" << "click" << true;
+  QTest::newRow("emptied") << "" << "enter" << true;
+}
+
+void TestMainWindow::signTakesOnlyADate()
+{
+  QFETCH(QString, typed);
+  QFETCH(QString, leave);
+  QFETCH(bool, taken);
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.type(QStringLiteral("0415"));
+  s.key(Qt::Key_Return);
+  const QString date = s.lg.cell(colDate, r);
+  const QString sign = s.lg.cell(colSign, r);
+  QVERIFY2(sign.endsWith(QStringLiteral("0415")), qPrintable(sign));
+  QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colSign, r).center());
+  QCOMPARE(s.grid()->col(), int(colSign));
+  QCOMPARE(s.grid()->edit().mSelectStr(), sign); // highlighted whole: typing replaces it
+  if (typed.isEmpty()) s.key(Qt::Key_Delete);
+  else s.type(typed);
+  s.host.shown.clear();
+  if (leave == QStringLiteral("enter")) s.key(Qt::Key_Return);
+  else if (leave == QStringLiteral("home")) s.key(Qt::Key_Home);
+  else QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colTekiyou, r).center());
+  QCOMPARE(s.lg.cell(colSign, r), taken ? typed : sign);
+  QCOMPARE(s.host.texts(), taken ? QStringList() : QStringList{ScreenMsg::BadSign});
+  QCOMPARE(s.lg.cell(colDate, r), date);
+  // The refused sign is not taken later either.
+  QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colDate, r - 1).center());
+  QCOMPARE(s.lg.cell(colSign, r), taken ? typed : sign);
+}
+
+void TestMainWindow::dateIsNeverEmptiedSilently_data()
+{
+  QTest::addColumn<QString>("sign"); // the row's sign before the date is typed
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("leave"); // "enter", "right", "click"
+  QTest::addColumn<QString>("dateEnd"); // how the date ends afterwards; empty: emptied
+  QTest::addColumn<QString>("message");
+  QTest::newRow("no such day, Enter") << "" << "0231" << "enter" << "" << DateMsg::BadDate;
+  QTest::newRow("no such day, Right") << "" << "0231" << "right" << "" << DateMsg::BadDate;
+  QTest::newRow("no such day, a click") << "" << "0231" << "click" << "" << DateMsg::BadDate;
+  QTest::newRow("no such month, Right") << "" << "1301" << "right" << "" << DateMsg::BadDate;
+  // A sign that is no date (a file may hold one) does not stop a typed date.
+  QTest::newRow("digits over a bad sign") << "ab" << "0916" << "enter" << ".09.16" << "";
+}
+
+void TestMainWindow::dateIsNeverEmptiedSilently()
+{
+  QFETCH(QString, sign);
+  QFETCH(QString, typed);
+  QFETCH(QString, leave);
+  QFETCH(QString, dateEnd);
+  QFETCH(QString, message);
+  Screen s;
+  QVERIFY(s.ready());
+  const int r = s.newBlankRow();
+  s.lg.cell(colSign, r) = sign;
+  s.host.shown.clear();
+  s.type(typed);
+  if (leave == QStringLiteral("enter")) s.key(Qt::Key_Return);
+  else if (leave == QStringLiteral("right")) s.key(Qt::Key_Right);
+  else QTest::mouseClick(s.grid()->viewport(), Qt::LeftButton, Qt::NoModifier, s.grid()->cellRect(colTekiyou, r).center());
+  QVERIFY(s.grid()->col() != colDate);
+  const QString date = s.lg.cell(colDate, r);
+  if (dateEnd.isEmpty()) QVERIFY2(date.isEmpty(), qPrintable(date));
+  else QVERIFY2(date.endsWith(dateEnd), qPrintable(date));
+  QCOMPARE(s.host.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+  if (!dateEnd.isEmpty()) QVERIFY2(s.lg.cell(colSign, r).endsWith(QStringLiteral("0916")), qPrintable(s.lg.cell(colSign, r)));
 }
 
 void TestMainWindow::numberColumnSelectsWholeRows()
@@ -820,6 +931,59 @@ void TestMainWindow::numberColumnShowsItsTitle()
   QVERIFY2(ink.left() > 1 && qAbs(ink.width() - expected) <= 3,
            qPrintable(QStringLiteral("%1: ink %2 px from x %3 in a column %4 px wide, text %5 px")
                           .arg(title).arg(ink.width()).arg(ink.left()).arg(rect.width()).arg(expected)));
+}
+
+void TestMainWindow::numberColumnShowsFourDigitRowNumbers_data()
+{
+  QTest::addColumn<int>("pointSize"); // one spare digit is narrower than the number's room in small fonts
+  for (int size : {7, 8, 9, 10, 12}) QTest::addRow("%d pt", size) << size;
+}
+
+void TestMainWindow::numberColumnShowsFourDigitRowNumbers()
+{
+  QFETCH(int, pointSize);
+  QTemporaryDir keep;
+  const QString path = keep.path() + QStringLiteral("/千行.csv");
+  {
+    QStringList lines{QStringLiteral("0,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,"),
+                      QStringLiteral("1,2026.04.01,,,,,,前年度繰越,,,,,52300,NKR,20260401,")};
+    for (int r = 2; r <= 1100; ++r)
+      lines << QStringLiteral("%1,2026.04.12,411,会費,,,,会費,,,100,,, ,20260412,").arg(r);
+    lines << QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,0,0,0,NGK,,");
+    QByteArray bytes;
+    QVERIFY(ToCp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), &bytes));
+    QVERIFY(WriteFileBytes(path, bytes));
+  }
+  Screen first;
+  QVERIFY(first.ready());
+  QVERIFY(first.w.close());
+  Screen s(first.app.dataFolder, {path});
+  QVERIFY(s.ready());
+  QCOMPARE(s.lg.maxl, 1101);
+  QFont font = s.grid()->font();
+  font.setPointSize(pointSize);
+  s.grid()->setFont(font);
+  s.w.action(QStringLiteral("ffJumpButton"))->trigger(); // a command shows the sheet again
+  const QColor pen = s.grid()->palette().color(QPalette::ButtonText);
+  const QColor paper = s.grid()->palette().color(QPalette::Button);
+  for (int row : {1000, 1050}) {
+    s.grid()->setTopRow(row - 2);
+    const QImage img = Rendered(s.grid()->viewport()->size(), [&s](QPainter& p, const QRect& r) { s.grid()->paintTo(p, r); });
+    const QRect cell = s.grid()->cellRect(colNo, row);
+    const QRect ink = InkBox(img, cell);
+    const int expected = InkWidth(s.grid()->font(), QString::number(row), pen, paper);
+    // In small fonts "###" is as wide as four digits: the drawing is told by its shape too.
+    const QImage shown = img.copy(cell);
+    QRect numberInk, markInk;
+    const QImage number = DrawnAlone(s.grid()->font(), QString::number(row), pen, paper, &numberInk);
+    const QImage mark = DrawnAlone(s.grid()->font(), QStringLiteral("###"), pen, paper, &markInk);
+    const int toNumber = InkDistance(shown, ink, number, numberInk);
+    const int toMark = InkDistance(shown, ink, mark, markInk);
+    QVERIFY2(ink.left() > 1 && qAbs(ink.width() - expected) <= 3 && toNumber < toMark,
+             qPrintable(QStringLiteral("row %1: ink %2 px in a column %3 px wide, number %4 px; unlike the number "
+                                       "by %5 px, unlike the overflow mark by %6 px")
+                            .arg(row).arg(ink.width()).arg(s.grid()->colWidth(colNo)).arg(expected).arg(toNumber).arg(toMark)));
+  }
 }
 
 void TestMainWindow::columnFittedByTheMouseRecomputes()
