@@ -8,6 +8,7 @@
 
 #include "analysis/sorting.h"
 #include "analysis/tables.h"
+#include "app/app.h"
 #include "big_ledger.h"
 #include "common/codec.h"
 #include "ledger/ledgerfile.h"

@@ -1,6 +1,11 @@
 // The ledger screen on its real widgets: start-up to the first painted ledger of a full 9 999-row
 // file, and one digit typed into an amount through to the repainted totals strip. Two parts of the
 // start-up run beside them for comparison.
+//
+// These paint off screen, into images: no window is mapped, nothing goes to the display, and no
+// event loop runs between the steps. They compare versions of the program's own work; they are not
+// what a person waits for. The real window's figures come from scripts/bench-start.sh (start-up)
+// and scripts/bench-keys.sh (what a key costs).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -75,6 +80,8 @@ DataFolder& Data()
   return d;
 }
 
+// Off screen: the window rendered into an image once it is built. A real start under Xvfb, from exec
+// to the settled first screen, takes several times as long (scripts/bench-start.sh).
 void BM_StartToFirstPaint(benchmark::State& state)
 {
   DataFolder& d = Data();
@@ -141,6 +148,10 @@ struct Screen : Started {
   }
 };
 
+// Off screen: the key events are sent straight to the grid and both grids painted whole into images,
+// with no window system in between: not the program time of a digit and Enter in the real window,
+// which repaints only what they changed but also lays out, flushes and handles the window
+// system's events (scripts/bench-keys.sh measures that).
 void BM_TypeDigitInAmountToStrip(benchmark::State& state)
 {
   if (!Data().fault.isEmpty()) {

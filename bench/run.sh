@@ -6,14 +6,20 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPENMOOR_BENCH=ON -DPENMOOR_TESTS=OFF \
   -DPENMOOR_SANITIZE=OFF >/dev/null
 cmake --build build/bench -j2 --target benchmarks
+# Every benchmark runs, whichever failed before it; the script fails at the end if one did.
+failed=()
 for b in build/bench/bench/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
-  "$b" "$@"
+  "$b" "$@" || failed+=("$(basename "$b")")
 done
 
 # Whole processes of the batch program.
 cmake --build build/bench -j2 --target penmoor-cli
 if command -v hyperfine >/dev/null; then
   hyperfine --warmup 3 -N 'build/bench/penmoor-cli holidays 1948 2100'
+fi
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
 fi

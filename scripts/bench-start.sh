@@ -2,12 +2,14 @@
 # Start-up time: from exec to the settled first screen, penmoor opening a 9 999-row ledger against
 # an empty Qt main window (bench/empty_window.cpp) and against a plain Qt window showing a screen
 # like penmoor's (menus, tool bar, boxes, a table of ledger texts: bench/text_window.cpp), side by
-# side in one run under Xvfb with the openbox window manager. Both programs time themselves the same way (src/app/startprobe.h): the
-# end of the last paint before the window, active, stays quiet, measured from $EPOCHREALTIME
-# taken just before exec. Prints every run, the medians and their ratio.
+# side in one run under Xvfb with the openbox window manager. The goal is stated against the plain
+# window showing the same screen: penmoor's start is to be about equal to it. All programs time
+# themselves the same way (src/app/startprobe.h): the end of the last paint before the window,
+# active, stays quiet, measured from $EPOCHREALTIME taken just before exec. Prints every run, the
+# medians and their ratios.
 #
 # Usage: scripts/bench-start.sh [RUNS]   (default 10)
-#   PENMOOR=path   another penmoor build to time (for example an older one, for a before/after)
+#   PENMOOR=path   another penmoor build to time, not built here (for example an older one)
 #   DISPLAY_NUM=:57  the virtual display to use
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,56 +24,16 @@ if ! command -v openbox >/dev/null; then
 fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPENMOOR_BENCH=ON -DPENMOOR_TESTS=OFF \
   -DPENMOOR_SANITIZE=OFF >/dev/null
-cmake --build build/bench -j2 --target penmoor empty_window text_window >/dev/null
+if [ -n "${PENMOOR:-}" ]; then
+  cmake --build build/bench -j2 --target empty_window text_window >/dev/null
+else
+  cmake --build build/bench -j2 --target penmoor empty_window text_window >/dev/null
+fi
 penmoor="$(realpath "${PENMOOR:-build/bench/penmoor}")"
 empty="$(realpath build/bench/bench/empty_window)"
 text="$(realpath build/bench/bench/text_window)"
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The ledger of bench/big_ledger.h: a carry row, 9 997 entries of one year, the grand total row.
-python3 - "$work/big.csv" <<'PY'
-import sys
-rows = ["1,年月日,Kｺｰﾄﾞ,科目,メモ,Bｺｰﾄﾞ,Tｺｰﾄﾞ,摘  要,価格,数量,収入金額,支出金額,差引残高,ﾏｰｸ,西暦符号,",
-        "1,08.04.01,,,,,,前年度繰越,,,,,1520380,NKR,20260401,"]
-balance = 1520380
-for r in range(2, 9999):
-    month = 4 + (r * 12 // 9999)
-    y, m = (9, month - 12) if month > 12 else (8, month)
-    day = 1 + r % 28
-    inc = r % 5 == 0
-    amount = 20000 if inc else 100 + (r * 37) % 4000
-    balance += amount if inc else -amount
-    rows.append("%d,%02d.%02d.%02d,%s,%s,,,,%s,,,%s,%s,%d, ,%d%02d%02d," % (
-        r, y, m, day, "301" if inc else "405", "会費収入" if inc else "消耗品費",
-        "月会費" if inc else "文具・消耗品", amount if inc else "", "" if inc else amount,
-        balance, 2018 + y, m, day))
-rows.append("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,")
-open(sys.argv[1], "wb").write(("\r\n".join(rows) + "\r\n").encode("cp932"))
-PY
-
-if xwininfo -root -display "$disp" >/dev/null 2>&1; then
-  # A display already running is used as it is: it must have a window manager.
-  echo "using the running display $disp" >&2
-else
-  Xvfb "$disp" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do xwininfo -root -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
-  DISPLAY="$disp" openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
-export DISPLAY="$disp" LANG=ja_JP.UTF-8
-
-# A data folder after its first run (the first-run dialog answered with its defaults).
-data="$work/zozuZU"
-"$penmoor" --data-dir "$data" --screenshot "$work/first.png" >/dev/null 2>&1
+. scripts/bench-desk.sh
 
 time_one() { # prints the milliseconds one start took
   local out
@@ -105,5 +67,5 @@ me="$(median <"$work/empty.txt")"
 mt="$(median <"$work/text.txt")"
 mp="$(median <"$work/penmoor.txt")"
 printf 'median %9s %12s %12s   (ms, exec to settled first screen)\n' "$me" "$mt" "$mp"
-awk -v e="$me" -v p="$mp" 'BEGIN { printf "penmoor / empty Qt window: %.2f (goal: at most 1.5)\n", p / e }'
-awk -v t="$mt" -v p="$mp" 'BEGIN { printf "penmoor / plain Qt window with a screen like it: %.2f\n", p / t }'
+awk -v e="$me" -v p="$mp" 'BEGIN { printf "penmoor / empty Qt window: %.2f\n", p / e }'
+awk -v t="$mt" -v p="$mp" 'BEGIN { printf "penmoor / plain Qt window with a screen like it: %.2f (goal: about equal, at most 1.1)\n", p / t }'

@@ -321,6 +321,29 @@ int NumberColumnWidth(const Ledger& lg, int col, const TextMetrics& m)
   return WidestTextWidth(lg, col, m) + m.textWidth(QStringLiteral("0"));
 }
 
+int WidestNumbers::columnWidth(const Ledger& lg, int col, const TextMetrics& m)
+{
+  if (col < 0 || col >= kLedgerCols || !lg.fmt.col(col).numeric) return 0;
+  Column& k = cols_[static_cast<size_t>(col)];
+  const size_t rows = static_cast<size_t>(std::max(0, lg.sheet.rowCount() - 1));
+  bool changed = rows != k.texts.size();
+  k.texts.resize(rows);
+  k.widths.resize(rows, 0);
+  std::optional<CharWidths> widths;
+  for (size_t i = 0; i < rows; ++i) {
+    const QString& text = lg.cell(col, static_cast<int>(i) + 1);
+    QString& seen = k.texts[i];
+    // The same shared text: the kept copy holds it, so it cannot have been changed in place.
+    if (text.constData() == seen.constData() && text.size() == seen.size()) continue;
+    if (!widths) widths.emplace(m);
+    seen = text;
+    k.widths[i] = widths->text(text);
+    changed = true;
+  }
+  if (changed) k.widest = rows ? *std::max_element(k.widths.begin(), k.widths.end()) : 0;
+  return k.widest + m.textWidth(QStringLiteral("0"));
+}
+
 std::array<int, kLedgerCols> FitColumnWidths(const Ledger& lg, const Com& com, const TextMetrics& m,
                                              int lastRowNumberWidth)
 {

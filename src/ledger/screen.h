@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "settings/systemfiles.h"
 #include "ledger/ledger.h"
@@ -66,6 +67,24 @@ std::array<int, kLedgerCols> WidestTextWidths(const Ledger& lg, const TextMetric
 // The width a numeric column needs so that every number in it shows whole: its widest text plus
 // one digit (the room a number keeps to the cell's edges). 0 for a text column.
 int NumberColumnWidth(const Ledger& lg, int col, const TextMetrics& m);
+
+// NumberColumnWidth kept as the rows change: a row's text is measured again only when the row holds
+// another text than at the last call, and the widest taken from the kept widths. After every
+// commit the window asks for the widths of all number columns; measuring every row each time
+// was a large part of a key. For one font: clear() when another is used.
+class WidestNumbers {
+public:
+  int columnWidth(const Ledger& lg, int col, const TextMetrics& m);
+  void clear() { cols_ = {}; }
+
+private:
+  struct Column {
+    std::vector<QString> texts; // rows 1…, as last measured (sharing the sheet's texts)
+    std::vector<int> widths;
+    int widest = 0;
+  };
+  std::array<Column, kLedgerCols> cols_;
+};
 
 // Widths after a file was loaded: MakeColum's widths, every shown column narrower than its widest
 // text widened to that text plus one digit; a numeric column also when it is narrower than that.

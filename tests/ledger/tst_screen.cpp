@@ -26,6 +26,8 @@ class TestScreen : public QObject {
 private Q_SLOTS:
   void widestText_data();
   void widestText();
+  void widestNumberKeptAsTheRowsChange_data();
+  void widestNumberKeptAsTheRowsChange();
   void forwardMove_data();
   void forwardMove();
   void backwardMove_data();
@@ -247,6 +249,47 @@ void TestScreen::widestText()
   QCOMPARE(all[colTekiyou], width);
   QCOMPARE(all[colMemo], 8);
   QCOMPARE(all[colKamoku], 0);
+}
+
+void TestScreen::widestNumberKeptAsTheRowsChange_data()
+{
+  QTest::addColumn<QString>("change");
+  QTest::newRow("nothing changed") << "none";
+  QTest::newRow("a row made wider") << "wider";
+  QTest::newRow("the widest row made narrower") << "narrower";
+  QTest::newRow("a text changed in place") << "append";
+  QTest::newRow("the widest row removed") << "removed";
+  QTest::newRow("wider rows added") << "added";
+  QTest::newRow("every row rewritten, as a recomputation does") << "rewritten";
+}
+
+void TestScreen::widestNumberKeptAsTheRowsChange()
+{
+  QFETCH(QString, change);
+  const FixedMetrics m(8, 16);
+  Ledger lg;
+  lg.sheet.setRowCount(6);
+  const QStringList start = {QStringLiteral("1,000"), QStringLiteral("12,345,678"), QStringLiteral("300"),
+                             QStringLiteral("4"), QStringLiteral("50,000")};
+  for (int r = 1; r <= 5; ++r) lg.cell(colExpense, r) = start.at(r - 1);
+  WidestNumbers kept;
+  QCOMPARE(kept.columnWidth(lg, colExpense, m), NumberColumnWidth(lg, colExpense, m));
+  QCOMPARE(kept.columnWidth(lg, colTekiyou, m), 0); // a text column needs none
+  if (change == QStringLiteral("wider")) {
+    lg.cell(colExpense, 4) = QStringLiteral("-123,456,789,012");
+  } else if (change == QStringLiteral("narrower")) {
+    lg.cell(colExpense, 2) = QStringLiteral("8");
+  } else if (change == QStringLiteral("append")) {
+    lg.cell(colExpense, 3).append(QStringLiteral(",000,000,000"));
+  } else if (change == QStringLiteral("removed")) {
+    lg.sheet.removeRow(2);
+  } else if (change == QStringLiteral("added")) {
+    lg.sheet.setRowCount(9);
+    lg.cell(colExpense, 8) = QStringLiteral("999,999,999,999");
+  } else if (change == QStringLiteral("rewritten")) {
+    for (int r = 1; r <= 5; ++r) lg.cell(colExpense, r) = QString(start.at(5 - r)); // a copy of each text
+  }
+  QCOMPARE(kept.columnWidth(lg, colExpense, m), NumberColumnWidth(lg, colExpense, m));
 }
 
 void TestScreen::numberColumnsFitTheirNumbers()

@@ -3,8 +3,11 @@
 // number drawn whole from one cut at an edge.
 #include <QHash>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRect>
+#include <QScreen>
+#include <QWidget>
 
 // Draws `paint` into an image of `size`.
 template <typename Paint>
@@ -65,3 +68,22 @@ inline int InkWidth(const QFont& font, const QString& text, const QColor& pen = 
   DrawnAlone(font, text, pen, background, &ink);
   return ink.width();
 }
+
+// What the window system was last given of `w`: its part of its window's back buffer (the
+// offscreen platform keeps it), not a new rendering as QWidget::grab() makes.
+inline QImage OnScreen(QWidget* w)
+{
+  QWidget* top = w->window();
+  const QImage all = top->screen()->grabWindow(top->winId()).toImage();
+  return all.copy(QRect(w->mapTo(top, QPoint(0, 0)), w->size())).convertToFormat(QImage::Format_RGB32);
+}
+
+// The regions a widget was asked to paint, while it is installed as the widget's event filter.
+struct PaintLog : QObject {
+  QRegion painted;
+  bool eventFilter(QObject*, QEvent* e) override
+  {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};

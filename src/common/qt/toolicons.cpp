@@ -173,21 +173,34 @@ public:
   {
     return scaledPixmap(size, mode, state, 1.0);
   }
-  // `size` is in device pixels already.
+  // `size` is in device pixels already. Each picture is drawn once per size and look: a tool button
+  // asks for it again at every repaint, and a key that enables or disables 切り取り repaints two.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
   {
+    for (const Drawn& d : drawn_)
+      if (d.size == size && d.mode == mode && d.state == state && d.scale == scale) return d.pixmap;
     QPixmap pm(size);
     pm.setDevicePixelRatio(scale);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     paint(&p, QRect(QPoint(0, 0), (QSizeF(size) / scale).toSize()), mode, state);
+    p.end();
+    drawn_.append(Drawn{size, mode, state, scale, pm});
     return pm;
   }
   QIconEngine* clone() const override { return new ToolIconEngine(pic_); }
   QString key() const override { return QStringLiteral("penmoor-tool"); }
 
 private:
+  struct Drawn {
+    QSize size;
+    QIcon::Mode mode;
+    QIcon::State state;
+    qreal scale;
+    QPixmap pixmap;
+  };
   Pic pic_;
+  QList<Drawn> drawn_;
 };
 
 } // namespace

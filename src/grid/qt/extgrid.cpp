@@ -14,10 +14,9 @@
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTimer>
+#include <QVarLengthArray>
 
 #include <algorithm>
-
-#include "grid/qt/textline.h"
 
 class TExtGrid::EditEvents : public GridEditEvents {
 public:
@@ -93,7 +92,75 @@ void TExtGrid::rowsChanged()
   afterMove();
 }
 
-void TExtGrid::refresh() { viewport()->update(); }
+void TExtGrid::refresh() { updateAll(); }
+
+void TExtGrid::refreshTexts() { updateChanged(); }
+
+bool TExtGrid::Shown::sameLayout(const GridLayout& l, QSize viewport) const
+{
+  return topRow == l.topRow() && leftCol == l.leftCol() && lastRow == l.lastVisibleRow() &&
+         lastCol == l.lastVisibleCol() && fixedRows == l.fixedRows() && fixedCols == l.fixedCols() && size == viewport;
+}
+
+template <class F> void TExtGrid::forVisibleCells(F&& f) const
+{
+  const int rows = layout_.rowCount();
+  const int cols = layout_.colCount();
+  const int fr = std::min(layout_.fixedRows(), rows);
+  const int fc = std::min(layout_.fixedCols(), cols);
+  const int lastRow = layout_.lastVisibleRow();
+  const int lastCol = layout_.lastVisibleCol();
+  size_t i = 0;
+  auto row = [&](int r) {
+    for (int c = 0; c < fc; ++c) f(c, r, i++);
+    for (int c = layout_.leftCol(); c <= lastCol; ++c) f(c, r, i++);
+  };
+  for (int r = 0; r < fr; ++r) row(r);
+  for (int r = layout_.topRow(); r <= lastRow; ++r) row(r);
+}
+
+void TExtGrid::updateAll()
+{
+  viewport()->update();
+  const QSize size = viewport()->size();
+  shown_.topRow = layout_.topRow();
+  shown_.leftCol = layout_.leftCol();
+  shown_.lastRow = layout_.lastVisibleRow();
+  shown_.lastCol = layout_.lastVisibleCol();
+  shown_.fixedRows = layout_.fixedRows();
+  shown_.fixedCols = layout_.fixedCols();
+  shown_.size = size;
+  shown_.current = QPoint(col(), row());
+  shown_.texts.clear();
+  if (!src_) return;
+  forVisibleCells([&](int c, int r, size_t) { shown_.texts.push_back(src_->text(c, r)); });
+}
+
+void TExtGrid::updateChanged()
+{
+  if (!src_ || !shown_.sameLayout(layout_, viewport()->size())) {
+    updateAll();
+    return;
+  }
+  // A cell's own grid lines are at its right and bottom edges.
+  auto cellArea = [this](int c, int r) {
+    const QRect rect = layout_.cellRect(c, r);
+    return rect.isEmpty() ? QRect() : rect.adjusted(0, 0, 1, 1);
+  };
+  QRegion changed;
+  forVisibleCells([&](int c, int r, size_t i) {
+    if (i >= shown_.texts.size()) return;
+    QString t = src_->text(c, r);
+    if (t == shown_.texts[i]) return;
+    shown_.texts[i] = std::move(t);
+    changed += cellArea(c, r);
+  });
+  const QPoint current(col(), row());
+  if (shown_.current != current) changed += cellArea(shown_.current.x(), shown_.current.y());
+  changed += cellArea(current.x(), current.y());
+  shown_.current = current;
+  viewport()->update(changed);
+}
 
 void TExtGrid::setColLenList(const QString& s)
 {
@@ -144,7 +211,7 @@ void TExtGrid::setTopRow(int r)
   layout_.setTopRow(r);
   updateScrollBars();
   CellHideShow();
-  viewport()->update();
+  updateAll();
   updateCaret();
 }
 
@@ -157,7 +224,7 @@ void TExtGrid::setPerInch(int ppi)
 void TExtGrid::fontChanged()
 {
   metrics_.setFont(font());
-  lineMetrics_ = QFontMetricsF(font());
+  lines_.setFont(font());
   fmt_->setMetrics(&metrics_, perInch_);
   edit_.setMetrics(metrics_);
   viewport()->update();
@@ -200,7 +267,7 @@ void TExtGrid::scrollContentsBy(int, int)
   layout_.setLeftCol(horizontalScrollBar()->value() + layout_.fixedCols());
   CellHideShow();
   if (editor_) editor_->setGeometry(layout_.cellRect(col(), row()));
-  viewport()->update();
+  updateAll();
   updateCaret();
 }
 
@@ -212,10 +279,13 @@ void TExtGrid::resizeEvent(QResizeEvent* e)
 
 void TExtGrid::afterMove()
 {
-  if (layout_.scrollToShow(col(), row())) updateScrollBars();
+  const bool scrolled = layout_.scrollToShow(col(), row());
+  if (scrolled) updateScrollBars();
   CellHideShow();
   if (editor_) editor_->setGeometry(layout_.cellRect(col(), row()));
-  viewport()->update();
+  // A move within the screen changes the cell left and the cell entered, and what the key changed.
+  if (scrolled) updateAll();
+  else updateChanged();
   updateCaret();
 }
 
@@ -322,31 +392,28 @@ QRect TExtGrid::caretRect() const
 void TExtGrid::paintEvent(QPaintEvent* e)
 {
   QPainter p(viewport());
-  paintTo(p, e->rect());
+  paintTo(p, e->region());
 }
 
-void TExtGrid::paintTo(QPainter& p, const QRect& clip)
+void TExtGrid::paintTo(QPainter& p, const QRect& clip) { paintTo(p, QRegion(clip)); }
+
+void TExtGrid::paintTo(QPainter& p, const QRegion& clip)
 {
   p.setFont(font());
-  p.fillRect(clip, palette().color(QPalette::Base));
+  for (const QRect& r : clip) p.fillRect(r, palette().color(QPalette::Base));
   if (!src_) return;
-  const int lastRow = layout_.lastVisibleRow();
-  const int lastCol = layout_.lastVisibleCol();
-  const QColor lineColor = palette().color(QPalette::Mid);
-  auto paintRow = [&](int r) {
-    auto paintCol = [&](int c) {
-      const QRect rect = layout_.cellRect(c, r);
-      if (rect.isEmpty() || !rect.adjusted(0, 0, 1, 1).intersects(clip)) return;
-      paintCell(p, c, r, rect);
-      p.setPen(lineColor);
-      p.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
-      p.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
-    };
-    for (int c = 0; c < layout_.fixedCols() && c < layout_.colCount(); ++c) paintCol(c);
-    for (int c = layout_.leftCol(); c <= lastCol; ++c) paintCol(c);
-  };
-  for (int r = 0; r < layout_.fixedRows() && r < layout_.rowCount(); ++r) paintRow(r);
-  for (int r = layout_.topRow(); r <= lastRow; ++r) paintRow(r);
+  // Each cell's grid lines, at its right and bottom edges outside the cell, all drawn at the end
+  // in one call: cells paint inside their own rectangles.
+  QVarLengthArray<QLine, 1024> lines;
+  forVisibleCells([&](int c, int r, size_t) {
+    const QRect rect = layout_.cellRect(c, r);
+    if (rect.isEmpty() || !clip.intersects(rect.adjusted(0, 0, 1, 1))) return;
+    paintCell(p, c, r, rect);
+    lines.append(QLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1));
+    lines.append(QLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1));
+  });
+  p.setPen(palette().color(QPalette::Mid));
+  p.drawLines(lines.constData(), static_cast<int>(lines.size()));
 
   const QRect cur = layout_.cellRect(col(), row());
   if (cur.isEmpty() || edit_.ColumnMode() != stExtGrid || !hasFocus()) return;
@@ -384,14 +451,14 @@ void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
   // While composing, the current cell shows the text being edited with the composition in it.
   if (!preedit_.isEmpty() && c == col() && r == row() && edit_.ColumnMode() == stExtGrid && hasFocus()) text.clear();
   if (!text.isEmpty()) {
-    int tw = metrics_.textWidth(text);
+    int tw = lines_.width(text);
     const bool right = fmt_->col(c).numeric && (r >= layout_.fixedRows() || c == 0);
     if (right && r >= layout_.fixedRows()) {
       // A number shows whole or not at all: a cut one would read as another figure.
       const QString shown = NumberOrOverflowMark(text, tw, NumberRoom(rect.width(), kNumberRightIndent));
       if (shown != text) {
         text = shown;
-        tw = metrics_.textWidth(text);
+        tw = lines_.width(text);
       }
     }
     const int x = right ? rect.left() + rect.width() - tw - kNumberRightIndent : rect.left() + kIndent;
@@ -401,7 +468,7 @@ void TExtGrid::paintCell(QPainter& p, int c, int r, const QRect& rect)
       p.save();
       p.setClipRect(rect);
     }
-    DrawTextLine(p, x, tw, rect, text, lineMetrics_);
+    lines_.draw(p, x, rect, text);
     if (overflow) p.restore();
   }
   Q_EMIT drawCell(&p, c, r, rect, selected);
@@ -793,6 +860,8 @@ bool TExtGrid::eventFilter(QObject* o, QEvent* e)
 
 void TExtGrid::setDrawingStyle(DrawingStyle st)
 {
+  // The window sets it after every commit: only a change repaints the whole grid.
+  if (st == drawingStyle_) return;
   drawingStyle_ = st;
-  viewport()->update();
+  updateAll();
 }

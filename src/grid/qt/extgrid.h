@@ -37,6 +37,7 @@
 #include <memory>
 
 #include "common/qt/fonttextmetrics.h"
+#include "grid/qt/textline.h"
 #include "grid/cellsource.h"
 #include "grid/columnformat.h"
 #include "grid/gridedit.h"
@@ -59,6 +60,9 @@ public:
   int rowCount() const { return layout_.rowCount(); } // rows as of the last rowsChanged()
   // Repaint after the owner changed cell texts (other than the current cell's: UpdateCell()).
   void refresh();
+  // Repaints the cells whose texts changed since they were last shown, and the current cell: for an
+  // owner whose change touched only texts (a recomputation), not what it draws over the cells.
+  void refreshTexts();
   void setColLenList(const QString& s);
   void setColDotList(const QString& s) { fmt_->setColDotList(s); viewport()->update(); }
   void setColNumList(const QString& s) { fmt_->setColNumList(s); viewport()->update(); }
@@ -140,6 +144,7 @@ public:
 
   // Paints the viewport's content; the widget's paint event and off-screen renderings use it.
   void paintTo(QPainter& p, const QRect& clip);
+  void paintTo(QPainter& p, const QRegion& clip);
 
 Q_SIGNALS:
   void selectCell(int col, int row);
@@ -186,6 +191,10 @@ private:
   void updateCaret();
   QRect caretRect() const;
   void paintCell(QPainter& p, int c, int r, const QRect& rect);
+  // The whole viewport is to be painted again, or only the cells changed since the last request
+  // and the current cell (the one that was current too).
+  void updateAll();
+  void updateChanged();
   void paintCurrentCell(QPainter& p, const QRect& rect);
   void paintComposition(QPainter& p, const QRect& rect);
   // Where the composition starts in the current cell, from the cell's left edge.
@@ -198,7 +207,7 @@ private:
   ColumnFormats ownFormats_;
   ColumnFormats* fmt_ = &ownFormats_;
   FontTextMetrics metrics_;
-  QFontMetricsF lineMetrics_{QFont()}; // the font's, for drawing text lines
+  TextLines lines_; // the cells' texts measured and shaped in the grid's font
   GridEdit edit_;
   GridLayout layout_;
   CellSource* src_ = nullptr;
@@ -220,4 +229,17 @@ private:
   bool caretHidden_ = false;
   bool inScrollSync_ = false;
   DrawingStyle drawingStyle_ = DrawingStyle::Standard;
+
+  // What the screen was last asked to show: the visible cells' texts for the layout they were
+  // asked in, and the current cell. A later change repaints only the cells that differ.
+  struct Shown {
+    int topRow = -1, leftCol = -1, lastRow = -1, lastCol = -1, fixedRows = -1, fixedCols = -1;
+    QSize size;
+    QPoint current{-1, -1};
+    std::vector<QString> texts; // visible rows × visible columns, fixed ones first
+    bool sameLayout(const GridLayout& l, QSize viewport) const;
+  };
+  Shown shown_;
+  // The visible cells in the order of Shown::texts.
+  template <class F> void forVisibleCells(F&& f) const;
 };

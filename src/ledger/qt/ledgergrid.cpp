@@ -133,7 +133,7 @@ void LedgerGrid::showCommit()
   // The first recomputation of a new sheet appends its grand total row.
   if (grid_->rowCount() != lg_.sheet.rowCount()) rowsAdded();
   keepNumbersWhole();
-  grid_->refresh();
+  grid_->refreshTexts(); // a commit changes texts only
   Q_EMIT committed();
 }
 
@@ -253,12 +253,17 @@ void LedgerGrid::FitColumns()
 
 void LedgerGrid::keepNumbersWhole()
 {
-  const FontTextMetrics m(grid_->font());
+  const QFont font = grid_->font();
+  if (font != widestFont_) {
+    widest_.clear();
+    widestFont_ = font;
+  }
+  const FontTextMetrics m(font);
   bool widened = false;
   for (int c = colPrice; c <= colBalance; ++c) {
     const int w = grid_->colWidth(c);
     if (w < 0) continue;
-    const int need = NumberColumnWidth(lg_, c, m);
+    const int need = widest_.columnWidth(lg_, c, m);
     if (w < need) {
       grid_->setColWidth(c, need);
       widened = true;
@@ -295,7 +300,7 @@ void LedgerGrid::ExtGrid1SetEditText(int col, int row, const QString& text)
     app_.host.beep();
     QTimer::singleShot(0, grid_, [g = grid_] { g->UpdateCell(); }); // back to the cell's text
   } else if (e.otherCellsChanged) {
-    grid_->refresh();
+    grid_->refreshTexts();
   }
   // A number being typed widens its column as it grows, so it is never shown cut.
   if (e.accepted && lg_.fmt.col(col).numeric && grid_->colWidth(col) >= 0) {

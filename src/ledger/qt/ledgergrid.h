@@ -3,6 +3,7 @@
 // Ledger's lno/kno are the cursor the commands use; this is the one place that moves the grid's
 // current cell after them and takes them back from the grid. The window asks it to show the sheet
 // after a command and hears from it (signals) what else to show again.
+#include <QFont>
 #include <QObject>
 #include <array>
 
@@ -108,4 +109,6 @@ private:
   bool syncing_ = false; // the cursor follows lno/kno: not a person's move
   bool movedByKey_ = false; // the grid moved the cursor since the last key was handled
   int arrowKey_ = 0; // the arrow key that is moving the cursor, for the date check
+  WidestNumbers widest_; // of the number columns, in widestFont_
+  QFont widestFont_;
 };

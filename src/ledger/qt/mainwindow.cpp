@@ -467,7 +467,7 @@ void TForm1::refreshStrip()
   stripCells_.setText(11, 1, lg_.totals.expense);
   stripCells_.setText(12, 1, lg_.totals.balance);
   ExtGrid2->rowsChanged();
-  ExtGrid2->refresh();
+  ExtGrid2->refreshTexts();
 }
 
 void TForm1::refreshLabels()

@@ -60,6 +60,8 @@ private Q_SLOTS:
   void ctrlAndAltKeysTypeNothing();
   void compositionReplacesTheSelectionOnly_data();
   void compositionReplacesTheSelectionOnly();
+  void repaintsTheChangedCellsOnly_data();
+  void repaintsTheChangedCellsOnly();
 };
 
 namespace {
@@ -479,20 +481,6 @@ void TestExtGrid::typedTextPassesTheFilter()
 }
 
 
-namespace {
-
-// Collects the viewport's painted areas.
-struct PaintLog : QObject {
-  QRegion painted;
-  bool eventFilter(QObject*, QEvent* e) override
-  {
-    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-    return false;
-  }
-};
-
-} // namespace
-
 void TestExtGrid::focusRepaintsOnlyTheCurrentCell()
 {
   GridRig rig;
@@ -625,3 +613,75 @@ void TestExtGrid::compositionReplacesTheSelectionOnly()
 
 QTEST_MAIN(TestExtGrid)
 #include "tst_extgrid.moc"
+void TestExtGrid::repaintsTheChangedCellsOnly_data()
+{
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<bool>("whole"); // the whole viewport is painted again
+  QTest::newRow("digit typed into an amount") << "digit" << false;
+  QTest::newRow("moved down a row") << "down" << false;
+  QTest::newRow("amounts below changed by the owner") << "owner" << false;
+  QTest::newRow("amounts changed, then the cell moved") << "owner+move" << false;
+  QTest::newRow("scrolled a page down") << "pagedown" << true;
+  QTest::newRow("texts changed, then scrolled by the owner") << "owner+scroll" << true;
+}
+
+void TestExtGrid::repaintsTheChangedCellsOnly()
+{
+  QFETCH(QString, change);
+  QFETCH(bool, whole);
+  GridRig rig;
+  QVERIFY(rig.ready());
+  rig.lg.sheet.setRowCount(200);
+  for (int r = 1; r < 200; ++r) {
+    rig.lg.cell(0, r) = QString::number(r);
+    rig.lg.cell(10, r) = QStringLiteral("1,000.00");
+  }
+  rig.grid.rowsChanged();
+  rig.grid.setCurrentCell(10, 3);
+  rig.grid.UpdateCell();
+  QVERIFY(QTest::qWaitForWindowExposed(&rig.grid));
+  QTRY_COMPARE(OnScreen(rig.grid.viewport()), Painted(rig.grid).convertToFormat(QImage::Format_RGB32));
+  PaintLog log;
+  rig.grid.viewport()->installEventFilter(&log);
+  auto area = [&rig](int c, int r) { return rig.grid.cellRect(c, r).adjusted(0, 0, 1, 1); };
+  QRegion expected = area(10, 3);
+  auto ownerChangesBalances = [&] {
+    for (int r = 4; r < 12; ++r) {
+      rig.lg.cell(10, r) = QString::number(r * 1000 + 7);
+      QVERIFY(!rig.grid.cellRect(10, r).isEmpty()); // shown
+      expected += area(10, r);
+    }
+  };
+  if (change == QStringLiteral("digit")) {
+    QTest::keyClick(&rig.grid, Qt::Key_5);
+  } else if (change == QStringLiteral("down")) {
+    QTest::keyClick(&rig.grid, Qt::Key_Down);
+    QCOMPARE(rig.grid.row(), 4);
+    expected += area(10, 4);
+  } else if (change == QStringLiteral("owner")) {
+    ownerChangesBalances();
+    rig.grid.refreshTexts();
+  } else if (change == QStringLiteral("owner+move")) {
+    ownerChangesBalances();
+    rig.grid.setCurrentCell(10, 4);
+    expected += area(10, 4);
+  } else if (change == QStringLiteral("pagedown")) {
+    QTest::keyClick(&rig.grid, Qt::Key_PageDown);
+  } else {
+    ownerChangesBalances();
+    rig.grid.setTopRow(5);
+  }
+  QCOMPARE(rig.lg.cell(10, 2), QStringLiteral("1,000.00")); // untouched cells keep their texts
+  QTRY_VERIFY(!log.painted.isEmpty());
+  QCoreApplication::processEvents();
+  if (whole) {
+    QCOMPARE(log.painted, QRegion(rig.grid.viewport()->rect()));
+  } else {
+    QVERIFY2((log.painted - expected).isEmpty(),
+             qPrintable(QStringLiteral("painted beyond the changed cells: %1 x %2")
+                            .arg((log.painted - expected).boundingRect().width())
+                            .arg((log.painted - expected).boundingRect().height())));
+  }
+  // Nothing shown is stale: the screen is what a whole new paint shows.
+  QCOMPARE(OnScreen(rig.grid.viewport()), Painted(rig.grid).convertToFormat(QImage::Format_RGB32));
+}

@@ -1,4 +1,5 @@
-// The grid's quick text line draws exactly what the laid-out text of drawText(QRect, …) draws.
+// The grid's quick text line, and its kept shaped texts, draw exactly what the laid-out text of
+// drawText(QRect, …) draws.
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
@@ -17,7 +18,8 @@ private Q_SLOTS:
     QTest::addColumn<QString>("text");
     const QStringList texts = {QStringLiteral("1,520,380"), QStringLiteral("-12,345.50"), QStringLiteral("消耗品費"),
                                QStringLiteral("文具・消耗品"), QStringLiteral("Kｺｰﾄﾞ"), QStringLiteral("08.04.01"),
-                               QStringLiteral("A社 “B”店"), QStringLiteral("改行\nあり"), QStringLiteral("\r")};
+                               QStringLiteral("A社 “B”店"), QStringLiteral("改行\nあり"), QStringLiteral("\r"),
+                               QStringLiteral("タブ\tあり"), QStringLiteral("  前の空白"), QStringLiteral("𠮷野家")};
     for (const QString& family : {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"), QString()})
       for (int points : {9, 12})
         for (int band : {18, 21, 30})
@@ -56,6 +58,22 @@ private Q_SLOTS:
     });
     const QImage quick = render([&](QPainter& p) { DrawTextLine(p, cell.left() + 2, width, cell, text, fm); });
     QCOMPARE(quick, laidOut);
+    // Kept: measured as the grid measures, drawn alike the first time and from the kept glyphs after,
+    // and after another font was used, in this one again.
+    TextLines lines(font);
+    QCOMPARE(lines.width(text), width);
+    for (int time = 0; time < 2; ++time)
+      QCOMPARE(render([&](QPainter& p) { lines.draw(p, cell.left() + 2, cell, text); }), laidOut);
+    QFont other = font;
+    other.setPointSize(points + 5);
+    lines.setFont(other);
+    render([&](QPainter& p) {
+      p.setFont(other);
+      lines.draw(p, cell.left() + 2, cell, text);
+    });
+    lines.setFont(font);
+    QCOMPARE(lines.width(text), width);
+    QCOMPARE(render([&](QPainter& p) { lines.draw(p, cell.left() + 2, cell, text); }), laidOut);
   }
 };
 

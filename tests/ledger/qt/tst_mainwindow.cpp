@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -138,6 +139,8 @@ private Q_SLOTS:
   void compositionStaysInItsCell();
   void entryTakesCharactersTheFileHolds_data();
   void entryTakesCharactersTheFileHolds();
+  void screenShowsEachChange_data();
+  void screenShowsEachChange();
 };
 
 void TestMainWindow::firstStartShowsTheSampleLedger()
@@ -1081,3 +1084,53 @@ void TestMainWindow::entryTakesCharactersTheFileHolds()
 
 QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
+
+void TestMainWindow::screenShowsEachChange_data()
+{
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<bool>("partial"); // rows above the change are not painted again
+  QTest::newRow("digit typed over an amount") << "digit" << true;
+  QTest::newRow("amount entered: the balances below recomputed") << "enter" << true;
+  QTest::newRow("row inserted by a command") << "insert" << false;
+  QTest::newRow("scrolled down") << "scroll" << false;
+}
+
+void TestMainWindow::screenShowsEachChange()
+{
+  QFETCH(QString, change);
+  QFETCH(bool, partial);
+  Screen s;
+  QVERIFY(s.ready());
+  QVERIFY(s.lg.maxl > 6);
+  TExtGrid* g = s.grid();
+  const int r = 3;
+  g->setCurrentCell(colIncome, r);
+  g->UpdateCell();
+  const QString balanceBelow = s.lg.cell(colBalance, r + 2);
+  const QString totalIncome = s.lg.totals.income;
+  auto painted = [](TExtGrid* grid) {
+    return Rendered(grid->viewport()->size(), [grid](QPainter& p, const QRect& rect) { grid->paintTo(p, rect); })
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  QTRY_COMPARE(OnScreen(g->viewport()), painted(g));
+  PaintLog log;
+  g->viewport()->installEventFilter(&log);
+  if (change == QStringLiteral("digit")) {
+    s.type(QStringLiteral("7"));
+  } else if (change == QStringLiteral("enter")) {
+    s.type(QStringLiteral("70000"));
+    s.key(Qt::Key_Return);
+    QVERIFY(s.lg.cell(colBalance, r + 2) != balanceBelow);
+    QVERIFY(s.lg.totals.income != totalIncome);
+  } else if (change == QStringLiteral("insert")) {
+    s.w.action(QStringLiteral("InsertLine"))->trigger();
+  } else {
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->value() + 2);
+  }
+  QTRY_VERIFY(!log.painted.isEmpty());
+  QCoreApplication::processEvents();
+  if (partial) QVERIFY(!log.painted.intersects(g->cellRect(colDate, 1)));
+  // Nothing stale on the screen: the grid and the totals strip show what a whole new paint shows.
+  QCOMPARE(OnScreen(g->viewport()), painted(g));
+  QCOMPARE(OnScreen(s.w.ExtGrid2->viewport()), painted(s.w.ExtGrid2));
+}
