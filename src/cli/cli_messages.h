@@ -15,15 +15,9 @@ inline const QString UsageTable = QStringLiteral(
     "　　--dates 開始-終了 | --all-subjects [--join 口座名]...) [-o 出力ファイル] [--data-dir データフォルダ]");
 inline const QString UsageHolidays = QStringLiteral("penmoor-cli holidays 年 [終わりの年]");
 inline const QString UsageHelp = QStringLiteral("penmoor-cli [コマンド] --help | --version");
-// "使い方：　" and the lines, the later ones indented under the first.
-inline QString UsageOf(const QStringList& lines)
-{
-  QString text = QStringLiteral("使い方：　") + lines.join(u'\n');
-  text.replace(QStringLiteral("\n"), QStringLiteral("\n　　　　　"));
-  return text;
-}
-inline const QString Usage =
-    UsageOf({UsageRecalc, UsageCheck, UsageSort, UsageTable, UsageHolidays, UsageHelp});
+// The usage is "使い方：　" and the usage lines, the later ones indented under the first (UsageOf).
+inline const QString UsageLead = QStringLiteral("使い方：　");
+inline const QString UsageIndent = QStringLiteral("　　　　　");
 // What --help adds under the usage: each command, then the options.
 inline const QString ProgramHelp = QStringLiteral(
     "出納帳ファイル（CP932 の CSV）を、プログラムが開いて保存するときと同じ規則で扱います。\n"
@@ -79,7 +73,6 @@ inline const QString NotWritten = QStringLiteral("読込エラーのため出力
 inline const QString NotALedger =
     QStringLiteral("『%1』は出納帳ではありません。出納帳の見出し行も、出納帳の行もありません。");
 // penmoor-cli holidays; %1 what was given.
-inline const QString HolidaysUsage = UsageOf({UsageHolidays});
 inline const QString BadYear = QStringLiteral("年は1から9999までの数で指定して下さい：%1");
 inline const QString YearsReversed = QStringLiteral("終わりの年が始めの年より前です：%1");
 } // namespace CliMsg

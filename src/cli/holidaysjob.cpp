@@ -14,7 +14,7 @@ namespace {
 int usage(const QString& why)
 {
   QTextStream err(stderr);
-  err << why << '\n' << CliMsg::HolidaysUsage << '\n';
+  err << why << '\n' << UsageOf({CliMsg::UsageHolidays}) << '\n';
   return kExitUsage;
 }
 

@@ -124,6 +124,19 @@ int RunAnalysis(const LedgerJob& job, App& app, Ledger& lg)
 
 } // namespace
 
+QString UsageOf(const QStringList& lines)
+{
+  QString text = lines.join(u'\n');
+  text.replace(QStringLiteral("\n"), u'\n' + CliMsg::UsageIndent);
+  return CliMsg::UsageLead + text;
+}
+
+QString ProgramUsage()
+{
+  return UsageOf({CliMsg::UsageRecalc, CliMsg::UsageCheck, CliMsg::UsageSort, CliMsg::UsageTable,
+                  CliMsg::UsageHolidays, CliMsg::UsageHelp});
+}
+
 void LoadSettingsReadOnly(App& app, const QString& dataFolder)
 {
   app.dataFolder = dataFolder;

@@ -24,6 +24,12 @@ struct LedgerJob {
   QStringList joins;  // table --all-subjects: bank accounts whose deposit books are joined
 };
 
+// A usage text: CliMsg::UsageLead, then the lines (the later ones, and the later lines of a line,
+// indented under the first).
+QString UsageOf(const QStringList& lines);
+// The usage of every command.
+QString ProgramUsage();
+
 // The settings of the data folder when it has them, the defaults otherwise. The data folder is
 // only read: older files are upgraded in memory, missing ones are not created.
 void LoadSettingsReadOnly(App& app, const QString& dataFolder);

@@ -23,7 +23,7 @@ int Usage(const QString& why)
 {
   QTextStream err(stderr);
   if (!why.isEmpty()) err << why << '\n';
-  err << CliMsg::Usage << '\n';
+  err << ProgramUsage() << '\n';
   return kExitUsage;
 }
 
@@ -78,12 +78,12 @@ int HelpOrVersion(const QStringList& args)
       {"holidays", {CliMsg::UsageHolidays}, CliMsg::HolidaysHelp},
   };
   if (command.isEmpty()) {
-    out << CliMsg::Usage << "\n\n" << CliMsg::ProgramHelp << '\n';
+    out << ProgramUsage() << "\n\n" << CliMsg::ProgramHelp << '\n';
     return kExitOk;
   }
   for (const Command& c : commands) {
     if (command == QLatin1String(c.name)) {
-      out << CliMsg::UsageOf(c.usage) << "\n\n" << c.text << '\n';
+      out << UsageOf(c.usage) << "\n\n" << c.text << '\n';
       return kExitOk;
     }
   }

@@ -374,13 +374,13 @@ void TestRecalc::subjectSubtotals()
   b.lg.menus.KamokuSort = true;
   b.setRows({"NKR|||1000|", " |100|||旅費", " |200|||旅費", " ||50||通信費", "NGK|||"});
   QCOMPARE(b.recalc(true), false);
-  QCOMPARE(b.rows(), QStringList({"NKR|||", "KSK|||", " |100||", " |200||", "KSK|300||", " ||50|", "KSK||50|",
-                                  "NGK|300|50|"}));
-  QCOMPARE(b.lg.maxl, 8);
-  QCOMPARE(b.lg.sheet.rowCount(), 9);
+  // The carry row alone is no group to subtotal.
+  QCOMPARE(b.rows(), QStringList({"NKR|||", " |100||", " |200||", "KSK|300||", " ||50|", "KSK||50|", "NGK|300|50|"}));
+  QCOMPARE(b.lg.maxl, 7);
+  QCOMPARE(b.lg.sheet.rowCount(), 8);
   for (int r = 1; r <= b.lg.maxl; ++r) QCOMPARE(b.lg.cell(colNo, r), QString::number(r));
-  QCOMPARE(b.lg.cell(colTekiyou, 5), FixedText::Subtotal);
-  QCOMPARE(b.lg.cell(colKamoku, 6), QStringLiteral("通信費"));
+  QCOMPARE(b.lg.cell(colTekiyou, 4), FixedText::Subtotal);
+  QCOMPARE(b.lg.cell(colKamoku, 5), QStringLiteral("通信費"));
 }
 
 void TestRecalc::depositBook()
