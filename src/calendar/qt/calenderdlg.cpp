@@ -13,6 +13,7 @@
 #include "calendar/calendar_messages.h"
 #include "calendar/holidaylaw.h"
 #include "calendar/qt/monthlycalendar.h"
+#include "common/qt/frameplace.h"
 #include "common/host.h"
 #include "app/app.h"
 #include "ledger/dates.h"
@@ -84,7 +85,7 @@ void TCalenderDlg::place(const QPoint& pointer)
 {
   ++showings_;
   if (showings_ > 2) {
-    move(left_);
+    MoveFrameTo(this, left_);
     return;
   }
   adjustSize();
@@ -94,10 +95,10 @@ void TCalenderDlg::place(const QPoint& pointer)
   move(150, std::max(10, pointer.y() - height() - frameExtra));
 }
 
-void TCalenderDlg::hideEvent(QHideEvent* e)
+void TCalenderDlg::done(int r)
 {
-  left_ = frameGeometry().topLeft();
-  QDialog::hideEvent(e);
+  left_ = frameGeometry().topLeft(); // while its frame is still known
+  QDialog::done(r);
 }
 
 void TCalenderDlg::showLabels()

@@ -33,8 +33,8 @@ public:
   QPushButton* prevMonthButton = nullptr; // 前月
   QPushButton* nextMonthButton = nullptr; // 翌月
 
-protected:
-  void hideEvent(QHideEvent* e) override;
+public Q_SLOTS:
+  void done(int r) override;
 
 private:
   void showLabels();
