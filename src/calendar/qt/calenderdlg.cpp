@@ -92,7 +92,7 @@ void TCalenderDlg::place(const QPoint& pointer)
   // The frame's own height is known once it has been shown; before, the ledger screen's tells it.
   const QWidget* framed = showings_ > 1 || !parentWidget() ? this : parentWidget()->window();
   const int frameExtra = framed->frameGeometry().height() - framed->height();
-  move(150, std::max(10, pointer.y() - height() - frameExtra));
+  MoveFrameTo(this, QPoint(150, std::max(10, pointer.y() - height() - frameExtra)));
 }
 
 void TCalenderDlg::done(int r)
