@@ -85,19 +85,20 @@ void TCalenderDlg::place(const QPoint& pointer)
 {
   ++showings_;
   if (showings_ > 2) {
-    MoveFrameTo(this, left_);
+    MoveFrameTo(this, left_, frameOffset_);
     return;
   }
   adjustSize();
   // The frame's own height is known once it has been shown; before, the ledger screen's tells it.
   const QWidget* framed = showings_ > 1 || !parentWidget() ? this : parentWidget()->window();
   const int frameExtra = framed->frameGeometry().height() - framed->height();
-  MoveFrameTo(this, QPoint(150, std::max(10, pointer.y() - height() - frameExtra)));
+  MoveFrameTo(this, QPoint(150, std::max(10, pointer.y() - height() - frameExtra)), frameOffset_);
 }
 
 void TCalenderDlg::done(int r)
 {
   left_ = frameGeometry().topLeft(); // while its frame is still known
+  frameOffset_ = FrameOffset(this);
   QDialog::done(r);
 }
 

@@ -41,6 +41,7 @@ private:
   const Com& com_;
   int showings_ = 0;
   QPoint left_; // the frame's place when it was last hidden
+  QPoint frameOffset_; // its inside from its frame, at its last showing
 };
 
 // The calendar dialog of the ledger screen `parent`: made at its first use, then kept for the run.

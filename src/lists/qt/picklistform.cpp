@@ -198,13 +198,14 @@ void TPickListForm::place(const PickListRequest& r)
   for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
   const QRect onScreen = OntoScreens(QRect(QPoint(left, top), frame), screens);
   resize(w, h);
-  MoveFrameTo(this, onScreen.topLeft());
+  MoveFrameTo(this, onScreen.topLeft(), frameOffset_);
 }
 
 void TPickListForm::done(int r)
 {
   // Kept while it is still on the screen: a hidden window's frame is no longer known.
   framePlace_ = frameGeometry().topLeft();
+  frameOffset_ = FrameOffset(this);
   QDialog::done(r);
 }
 

@@ -72,6 +72,7 @@ private:
   bool shownOnce_ = false; // its frame is known
   int minWidth_ = 0;       // its columns and its caption fit
   QPoint framePlace_;      // where its frame stood when it was left
+  QPoint frameOffset_;     // its inside from its frame, at its last showing
 };
 
 // The two pick lists of the program, made at their first use and kept for the whole run.

@@ -179,6 +179,17 @@ void TestPickListForm::keptPlaceComesBack()
     r.winWidth = a.winWidth;
     r.winHeight = a.winHeight;
   }
+  // Another kept place: the hidden window goes there, frame first.
+  r.winLeft = 150;
+  r.winTop = 160;
+  QPoint frameAt;
+  QTimer::singleShot(0, f, [f, &frameAt] {
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    frameAt = f->frameGeometry().topLeft();
+    f->reject();
+  });
+  windows.show(r);
+  QCOMPARE(frameAt, QPoint(150, 160));
 }
 
 void TestPickListForm::wideEnoughForColumnsAndCaption_data()
