@@ -13,6 +13,7 @@
 #include "calendar/calendar_messages.h"
 #include "calendar/holidaylaw.h"
 #include "calendar/qt/monthlycalendar.h"
+#include "common/qt/frameplace.h"
 #include "common/host.h"
 #include "app/app.h"
 #include "ledger/dates.h"
@@ -84,20 +85,21 @@ void TCalenderDlg::place(const QPoint& pointer)
 {
   ++showings_;
   if (showings_ > 2) {
-    move(left_);
+    MoveFrameTo(this, left_, frameOffset_);
     return;
   }
   adjustSize();
   // The frame's own height is known once it has been shown; before, the ledger screen's tells it.
   const QWidget* framed = showings_ > 1 || !parentWidget() ? this : parentWidget()->window();
   const int frameExtra = framed->frameGeometry().height() - framed->height();
-  move(150, std::max(10, pointer.y() - height() - frameExtra));
+  MoveFrameTo(this, QPoint(150, std::max(10, pointer.y() - height() - frameExtra)), frameOffset_);
 }
 
-void TCalenderDlg::hideEvent(QHideEvent* e)
+void TCalenderDlg::done(int r)
 {
-  left_ = frameGeometry().topLeft();
-  QDialog::hideEvent(e);
+  left_ = frameGeometry().topLeft(); // while its frame is still known
+  frameOffset_ = FrameOffset(this);
+  QDialog::done(r);
 }
 
 void TCalenderDlg::showLabels()

@@ -33,14 +33,15 @@ public:
   QPushButton* prevMonthButton = nullptr; // 前月
   QPushButton* nextMonthButton = nullptr; // 翌月
 
-protected:
-  void hideEvent(QHideEvent* e) override;
+public Q_SLOTS:
+  void done(int r) override;
 
 private:
   void showLabels();
   const Com& com_;
   int showings_ = 0;
   QPoint left_; // the frame's place when it was last hidden
+  QPoint frameOffset_; // its inside from its frame, at its last showing
 };
 
 // The calendar dialog of the ledger screen `parent`: made at its first use, then kept for the run.

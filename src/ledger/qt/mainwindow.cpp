@@ -23,6 +23,7 @@
 #include "calendar/qt/calenderdlg.h"
 #include "common/qt/qthost.h"
 #include "common/qt/toolicons.h"
+#include "common/qt/frameplace.h"
 #include "common/textutil.h"
 #include "common/windowplace.h"
 #include "grid/qt/extgrid.h"
@@ -353,7 +354,7 @@ bool TForm1::placeFrame()
   QList<QRect> screens;
   for (const QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
   resize(size);
-  move(OntoScreens(QRect(QPoint(p.left, p.top), frame), screens).topLeft());
+  MoveFrameTo(this, OntoScreens(QRect(QPoint(p.left, p.top), frame), screens).topLeft());
   return true;
 }
 

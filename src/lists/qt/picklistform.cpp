@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include "common/qt/frameplace.h"
 #include "common/windowplace.h"
 
 namespace {
@@ -129,8 +130,9 @@ void TPickListForm::prepare(const PickListRequest& r, const QFont& font, int row
       const QStringList& row = request_.rows.at(i);
       if (c < row.size()) w = std::max(w, fm.horizontalAdvance(row.at(c)));
     }
-    Grid->setColumnWidth(c, w + fm.horizontalAdvance(u'0') * 2);
-    columns += Grid->columnWidth(c);
+    w += fm.horizontalAdvance(u'0') * 2;
+    Grid->setColumnWidth(c, w);
+    columns += w; // not read back: the last column stretches to the window's width
   }
   // Wide enough for every column without scrolling sideways, and for the caption whole beside the
   // title bar's buttons.
@@ -196,7 +198,15 @@ void TPickListForm::place(const PickListRequest& r)
   for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
   const QRect onScreen = OntoScreens(QRect(QPoint(left, top), frame), screens);
   resize(w, h);
-  move(onScreen.topLeft());
+  MoveFrameTo(this, onScreen.topLeft(), frameOffset_);
+}
+
+void TPickListForm::done(int r)
+{
+  // Kept while it is still on the screen: a hidden window's frame is no longer known.
+  framePlace_ = frameGeometry().topLeft();
+  frameOffset_ = FrameOffset(this);
+  QDialog::done(r);
 }
 
 PickListAnswer TPickListForm::run(const PickListRequest& r, const QFont& font, int rowHeight)
@@ -213,7 +223,7 @@ PickListAnswer TPickListForm::answer() const
   a.current = currentRow();
   a.top = topRow();
   // The frame's place, which move() restores; the inside's size, which resize() restores.
-  const QPoint at = frameGeometry().topLeft();
+  const QPoint at = framePlace_;
   a.winLeft = at.x();
   a.winTop = at.y();
   a.winWidth = width();

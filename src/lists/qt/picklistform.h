@@ -53,6 +53,9 @@ protected:
   void keyPressEvent(QKeyEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
+public Q_SLOTS:
+  void done(int r) override;
+
 private:
   void finish(PickListAnswer::Action a);
   void place(const PickListRequest& r);
@@ -68,6 +71,8 @@ private:
   int pendingTop_ = 0; // the top row to show once the window is up
   bool shownOnce_ = false; // its frame is known
   int minWidth_ = 0;       // its columns and its caption fit
+  QPoint framePlace_;      // where its frame stood when it was left
+  QPoint frameOffset_;     // its inside from its frame, at its last showing
 };
 
 // The two pick lists of the program, made at their first use and kept for the whole run.

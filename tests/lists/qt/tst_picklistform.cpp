@@ -161,12 +161,17 @@ void TestPickListForm::keptPlaceComesBack()
   r.winTop = 120;
   r.winWidth = 300;
   r.winHeight = 400;
+  // One window shown again and again, as the program keeps it.
+  PickListWindows windows;
+  TPickListForm* f = windows.form(0);
   for (int i = 0; i < 3; ++i) {
     QPoint frameAt;
-    const PickListAnswer a = Run(r, [&frameAt](TPickListForm& f) {
-      frameAt = f.frameGeometry().topLeft();
-      f.reject();
+    QTimer::singleShot(0, f, [f, &frameAt] {
+      QVERIFY(QTest::qWaitForWindowExposed(f));
+      frameAt = f->frameGeometry().topLeft();
+      f->reject();
     });
+    const PickListAnswer a = windows.show(r);
     QCOMPARE(frameAt, QPoint(100, 120));
     QCOMPARE(QRect(a.winLeft, a.winTop, a.winWidth, a.winHeight), QRect(100, 120, 300, 400));
     r.winLeft = a.winLeft;
@@ -174,6 +179,17 @@ void TestPickListForm::keptPlaceComesBack()
     r.winWidth = a.winWidth;
     r.winHeight = a.winHeight;
   }
+  // Another kept place: the hidden window goes there, frame first.
+  r.winLeft = 150;
+  r.winTop = 160;
+  QPoint frameAt;
+  QTimer::singleShot(0, f, [f, &frameAt] {
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    frameAt = f->frameGeometry().topLeft();
+    f->reject();
+  });
+  windows.show(r);
+  QCOMPARE(frameAt, QPoint(150, 160));
 }
 
 void TestPickListForm::wideEnoughForColumnsAndCaption_data()
