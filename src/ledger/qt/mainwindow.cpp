@@ -358,6 +358,25 @@ bool TForm1::placeFrame()
   return true;
 }
 
+void TForm1::fitFrameOnScreen(int triesLeft)
+{
+  // Placed before its first showing, the window was put by its inside: the frame was not known, and
+  // a window the size of the screen had its title bar above it. The window manager tells the frame
+  // a little after the window is shown; a frame then found above or left of the screen is brought on.
+  const QRect frame = frameGeometry();
+  const QSize extra = frame.size() - size();
+  if (extra.isEmpty() || !screen()) {
+    if (triesLeft > 0) QTimer::singleShot(50, this, [this, triesLeft] { fitFrameOnScreen(triesLeft - 1); });
+    return;
+  }
+  const QRect avail = screen()->availableGeometry();
+  if (frame.top() >= avail.top() && frame.left() >= avail.left()) return;
+  const QSize inside = size().boundedTo(avail.size() - extra);
+  const QPoint offset = FrameOffset(this);
+  resize(inside);
+  MoveFrameTo(this, QPoint(std::max(frame.left(), avail.left()), std::max(frame.top(), avail.top())), offset);
+}
+
 void TForm1::activateFirst()
 {
   if (activated_ || app_.instError) return;
@@ -365,6 +384,7 @@ void TForm1::activateFirst()
   const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
   FormActivate(lg_, app_, screen.width(), screen.height(), logicalDpiY());
   if (!placed_) placeFrame();
+  fitFrameOnScreen(20);
   // The first activation may set the year box and the changed flag; the rest is shown already.
   applyWidthsToStrip();
   refreshBoxes();

@@ -84,6 +84,7 @@ private:
   void rememberWindowState();
   // The kept bounds, or the whole screen: false when there are none to take.
   bool placeFrame();
+  void fitFrameOnScreen(int triesLeft);
 
   void refreshStrip();
   void refreshLabels();
