@@ -22,7 +22,34 @@
 
 namespace {
 
-bool Less(const QString& a, const QString& b) { return QStringView(a).compare(QStringView(b)) < 0; }
+bool Less(QStringView a, QStringView b) { return a.compare(b) < 0; }
+
+// Puts the row that was at `order[i]` at `first + i`, following each cycle of the permutation with
+// one spare row: no second copy of the rows (a 9 999-row sheet's is 3.6 MB of fresh pages). The
+// number column stays where it is; the caller renumbers.
+void PermuteRows(Sheet& sh, int first, const std::vector<int>& order)
+{
+  std::vector<bool> done(order.size(), false);
+  for (size_t start = 0; start < order.size(); ++start) {
+    if (done[start] || order[start] == first + static_cast<int>(start)) continue;
+    LedgerRow spare;
+    std::move(sh.row(first + static_cast<int>(start)).begin() + 1, sh.row(first + static_cast<int>(start)).end(),
+              spare.begin() + 1);
+    size_t at = start;
+    for (;;) {
+      done[at] = true;
+      const size_t next = static_cast<size_t>(order[at] - first);
+      LedgerRow& to = sh.row(first + static_cast<int>(at));
+      if (next == start) {
+        std::move(spare.begin() + 1, spare.end(), to.begin() + 1);
+        break;
+      }
+      LedgerRow& fromRow = sh.row(order[at]);
+      std::move(fromRow.begin() + 1, fromRow.end(), to.begin() + 1);
+      at = next;
+    }
+  }
+}
 
 // Rows `first` to `last` into the order `less` gives, rows with equal keys in the order they had:
 // sorting twice gives the same view, and same-day rows of one subject stay as entered.
@@ -32,10 +59,7 @@ void StableSortRows(Sheet& sh, int first, int last, Less less)
   std::vector<int> order(static_cast<size_t>(last - first + 1));
   for (size_t i = 0; i < order.size(); ++i) order[i] = first + static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return less(sh.row(a), sh.row(b)); });
-  std::vector<LedgerRow> moved;
-  moved.reserve(order.size());
-  for (int r : order) moved.push_back(std::move(sh.row(r)));
-  for (size_t i = 0; i < moved.size(); ++i) sh.row(first + static_cast<int>(i)) = std::move(moved[i]);
+  PermuteRows(sh, first, order);
 }
 
 // The two radio groups of the データ menu show a subject view.
@@ -126,14 +150,17 @@ void SortByDate(Ledger& lg, int top, int bottom)
   bottom = std::min(bottom, lg.maxl - 1);
   if (top > bottom) return;
   // An undated row sorts as the latest date above it, so it stays behind the rows it followed.
+  // Signs of eight digits, the usual case, compare as numbers in the same order as their texts.
   struct Key {
-    QString sign;
+    QStringView sign;
     int row = 0;
+    int ymd = 0;
   };
   std::vector<Key> keys;
   keys.reserve(static_cast<size_t>(bottom - top + 1));
   std::vector<bool> undated(static_cast<size_t>(lg.sheet.rowCount()), false);
-  QString latest;
+  QStringView latest;
+  bool allDigits = true;
   for (int r = 1; r <= bottom; ++r) {
     const QString& s = lg.cell(colSign, r);
     if (!s.isEmpty()) {
@@ -141,22 +168,37 @@ void SortByDate(Ledger& lg, int top, int bottom)
     } else if (r >= top) {
       undated[static_cast<size_t>(r)] = true;
     }
-    if (r >= top) keys.push_back({s.isEmpty() ? latest : s, r});
+    if (r >= top) {
+      Key k{s.isEmpty() ? latest : QStringView(s), r, 0};
+      if (allDigits) {
+        if (k.sign.size() != 8) allDigits = false;
+        for (QChar c : k.sign) {
+          if (c < u'0' || c > u'9') {
+            allDigits = false;
+            break;
+          }
+          k.ymd = k.ymd * 10 + (c.unicode() - u'0');
+        }
+      }
+      keys.push_back(k);
+    }
   }
   // Equal dates keep the order they had.
-  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return Less(a.sign, b.sign); });
+  if (allDigits)
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.ymd < b.ymd; });
+  else
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.sign.compare(b.sign) < 0; });
 
   // The rows in their new order; `from[r]` is where the row now at r came from.
   std::vector<int> from(static_cast<size_t>(lg.sheet.rowCount()));
   for (int r = 0; r < lg.sheet.rowCount(); ++r) from[static_cast<size_t>(r)] = r;
-  std::vector<LedgerRow> moved;
-  moved.reserve(keys.size());
-  for (const Key& k : keys) moved.push_back(std::move(lg.sheet.row(k.row)));
+  std::vector<int> order(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) {
-    const int r = top + static_cast<int>(i);
-    lg.sheet.row(r) = std::move(moved[i]);
-    from[static_cast<size_t>(r)] = keys[i].row;
+    order[i] = keys[i].row;
+    from[static_cast<size_t>(top) + i] = keys[i].row;
   }
+  keys.clear(); // the keys look into the signs the rows are about to leave
+  PermuteRows(lg.sheet, top, order);
 
   // A carry-forward row of row 1's date goes back to row 1.
   for (int r = 2; r < lg.maxl; ++r) {

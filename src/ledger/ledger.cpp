@@ -135,7 +135,9 @@ void Ledger::numberRow(int row, bool inBlock)
   const QStringView text(digits.data() + at, static_cast<qsizetype>(digits.size() - at));
   const ColumnFormats::Col fc = fmt.col(colNo);
   if (row > 0 && !fc.comma) { // ShowNumGrid shows such a number as it is
-    cell(colNo, row) = inBlock ? sheet.sharedText(text) : text.toString();
+    // A row that keeps its number (most of them after a sort or an insertion) keeps its text.
+    QString& c = cell(colNo, row);
+    if (c != text) c = inBlock ? sheet.sharedText(text) : text.toString();
     return;
   }
   bool err = false;

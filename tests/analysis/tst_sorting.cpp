@@ -39,6 +39,8 @@ private Q_SLOTS:
   void subjectViewThatDoesNotFitLeavesTheLedger();
   void subjectSortAsksToSaveFirst();
   void dateSortKeepsEqualDatesInOrder();
+  void dateSortOfManyRowsIsStable_data();
+  void dateSortOfManyRowsIsStable();
   void dateSortRefusals_data();
   void dateSortRefusals();
   void undatedSubtotalStaysBehindItsRows();
@@ -245,6 +247,43 @@ void TestSorting::dateSortKeepsEqualDatesInOrder()
                         QStringLiteral("r12"), QStringLiteral("r13")}));
   for (int r = 1; r <= b.lg.maxl; ++r) QCOMPARE(b.lg.cell(colNo, r), QString::number(r));
   QVERIFY(b.lg.SaveOn);
+}
+
+// A few hundred rows in shuffled date order: long cycles of moved rows, and signs of other lengths,
+// which order as texts ("2023041" comes between "20230409" and "20230410").
+void TestSorting::dateSortOfManyRowsIsStable_data()
+{
+  QTest::addColumn<bool>("oddSigns");
+  QTest::newRow("eight-digit signs") << false;
+  QTest::newRow("signs of other lengths") << true;
+}
+
+void TestSorting::dateSortOfManyRowsIsStable()
+{
+  QFETCH(bool, oddSigns);
+  QRandomGenerator rng(20230401);
+  QStringList rows{QStringLiteral("2023.04.01|||前年度繰越|||NKR|20230401|1000")};
+  struct Entry {
+    QString sign, name;
+  };
+  std::vector<Entry> entries;
+  for (int i = 0; i < 300; ++i) {
+    const int day = 2 + int(rng.bounded(28));
+    QString sign = QStringLiteral("202304%1").arg(day, 2, 10, QChar(u'0'));
+    if (oddSigns && i % 37 == 5) sign = QStringLiteral("2023041");
+    const QString name = QStringLiteral("r%1").arg(i);
+    entries.push_back({sign, name});
+    rows << QStringLiteral("2023.04.%1|||%2|1|| |%3").arg(day, 2, 10, QChar(u'0')).arg(name, sign);
+  }
+  AnalysisBook b(rows);
+  ymdSortClick(b.lg, b.app);
+  QVERIFY(b.lg.sortData);
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) { return x.sign < y.sign; });
+  QStringList expectedNames{QStringLiteral("前年度繰越")}, expectedSigns{QStringLiteral("20230401")};
+  for (const Entry& e : entries) expectedNames << e.name, expectedSigns << e.sign;
+  QCOMPARE(b.column(colTekiyou), expectedNames);
+  QCOMPARE(b.column(colSign), expectedSigns);
+  for (int r = 1; r <= b.lg.maxl; ++r) QCOMPARE(b.lg.cell(colNo, r), QString::number(r));
 }
 
 void TestSorting::dateSortRefusals_data()
