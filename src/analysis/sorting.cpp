@@ -319,21 +319,23 @@ void KamokuSortGYClick(Ledger& lg, SystemFiles& sys)
   SubjectViewJoined(lg, sys, *choice);
 }
 
-void ymdSortClick(Ledger& lg, SystemFiles& sys)
+bool ymdSortClick(Ledger& lg, SystemFiles& sys)
 {
-  if (lg.menus.ymdSort || !lg.menus.Undo3 || !lg.menus.Undo4) return;
+  if (lg.menus.ymdSort || !lg.menus.Undo3 || !lg.menus.Undo4) return false;
   QString refusal;
   const std::optional<DateSortRange> range = DateSortRangeFor(lg, &refusal);
   if (!range) {
     sys.host.ShowMsg(refusal, mkInfo, mbOK, mdOk);
-    return;
+    return false;
   }
-  if (sys.host.ShowMsg(range->question, mkConfirm, mbOKCancel, mdOk) != mrOk) return;
+  if (sys.host.ShowMsg(range->question, mkConfirm, mbOKCancel, mdOk) != mrOk) return false;
   SaveUndo(lg, sys, 1);
   SortByDate(lg, range->top, range->bottom);
-  ReCalc(lg, sys);
+  const bool stopped = ReCalc(lg, sys);
   if (Row1LooksMisplaced(lg)) sys.host.ShowMsg(AnalysisMsg::SortRow1SignOdd, mkWarning, mbOK, mdOk);
   lg.sortData = true;
   lg.SaveOn = true;
+  const QString row1Mark = lg.cell(colMark, 1);
   EnforceRow1Mark(lg, sys.com);
+  return !stopped && lg.cell(colMark, 1) == row1Mark;
 }

@@ -45,8 +45,9 @@ bool Row1LooksMisplaced(const Ledger& lg);
 void KamokuSortClick(Ledger& lg, SystemFiles& sys);
 // 連結・科目別並べ替え: the file selection dialog, then the joined subject view.
 void KamokuSortGYClick(Ledger& lg, SystemFiles& sys);
-// 年月日順並べ替え.
-void ymdSortClick(Ledger& lg, SystemFiles& sys);
+// 年月日順並べ替え. True when the rows were sorted and the recomputation it ran is the last change
+// to the sheet (row 1's mark already followed the closing mode): a save need not compute again.
+bool ymdSortClick(Ledger& lg, SystemFiles& sys);
 
 // The chosen deposit books' rows after the cash book's (or, with `banksOnly`, instead of them),
 // read as Open's joining mode reads them. A book that is missing or cannot be read whole is

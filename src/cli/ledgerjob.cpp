@@ -77,8 +77,9 @@ QList<ListEntry> PickOrderSubjects(App& app, const Ledger& lg)
   return SubjectsInPickOrder(list, app.com, KamokuListPath(app.com, app.notes, app.dataFolder, lg.ledgerType), app.host);
 }
 
-// Runs the sort or table of the job on the open sheet. The exit code when it did not come about.
-int RunAnalysis(const LedgerJob& job, App& app, Ledger& lg)
+// Runs the sort or table of the job on the open sheet. The exit code when it did not come about;
+// `computed`: the command's own recomputation is the last change to the sheet.
+int RunAnalysis(const LedgerJob& job, App& app, Ledger& lg, bool* computed)
 {
   Host& host = app.host;
   if (job.command == QStringLiteral("sort")) {
@@ -89,7 +90,7 @@ int RunAnalysis(const LedgerJob& job, App& app, Ledger& lg)
     // Every row: the block from row 1 to the row above the grand total row.
     lg.lno = 1;
     lg.selection = GridSelection{colDate, 1, colSign, std::max(1, lg.maxl - 1)};
-    ymdSortClick(lg, app);
+    *computed = ymdSortClick(lg, app);
     return lg.sortData ? kExitOk : kExitReadError;
   }
   bool shown = false;
@@ -180,21 +181,23 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
   if (lg.Sinki) return kExitReadError; // Open found nothing to read and made a new sheet
 
+  bool analysisComputed = false;
   if (job.command == QStringLiteral("sort") || job.command == QStringLiteral("table")) {
     // A file read only in part would give a table of part of the book.
     if (lg.partialRead || lg.readError) {
       host.ShowMsg(CliMsg::NotWritten, mkError, mbOK, mdOk);
       return kExitReadError;
     }
-    const int code = RunAnalysis(job, app, lg);
+    const int code = RunAnalysis(job, app, lg, &analysisComputed);
     if (code != kExitOk) return code;
   }
 
   // What a save does before it writes (名前を付けて保存 as 上書き保存): recompute, collect the rows it
   // warns about. The sheet was recomputed as it was read; only a sort or a table has changed it
-  // since, and a second run would only repeat its warnings.
+  // since, and a second run would only repeat its warnings. The date sort's own recomputation
+  // stands when nothing changed the sheet after it.
   if (lg.recalcFault) return kExitReadError;
-  if (job.command == QStringLiteral("sort") || job.command == QStringLiteral("table")) {
+  if ((job.command == QStringLiteral("sort") || job.command == QStringLiteral("table")) && !analysisComputed) {
     if (ReCalc(lg, app)) return kExitReadError;
   }
   const bool recalc = job.command != QStringLiteral("check");
