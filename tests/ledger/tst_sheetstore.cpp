@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include "../../bench/big_ledger.h"
 #include "common/codec.h"
 #include "common/textutil.h"
@@ -25,6 +27,13 @@ QStringList ManyTexts()
   QStringList out;
   for (int i = 0; i < 20000; ++i) out.append(QString(1 + i % 37, QChar(u'ぁ' + i % 80)) + QString::number(i));
   return out;
+}
+
+// The big ledger's lines, made once: each case takes the rows it needs from them.
+const QStringList& BigLines()
+{
+  static const QStringList lines = BigLedger();
+  return lines;
 }
 
 // A data folder with one ledger in it, opened as the program opens it at start.
@@ -73,6 +82,9 @@ private Q_SLOTS:
   void quotedAndWideCellsEncodeAsTheirLines_data();
   void quotedAndWideCellsEncodeAsTheirLines();
   void unholdableCharacterGivesTheSavesMessage();
+
+private:
+  std::unique_ptr<OpenBook> quotedBook_; // read once for every case of the quoted-cells table
 };
 
 void TestSheetStore::sharedCellsOutliveTheirSheet()
@@ -184,9 +196,9 @@ void TestSheetStore::largeLedgerReadsEveryCell()
 // a cell kept outlives the sheet (the sanitizer finds a text kept too long or freed too early).
 void TestSheetStore::cellsReadFromAFileAreWholeTextsOfTheirOwn()
 {
-  QStringList lines = BigLedger().mid(0, 5);
+  QStringList lines = BigLines().mid(0, 5);
   lines[2] = QStringLiteral("2,08.04.02,12,\"会費,年額\",,,,\"x\"\"y\",,,12000,,,,20260402,");
-  lines.append(BigLedger().last());
+  lines.append(BigLines().last());
   QString kept;
   {
     OpenBook b(lines);
@@ -227,8 +239,8 @@ void TestSheetStore::amountsReadShowAsTheGridShowsThem_data()
 void TestSheetStore::amountsReadShowAsTheGridShowsThem()
 {
   QFETCH(QString, field);
-  QStringList lines = BigLedger().mid(0, 8);
-  lines.append(BigLedger().last());
+  QStringList lines = BigLines().mid(0, 8);
+  lines.append(BigLines().last());
   QStringList f = SplitLedgerLine(lines[5]);
   f[colIncome] = field;
   f[colExpense].clear();
@@ -253,8 +265,8 @@ void TestSheetStore::rowNumbersAreTheRowsOwn_data()
 void TestSheetStore::rowNumbersAreTheRowsOwn()
 {
   QFETCH(QString, field);
-  QStringList lines = BigLedger().mid(0, 8);
-  lines.append(BigLedger().last());
+  QStringList lines = BigLines().mid(0, 8);
+  lines.append(BigLines().last());
   QStringList f = SplitLedgerLine(lines[5]);
   f[colNo] = field;
   lines[5] = JoinLedgerCsv(f);
@@ -319,7 +331,14 @@ void TestSheetStore::quotedAndWideCellsEncodeAsTheirLines()
 {
   QFETCH(int, col);
   QFETCH(QString, text);
-  OpenBook b(BigLedger(1));
+  // One book read for every case; each case puts back the two cells it changed.
+  if (!quotedBook_) quotedBook_ = std::make_unique<OpenBook>(BigLedger(1));
+  OpenBook& b = *quotedBook_;
+  const QString kept5 = b.lg.cell(col, 5), kept6 = b.lg.cell(col, 6);
+  const auto restore = qScopeGuard([&] {
+    b.lg.cell(col, 5) = kept5;
+    b.lg.cell(col, 6) = kept6;
+  });
   b.lg.cell(col, 5) = text;
   b.lg.cell(col, 6) = text + text;
   QByteArray expected;
