@@ -172,6 +172,13 @@ struct LedgerTotalsPart {
   Amount ffNyukin, ffSyukin;
   Amount gZandaka;
   int PGLINE = kDefaultPaperLinesPerPage;
+  // Row 1's balance is the balance after row 1. The cell the last recomputation wrote there (the same
+  // string, not only the same text) and the opening balance it came from: while the cell is still
+  // that string, a changed expense on row 1 is counted from that opening; otherwise the opening is
+  // the cell plus row 1's expense. Taking the cell itself as the opening took row 1's expense off
+  // again at every recomputation.
+  QString row1BalanceWritten;
+  Amount row1Opening;
   struct TotalsStrip {
     QString income, expense, balance;
   } totals;

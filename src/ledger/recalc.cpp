@@ -252,11 +252,13 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
       if (sumCumulative(lg, sys, row, true)) return fail(row);
       continue;
     }
+    bool openingInCell = false;
     if (row == 1 && lg.cell(colIncome, 1).isEmpty()) {
       // The opening balance stands in the balance cell; search results start from nothing (their
       // first row is an entry whose balance cell each run rewrites).
       if (mn.KamokuSerch || mn.TekiyouSerch || mn.ymdSerch || mn.TSerch) r = Amount();
       else if (!readCell(lg, colBalance, 1, r)) return fail(row);
+      else openingInCell = true;
     }
     if (subjectSubtotal && lg.cell(colKamoku, row) != prevSubject && row == 2 && IsCarryMark(lg.cell(colMark, 1))) {
       // A group that is only the carry row has nothing to subtotal.
@@ -284,16 +286,33 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
     Pair p;
     if (!readPair(lg, row, p)) return fail(row);
     if (mark == Mark::TKR && !(row == 1 && autoCarry)) p = Pair();
-    if (!r.add(p.inc) || !r.sub(p.exp)) return fail(row);
-    lg.gZandaka = r;
-    anyEntry = true;
     // The balance cell: emptied for subject subtotals, for rows without amounts and in aggregated
     // views; a carry row (TKR) keeps what its own computation wrote.
     const bool noAmounts =
         !IsCarryMark(mark) && lg.cell(colIncome, row).isEmpty() && lg.cell(colExpense, row).isEmpty();
     const bool hidden = aggregated && !(row == 1 && keepCarryShown);
-    if (subjectSubtotal || noAmounts || hidden) lg.cell(colBalance, row).clear();
-    else if (mark != Mark::TKR) putAmount(lg, colBalance, row, r);
+    const bool writesBalance = !(subjectSubtotal || noAmounts || hidden) && mark != Mark::TKR;
+    // Row 1's balance, written below, is the balance after its expense: the opening lies before it.
+    const bool row1Written = openingInCell && writesBalance;
+    if (row1Written) {
+      const QString& cell = lg.cell(colBalance, 1);
+      if (cell.constData() == lg.row1BalanceWritten.constData() && cell.size() == lg.row1BalanceWritten.size())
+        r = lg.row1Opening;
+      else if (!r.add(p.exp)) return fail(row);
+    }
+    const Amount opening = r;
+    if (!r.add(p.inc) || !r.sub(p.exp)) return fail(row);
+    lg.gZandaka = r;
+    anyEntry = true;
+    if (!writesBalance) {
+      if (subjectSubtotal || noAmounts || hidden) lg.cell(colBalance, row).clear();
+    } else {
+      putAmount(lg, colBalance, row, r);
+    }
+    if (row1Written) {
+      lg.row1BalanceWritten = lg.cell(colBalance, 1);
+      lg.row1Opening = opening;
+    }
     if (!group.add(p) || !total.add(p)) return fail(row);
   }
 

@@ -100,6 +100,7 @@ private Q_SLOTS:
   void incrementalMatchesFull();
   void amountEditCountsTheWholeSheet_data();
   void amountEditCountsTheWholeSheet();
+  void row1ExpenseTypedCountsOnce();
   void amountEnterDisplayForm();
   void openingIncomeSetsRow1Balance();
   void priceQty_data();
@@ -190,6 +191,15 @@ void TestRecalc::fullRun_data()
       << QStringList{"NKR|||0", "|100||", "SK|||", "|20||", "TGK|||", "TRK|||", "NGK|||"} << '0' << '0'
       << QStringList{"NKR|||0", "|100||100", "SK|100||100", "|20||120", "TGK|120||120", "TRK|120||120",
                      "NGK|120||120"};
+  // Row 1's balance is the balance after row 1 (a recomputation writes it so): read back with an
+  // expense on row 1, it is not taken as the balance before it, which took the expense off again at
+  // every recomputation.
+  QTest::newRow("row 1 with an expense keeps the balance it was read with")
+      << QStringList{"NKR||741|3000000", "|1000||", "NGK|||"} << '0' << '0'
+      << QStringList{"NKR||741|3,000,000", "|1,000||3,001,000", "NGK|1,000|741|3,001,000"};
+  QTest::newRow("an entry on row 1 with an expense")
+      << QStringList{" ||741|-741", "|1000||", "NGK|||"} << '0' << '0'
+      << QStringList{" ||741|-741", "|1,000||259", "NGK|1,000|741|259"};
   QTest::newRow("TKRX is a carry mark but no carry row")
       << QStringList{"TKRX|||300", "|100||", "TKRX|||5", "NGK|||"} << '0' << '0'
       << QStringList{"TKRX|||300", "|100||400", "TKRX|||400", "NGK|100||400"};
@@ -481,6 +491,33 @@ void TestRecalc::amountEditCountsTheWholeSheet()
   QCOMPARE(b.rows(), expected);
   QCOMPARE(b.lg.totals.income, b.lg.cell(colIncome, b.lg.maxl));
   QCOMPARE(b.lg.totals.balance, b.lg.cell(colBalance, b.lg.maxl));
+  QCOMPARE(b.host.texts(), QStringList());
+}
+
+// Expenses typed into row 1 of a new book, then changed: the balance follows each change once, and
+// recomputing again (a save, an open) leaves it.
+void TestRecalc::row1ExpenseTypedCountsOnce()
+{
+  Book b;
+  b.setRows({" |||", " |||", "NGK|||"});
+  QCOMPARE(b.recalc(), false);
+  QCOMPARE(b.enterAmount(1, colExpense, "741"), false);
+  QCOMPARE(b.enterAmount(2, colIncome, "1000"), false);
+  const QStringList typed{" ||741|-741", " |1000||259", "NGK|1,000|741|259"};
+  QCOMPARE(b.rows(), typed);
+  QCOMPARE(b.recalc(), false);
+  QCOMPARE(b.recalc(), false);
+  QCOMPARE(b.rows(), typed);
+  QCOMPARE(b.enterAmount(1, colExpense, "500"), false);
+  QCOMPARE(b.rows(), (QStringList{" ||500|-500", " |1000||500", "NGK|1,000|500|500"}));
+  QCOMPARE(b.recalc(), false);
+  QCOMPARE(b.rows(), (QStringList{" ||500|-500", " |1000||500", "NGK|1,000|500|500"}));
+  // The opening typed into row 1's balance is the balance after it.
+  b.lg.lno = 1;
+  b.lg.kno = colBalance;
+  b.lg.cell(colBalance, 1) = QStringLiteral("10,000");
+  QCOMPARE(b.recalc(), false);
+  QCOMPARE(b.rows(), (QStringList{" ||500|10,000", " |1000||11,000", "NGK|1,000|500|11,000"}));
   QCOMPARE(b.host.texts(), QStringList());
 }
 
