@@ -133,6 +133,19 @@ QByteArray JournalText(const QList<Entry>& entries)
   return QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson();
 }
 
+// Whether `path` is a hidden file of ours beside `target`: ".<name><tag><pid>". A journal naming
+// anything else is damaged, and nothing is renamed after it.
+bool Beside(const QString& path, const QString& target, const QString& tag)
+{
+  const QFileInfo p(path);
+  const QFileInfo t(target);
+  const QString prefix = u'.' + t.fileName() + tag;
+  if (!t.isAbsolute() || p.path() != t.path() || !p.fileName().startsWith(prefix)) return false;
+  bool number = false;
+  p.fileName().mid(prefix.size()).toLongLong(&number);
+  return number;
+}
+
 // False when the text is no journal of ours.
 bool ParseJournal(const QByteArray& text, QList<Entry>* entries)
 {
@@ -151,7 +164,7 @@ bool ParseJournal(const QByteArray& text, QList<Entry>* entries)
     e.staged = o.value(QStringLiteral("staged")).toString();
     e.size = o.value(QStringLiteral("size")).toInteger(-1);
     e.sha256 = o.value(QStringLiteral("sha256")).toString().toLatin1();
-    if (!QFileInfo(e.target).isAbsolute() || e.old.isEmpty() || (!e.remove && (e.staged.isEmpty() || e.size < 0)))
+    if (!Beside(e.old, e.target, kOldTag) || (!e.remove && (!Beside(e.staged, e.target, FileOps::kTempTag) || e.size < 0)))
       return false;
     entries->append(e);
   }
@@ -390,7 +403,7 @@ FileCommitResult FileCommit::commit()
   Journal journal(journalFolder_);
   if (!journal.write(JournalText(entries))) return WriteFailed(errno, journalFolder_);
 
-  // Before the first rename every old file is in place: a failure removes what was made.
+  // A failure puts back every file the commit changed and removes every file it made.
   auto abandon = [&](FileCommitResult failed) {
     if (RollBack(entries)) {
       SyncFolders(folders);

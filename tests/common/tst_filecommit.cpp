@@ -162,6 +162,7 @@ private Q_SLOTS:
   void recoveryFinishesOrRollsBack_data();
   void recoveryFinishesOrRollsBack();
   void runningCommitIsLeftAlone();
+  void unreadableJournalIsLeftAlone_data();
   void unreadableJournalIsLeftAlone();
   void killedAtRandomPoints();
 };
@@ -306,7 +307,8 @@ void TestFileCommit::stoppedAtEachOperation()
     const Snapshot old = books.snapshot();
     FileCommit fc(books.root);
     books.add(fc);
-    QVERIFY(CommitStoppingAt(fc, stop, then));
+    int count = 0;
+    QVERIFY(CommitStoppingWhere(fc, [&](Op, const QByteArray&) { return ++count == stop; }, then));
     const CommitRecovery r = RecoverCommits(books.root);
     const State s = StateOf(books, old);
     const QString where = QStringLiteral("stopped before operation %1 of %2").arg(stop).arg(total);
@@ -339,28 +341,11 @@ void TestFileCommit::recoveryFinishesOrRollsBack()
   QFETCH(QString, damage);
   QFETCH(bool, endsNew);
   QVERIFY2(ForkSafe(), qPrintable(ThreadNames().join(u' ')));
-  // The operation number of that rename in a clean commit.
-  int renames = 0;
-  int ops = 0;
-  int stop = 0;
-  {
-    Books probe;
-    FileOps::SetFaultHook([&](Op o, const QByteArray&) {
-      ++ops;
-      if (o == Op::Rename && ++renames == stopAtRename && stop == 0) stop = ops;
-      return 0;
-    });
-    FileCommit fc(probe.root);
-    probe.add(fc);
-    QVERIFY(fc.commit().ok);
-    FileOps::SetFaultHook({});
-  }
-  QVERIFY(stop > 0);
   Books books;
   const Snapshot old = books.snapshot();
   FileCommit fc(books.root);
   books.add(fc);
-  QVERIFY(CommitStoppingAt(fc, stop));
+  QVERIFY(CommitStoppingAt(fc, Op::Rename, stopAtRename));
   if (!damage.isEmpty()) {
     const QString target = damage.startsWith(u'b') ? books.b : books.c;
     const QStringList staged = QDir(QFileInfo(target).path())
@@ -416,12 +401,26 @@ void TestFileCommit::runningCommitIsLeftAlone()
   QCOMPARE(books.snapshot(), books.newSnapshot(old));
 }
 
+void TestFileCommit::unreadableJournalIsLeftAlone_data()
+{
+  QTest::addColumn<QByteArray>("text"); // ROOT stands for the data folder
+  QTest::newRow("cut short") << QByteArray("{\"files\": [");
+  QTest::newRow("no files") << QByteArray("{\"files\": []}");
+  QTest::newRow("an old file that is not beside its target")
+      << QByteArray("{\"files\": [{\"target\": \"ROOT/a.csv\", \"old\": \"ROOT/BankBox/b.csv\", \"existed\": true, "
+                    "\"remove\": true}]}");
+  QTest::newRow("a staged file of another name")
+      << QByteArray("{\"files\": [{\"target\": \"ROOT/a.csv\", \"old\": \"ROOT/.a.csv.penmoor-old-7\", \"existed\": true, "
+                    "\"staged\": \"ROOT/d.csv\", \"size\": 7, \"sha256\": \"\"}]}");
+}
+
 // A journal that is not one is no reason to change any file: it is named and left as it is.
 void TestFileCommit::unreadableJournalIsLeftAlone()
 {
+  QFETCH(QByteArray, text);
   Books books;
   const QString journal = books.root + QStringLiteral("/.penmoor-commit-999999999");
-  Put(journal, "{\"files\": [");
+  Put(journal, text.replace("ROOT", QFile::encodeName(books.root)));
   const Snapshot old = books.snapshot();
   const CommitRecovery r = RecoverCommits(books.root);
   QCOMPARE(r.unresolved, QStringList{journal});

@@ -40,17 +40,24 @@ inline pid_t StartCommitChild(FileCommit& commit, FileOps::FaultHook hook)
   ::_exit(0);
 }
 
-// The child ends just before the file layer's operation `stopAt` (from 1), as if the process were
-// killed there; `then` answers every operation before it (a fault errno or 0). True when the
-// child stopped there, false when the commit had fewer operations.
-inline bool CommitStoppingAt(FileCommit& commit, int stopAt, FileOps::FaultHook then = {})
+// The child ends just before the first operation of the file layer for which `stopHere` is true, as
+// if the process were killed there; `then` answers every operation before it (a fault errno or 0).
+// True when the child stopped there, false when the commit ended first.
+inline bool CommitStoppingWhere(FileCommit& commit, std::function<bool(FileOps::Op, const QByteArray&)> stopHere,
+                                FileOps::FaultHook then = {})
 {
-  int count = 0;
   const pid_t pid = StartCommitChild(commit, [&](FileOps::Op op, const QByteArray& path) {
-    if (++count == stopAt) ::_exit(3);
+    if (stopHere(op, path)) ::_exit(3);
     return then ? then(op, path) : 0;
   });
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 3;
+}
+
+// The same before the `nth` operation of kind `op` (from 1).
+inline bool CommitStoppingAt(FileCommit& commit, FileOps::Op op, int nth)
+{
+  int seen = 0;
+  return CommitStoppingWhere(commit, [&](FileOps::Op o, const QByteArray&) { return o == op && ++seen == nth; });
 }
