@@ -157,6 +157,7 @@ private Q_SLOTS:
   void refusedOrFailedBeforeAnyRename();
   void eachFailingOperation_data();
   void eachFailingOperation();
+  void failedRollBackIsLeftForTheNextStart();
   void stoppedAtEachOperation_data();
   void stoppedAtEachOperation();
   void recoveryFinishesOrRollsBack_data();
@@ -283,6 +284,30 @@ void TestFileCommit::eachFailingOperation()
     }
   }
   QVERIFY(failed > 0);
+}
+
+// A rename fails, and so does putting back the file renamed before it: the commit says the files
+// go back at the next start, and they do.
+void TestFileCommit::failedRollBackIsLeftForTheNextStart()
+{
+  Books books;
+  const Snapshot old = books.snapshot();
+  int renames = 0;
+  FileOps::SetFaultHook([&](Op o, const QByteArray&) {
+    if (o != Op::Rename) return 0;
+    ++renames; // the journal, a into place, b into place (fails), a's old file back (fails)
+    return renames == 3 || renames == 4 ? EIO : 0;
+  });
+  FileCommit fc(books.root);
+  books.add(fc);
+  const FileCommitResult r = fc.commit();
+  FileOps::SetFaultHook({});
+  QVERIFY(!r.ok);
+  QCOMPARE(r.error, CodecMsg::CannotWrite + u'\r' + books.b + u'\r' + FileCommitMsg::RestoredAtNextStart);
+  QVERIFY(StateOf(books, old) == State::Mixed);
+  const CommitRecovery next = RecoverCommits(books.root);
+  QCOMPARE(next.restored, books.targets());
+  QCOMPARE(books.snapshot(), old);
 }
 
 void TestFileCommit::stoppedAtEachOperation_data()
