@@ -83,17 +83,18 @@ QStringList TargetsOf(const QList<Entry>& entries)
   return targets;
 }
 
-// Every target new: staged files put in place, removed files gone, kept old files removed. Each
-// step looks at what is on disk, so it serves a commit at any point it stopped. False when a step
-// failed; what is left is still named by the journal.
+// Every target new: staged files put in place, removed files renamed aside, then the old files
+// removed. Each step looks at what is on disk, so it serves a commit at any point it stopped. False
+// when a step failed; what is left is still named by the journal and can still go either way.
 bool Finish(const QList<Entry>& entries)
 {
   bool ok = true;
   for (const Entry& e : entries) {
-    if (e.remove) ok = Unlink(e.target) && ok;
+    if (e.remove) ok = (!Exists(e.target) || FileOps::Rename(Name(e.target), Name(e.old))) && ok;
     else if (HoldsNew(e.target, e)) ok = Unlink(e.staged) && ok;
     else ok = FileOps::Rename(Name(e.staged), Name(e.target)) && ok;
   }
+  if (!ok) return false; // the old files stay until every new one is in place
   for (const Entry& e : entries) ok = Unlink(e.old) && ok;
   return ok;
 }
@@ -297,13 +298,17 @@ CommitRecovery Recover(const QString& folder, bool act)
 {
   CommitRecovery r;
   QList<QByteArray> journals;
+  QList<QByteArray> unfinished; // journals killed while they were written
+  const QByteArray tempTag = FileOps::kTempTag.toLatin1();
   if (DIR* const d = ::opendir(Name(folder).constData())) {
     while (const dirent* e = ::readdir(d)) {
       const QByteArray n(e->d_name);
       if (!n.startsWith(kJournalPrefix)) continue;
       bool number = false;
-      n.mid(kJournalPrefix.size()).toLongLong(&number);
-      if (number) journals.append(n);
+      const qsizetype tag = n.indexOf(tempTag);
+      const qint64 pid = n.mid(tag < 0 ? kJournalPrefix.size() : tag + tempTag.size()).toLongLong(&number);
+      if (number && tag < 0) journals.append(n);
+      else if (number && FileOps::ProcessGone(pid)) unfinished.append(n);
     }
     ::closedir(d);
   }
@@ -318,7 +323,8 @@ CommitRecovery Recover(const QString& folder, bool act)
     }
   }
   if (!act) return r;
-  FileOps::RemoveStaleTemps(folder); // a journal killed while it was written
+  // Only these: the staged files of a journal left unresolved may still finish its commit.
+  for (const QByteArray& name : unfinished) ::unlink(Name(folder + u'/' + QFile::decodeName(name)).constData());
   QStringList parts;
   if (!r.finished.isEmpty()) parts.append(FileCommitMsg::Finished.arg(r.finished.join(u'\r')));
   if (!r.restored.isEmpty()) parts.append(FileCommitMsg::Restored.arg(r.restored.join(u'\r')));

@@ -58,7 +58,8 @@ struct CommitRecovery {
 };
 
 // Finishes or rolls back each commit whose journal lies in `folder` and whose process has ended,
-// then removes the temporary files of ended processes there.
+// and removes journals that ended processes left half written. A journal it could not act on is
+// left with every file it names, for the next try.
 CommitRecovery RecoverCommits(const QString& folder);
 // What RecoverCommits would do, changing nothing (penmoor-cli check); `message` stays empty.
 CommitRecovery InterruptedCommits(const QString& folder);

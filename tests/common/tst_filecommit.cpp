@@ -162,6 +162,7 @@ private Q_SLOTS:
   void stoppedAtEachOperation();
   void recoveryFinishesOrRollsBack_data();
   void recoveryFinishesOrRollsBack();
+  void recoveryThatFailsKeepsEveryFile();
   void runningCommitIsLeftAlone();
   void unreadableJournalIsLeftAlone_data();
   void unreadableJournalIsLeftAlone();
@@ -387,6 +388,30 @@ void TestFileCommit::recoveryFinishesOrRollsBack()
   QCOMPARE(r.message, (endsNew ? FileCommitMsg::Finished : FileCommitMsg::Restored).arg(books.targets().join(u'\r')));
   // Done once: a second look finds nothing.
   QCOMPARE(RecoverCommits(books.root).message, QString());
+}
+
+// A recovery that cannot rename keeps the journal and every file it names, old and new, and the
+// next one finishes. Without hard links the old file is aside and the target missing meanwhile.
+void TestFileCommit::recoveryThatFailsKeepsEveryFile()
+{
+  QVERIFY2(ForkSafe(), qPrintable(ThreadNames().join(u' ')));
+  Books books;
+  const Snapshot old = books.snapshot();
+  FileCommit fc(books.root);
+  books.add(fc);
+  int renames = 0; // the journal, a aside, then a's new file into place
+  QVERIFY(CommitStoppingWhere(fc, [&](Op o, const QByteArray&) { return o == Op::Rename && ++renames == 3; },
+                              NoHardLinks));
+  QVERIFY(!QFileInfo::exists(books.a));
+  const Snapshot stopped = books.snapshot();
+  FileOps::SetFaultHook([](Op o, const QByteArray&) { return o == Op::Rename ? EIO : 0; });
+  const CommitRecovery failed = RecoverCommits(books.root);
+  FileOps::SetFaultHook({});
+  QCOMPARE(failed.unresolved, books.targets());
+  QCOMPARE(failed.message, FileCommitMsg::Unresolved.arg(books.targets().join(u'\r')));
+  QCOMPARE(books.snapshot(), stopped);
+  QCOMPARE(RecoverCommits(books.root).finished, books.targets());
+  QCOMPARE(books.snapshot(), books.newSnapshot(old));
 }
 
 // A journal whose process still holds it belongs to a commit still running: neither the start of
