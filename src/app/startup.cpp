@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "common/filecommit.h"
 #include "common/host.h"
 #include "settings/bankaccounts.h"
 #include "app/app.h"
@@ -109,6 +110,9 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   s.systemDir = QCoreApplication::applicationDirPath();
 
   if (!CheckDataFolder(app)) return false;
+  // A save of several files cut short is finished or undone before any file of the folder is read.
+  const QString interrupted = RecoverCommits(app.dataFolder).message;
+  if (!interrupted.isEmpty()) app.host.ShowMsg(interrupted, mkWarning, mbOK, mdOk);
   ReadComFile(app, fontName, fontSize);
   // A ledger named on the command line is the one opened, and remembered from then on. The path is
   // kept as given: file names are case-sensitive here.

@@ -4,10 +4,11 @@
 #include <QStringList>
 
 namespace CliMsg {
-// The usage of each command, one line each (table's has two).
+// The usage of each command, one line each (table's has two; check has a line for each use).
 inline const QString UsageRecalc =
     QStringLiteral("penmoor-cli recalc 出納帳ファイル [-o 出力ファイル] [--data-dir データフォルダ]");
 inline const QString UsageCheck = QStringLiteral("penmoor-cli check 出納帳ファイル [--data-dir データフォルダ]");
+inline const QString UsageCheckFolder = QStringLiteral("penmoor-cli check データフォルダ");
 inline const QString UsageSort = QStringLiteral(
     "penmoor-cli sort 出納帳ファイル --by subject|date [-o 出力ファイル] [--data-dir データフォルダ]");
 inline const QString UsageTable = QStringLiteral(
@@ -25,6 +26,7 @@ inline const QString ProgramHelp = QStringLiteral(
     "コマンド：\n"
     "  recalc    再計算し、上書き保存と同じ内容を書き出します。\n"
     "  check     読み込んで再計算し、問題を報告します。何も書き込みません。\n"
+    "            データフォルダを指定すると、途中で終わった保存がないかを調べます。\n"
     "  sort      科目別（subject）または年月日順（date）に並べ替えた出納帳を書き出します。\n"
     "  table     科目別・摘要別・摘要検索・年月日別・全科目の集計表を書き出します。\n"
     "  holidays  その年の国民の祝日を一覧にします。\n"
@@ -38,7 +40,11 @@ inline const QString ProgramHelp = QStringLiteral(
     "終了コード：0 成功、1 読込・計算・書込の失敗、2 指定の誤り");
 // What --help of each command adds under its usage.
 inline const QString RecalcHelp = QStringLiteral("再計算し、上書き保存と同じ内容を書き出します。");
-inline const QString CheckHelp = QStringLiteral("読み込んで再計算し、問題を報告します。何も書き込みません。");
+inline const QString CheckHelp = QStringLiteral(
+    "読み込んで再計算し、問題を報告します。何も書き込みません。\n"
+    "データフォルダ（設定ファイル ZedaVad.ini のあるフォルダ）を指定すると、複数のファイルの保存が\n"
+    "途中で終わったままになっていないかを調べます。なっていれば報告して 1 で終了し、何も直しません\n"
+    "（直すのは penmoor の次の起動時です）。");
 inline const QString SortHelp = QStringLiteral(
     "--by subject：科目別並べ替え（小計行つき）、--by date：年月日順並べ替え（全ての行）。");
 inline const QString TableHelp = QStringLiteral(
@@ -72,6 +78,13 @@ inline const QString NotWritten = QStringLiteral("読込エラーのため出力
 // %1 the file.
 inline const QString NotALedger =
     QStringLiteral("『%1』は出納帳ではありません。出納帳の見出し行も、出納帳の行もありません。");
+// check of a data folder; %1 the files, one a line.
+inline const QString InterruptedToFinish = QStringLiteral(
+    "前回の保存が途中で終わっています。penmoor を起動すると、次のファイルの保存を最後まで行います。\n%1");
+inline const QString InterruptedToRestore = QStringLiteral(
+    "前回の保存が途中で終わっています。penmoor を起動すると、次のファイルを保存前の内容に戻します。\n%1");
+inline const QString InterruptedUnreadable =
+    QStringLiteral("途中で終わった保存の記録が読めません。次のファイルを確かめて下さい。\n%1");
 // penmoor-cli holidays; %1 what was given.
 inline const QString BadYear = QStringLiteral("年は1から9999までの数で指定して下さい：%1");
 inline const QString YearsReversed = QStringLiteral("終わりの年が始めの年より前です：%1");

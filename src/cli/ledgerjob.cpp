@@ -11,6 +11,7 @@
 #include "analysis/tables.h"
 #include "cli/cli_messages.h"
 #include "common/codec.h"
+#include "common/filecommit.h"
 #include "common/host.h"
 #include "app/app.h"
 #include "ledger/ledger.h"
@@ -123,6 +124,25 @@ int RunAnalysis(const LedgerJob& job, App& app, Ledger& lg, bool* computed)
   return shown ? kExitOk : kExitReadError;
 }
 
+// check of a data folder (one holding the settings file or a save's journal): a save of several
+// files cut short there is reported, not repaired, so the batch writes nothing in the data folder;
+// the program repairs it at its next start. -1 when `folder` is no data folder.
+int CheckDataFolderSaves(App& app, const QString& folder)
+{
+  const CommitRecovery r = InterruptedCommits(folder);
+  SystemFiles named(app.host);
+  named.dataFolder = folder;
+  if (r.finished.isEmpty() && r.restored.isEmpty() && r.unresolved.isEmpty())
+    return QFileInfo(ComFilePath(named)).isFile() ? kExitOk : -1;
+  if (!r.finished.isEmpty())
+    app.host.ShowMsg(CliMsg::InterruptedToFinish.arg(r.finished.join(u'\n')), mkWarning, mbOK, mdOk);
+  if (!r.restored.isEmpty())
+    app.host.ShowMsg(CliMsg::InterruptedToRestore.arg(r.restored.join(u'\n')), mkWarning, mbOK, mdOk);
+  if (!r.unresolved.isEmpty())
+    app.host.ShowMsg(CliMsg::InterruptedUnreadable.arg(r.unresolved.join(u'\n')), mkError, mbOK, mdOk);
+  return kExitReadError;
+}
+
 } // namespace
 
 QString UsageOf(const QStringList& lines)
@@ -134,8 +154,8 @@ QString UsageOf(const QStringList& lines)
 
 QString ProgramUsage()
 {
-  return UsageOf({CliMsg::UsageRecalc, CliMsg::UsageCheck, CliMsg::UsageSort, CliMsg::UsageTable,
-                  CliMsg::UsageHolidays, CliMsg::UsageHelp});
+  return UsageOf({CliMsg::UsageRecalc, CliMsg::UsageCheck, CliMsg::UsageCheckFolder, CliMsg::UsageSort,
+                  CliMsg::UsageTable, CliMsg::UsageHolidays, CliMsg::UsageHelp});
 }
 
 void LoadSettingsReadOnly(App& app, const QString& dataFolder)
@@ -155,6 +175,9 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   Host& host = app.host;
   LoadSettingsReadOnly(app, job.dataFolder);
   const QFileInfo fi(job.ledger);
+  if (job.command == QStringLiteral("check") && fi.isDir()) {
+    if (const int code = CheckDataFolderSaves(app, fi.absoluteFilePath()); code >= 0) return code;
+  }
   if (!fi.isFile()) {
     const QString notAFile = NotAFileMessage(job.ledger);
     host.ShowMsg(notAFile.isEmpty() ? CliMsg::LedgerMissing.arg(job.ledger) : notAFile, mkError, mbOK, mdOk);

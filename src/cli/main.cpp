@@ -72,7 +72,7 @@ int HelpOrVersion(const QStringList& args)
   };
   const Command commands[] = {
       {"recalc", {CliMsg::UsageRecalc}, CliMsg::RecalcHelp},
-      {"check", {CliMsg::UsageCheck}, CliMsg::CheckHelp},
+      {"check", {CliMsg::UsageCheck, CliMsg::UsageCheckFolder}, CliMsg::CheckHelp},
       {"sort", {CliMsg::UsageSort}, CliMsg::SortHelp},
       {"table", {CliMsg::UsageTable}, CliMsg::TableHelp},
       {"holidays", {CliMsg::UsageHolidays}, CliMsg::HolidaysHelp},

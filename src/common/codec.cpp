@@ -1,5 +1,6 @@
 #include "common/codec.h"
 #include "common/codec_messages.h"
+#include "common/fileops.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -15,12 +16,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <cstdint>
-#include <dirent.h>
-#include <fcntl.h>
 #include <iconv.h>
 #include <memory>
 #include <sys/stat.h>
@@ -596,72 +594,7 @@ TextFileResult ReadTextLines(const QString& path, QStringList* lines)
   return res;
 }
 
-namespace {
-
-const QString kTempTag = QStringLiteral(".penmoor-tmp-");
-
-QString TempPathFor(const QString& target, qint64 pid)
-{
-  const QFileInfo fi(target);
-  return fi.path() + QStringLiteral("/.") + fi.fileName() + kTempTag + QString::number(pid);
-}
-
-// Our temporary files in `dir` whose process has ended: a save killed before its rename. The
-// folder is read by name only (no pattern matching machinery): every save runs this.
-void RemoveStaleTemps(const QString& dir)
-{
-  const QByteArray folder = QFile::encodeName(dir);
-  DIR* const d = ::opendir(folder.constData());
-  if (!d) return;
-  const QByteArray tag = kTempTag.toLatin1();
-  while (const dirent* e = ::readdir(d)) {
-    // ".<name>.penmoor-tmp-<pid>": hidden, the tag after the leading dot.
-    const char* const name = e->d_name;
-    if (name[0] != '.' || !std::strstr(name + 1, tag.constData())) continue;
-    if (e->d_type != DT_REG) { // plain files only, never what a link points to
-      struct stat st {};
-      if (e->d_type != DT_UNKNOWN || ::fstatat(::dirfd(d), name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-          !S_ISREG(st.st_mode))
-        continue;
-    }
-    const QString n = QFile::decodeName(name);
-    bool ok = false;
-    const qint64 pid = n.mid(n.lastIndexOf(kTempTag) + kTempTag.size()).toLongLong(&ok);
-    if (!ok || pid <= 0 || pid == ::getpid()) continue;
-    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue; // still running
-    ::unlinkat(::dirfd(d), name, 0);
-  }
-  ::closedir(d);
-}
-
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-  const char* p = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= n;
-  }
-  return true;
-}
-
-// A rename is only lasting once the folder itself is on disk.
-void SyncFolder(const QString& dir)
-{
-  const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-} // namespace
-
-QString AtomicTempPath(const QString& path) { return TempPathFor(path, ::getpid()); }
+QString AtomicTempPath(const QString& path) { return FileOps::TempPathFor(path, ::getpid()); }
 
 bool IsWriteProtected(const QString& path)
 {
@@ -679,13 +612,11 @@ TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
     res.error = (full ? CodecMsg::DiskFull : CodecMsg::CannotWrite) + u'\r' + path;
     return res;
   };
-  QFileInfo fi(path);
-  for (int depth = 0; depth < 40 && fi.isSymLink(); ++depth) fi.setFile(fi.symLinkTarget());
-  const QString target = fi.absoluteFilePath();
-  const QString dir = fi.absolutePath();
-  RemoveStaleTemps(dir);
+  const QString target = FileOps::ResolveLinks(path);
+  const QString dir = QFileInfo(target).absolutePath();
+  FileOps::RemoveStaleTemps(dir);
 
-  const QByteArray tmp = QFile::encodeName(TempPathFor(target, ::getpid()));
+  const QByteArray tmp = QFile::encodeName(FileOps::TempPathFor(target, ::getpid()));
   const QByteArray dest = QFile::encodeName(target);
   ::unlink(tmp.constData()); // an earlier attempt of this process
   struct stat st {};
@@ -696,26 +627,15 @@ TextFileResult WriteBytesAtomic(const QString& path, const QByteArray& bytes)
     res.error = CodecMsg::WriteProtected + u'\r' + path;
     return res;
   }
-  // Private until it has the existing file's mode; a new file gets the usual mode.
-  const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
-  if (fd < 0) return fail(); // errno says why
-  bool ok = !exists || ::fchmod(fd, st.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
-  int err = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && ::rename(tmp.constData(), dest.constData()) != 0) {
-    ok = false;
-    err = errno;
-  }
+  const bool ok = FileOps::WriteSynced(tmp, bytes, exists ? std::optional<unsigned>(st.st_mode) : std::nullopt) &&
+                  FileOps::Rename(tmp, dest);
   if (!ok) {
+    const int err = errno;
     ::unlink(tmp.constData());
     errno = err; // the cause, not the unlink's
     return fail();
   }
-  SyncFolder(dir);
+  FileOps::SyncFolder(dir);
   return res;
 }
 

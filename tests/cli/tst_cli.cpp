@@ -7,10 +7,12 @@
 #include <QTest>
 
 #include "clirun.h"
+#include "commitchild.h"
 
 #include "cli/cli_messages.h"
 #include "common/codec.h"
 #include "common/codec_messages.h"
+#include "common/filecommit.h"
 #include "app/app.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/recalc_messages.h"
@@ -100,6 +102,8 @@ private Q_SLOTS:
   void outputThroughALinkIsRefused();
   void dataFolderIsOnlyRead_data();
   void dataFolderIsOnlyRead();
+  void checkOfADataFolder_data();
+  void checkOfADataFolder();
 };
 
 void TestCli::golden_data()
@@ -679,6 +683,55 @@ void TestCli::dataFolderIsOnlyRead()
     if (kind == QStringLiteral("damaged")) QVERIFY2(check.err.contains(LedgerTypesMsg::NoteOpenError), qPrintable(check.err));
     else QCOMPARE(check.err, QString());
   }
+  QCOMPARE(Snapshot(data), before);
+}
+
+void TestCli::checkOfADataFolder_data()
+{
+  QTest::addColumn<QString>("state"); // "settled", "staged", "staged file cut short", "journal unreadable"
+  QTest::newRow("no save cut short") << QStringLiteral("settled");
+  QTest::newRow("a save cut short, its new files complete") << QStringLiteral("staged");
+  QTest::newRow("a save cut short, a new file incomplete") << QStringLiteral("staged file cut short");
+  QTest::newRow("a journal that cannot be read") << QStringLiteral("journal unreadable");
+}
+
+// check of a data folder tells of a save of several files cut short there and what the next start
+// of the program will do with it, exits 1, and writes nothing: the program repairs it.
+void TestCli::checkOfADataFolder()
+{
+  QFETCH(QString, state);
+  QVERIFY(ForkSafe());
+  QTemporaryDir dir;
+  const QString data = dir.path();
+  PutBytes(data + QStringLiteral("/ZedaVad.ini"), QByteArray());
+  QDir(data).mkdir(QStringLiteral("BankBox"));
+  const QString cash = data + QStringLiteral("/cash.csv");
+  const QString deposit = data + QStringLiteral("/BankBox/deposit.csv");
+  PutBytes(cash, Cp932Lines(Book({})));
+  PutBytes(deposit, Cp932Lines(Book({})));
+  QString expected;
+  if (state == QStringLiteral("journal unreadable")) {
+    const QString journal = data + QStringLiteral("/.penmoor-commit-999999999");
+    PutBytes(journal, "{");
+    expected = CliMsg::InterruptedUnreadable.arg(journal);
+  } else if (state != QStringLiteral("settled")) {
+    FileCommit fc(data);
+    const QByteArray rows = Cp932Lines(Book({QStringLiteral("2,2026.04.02,411,会費,,,,会費,,,500,,1500, ,20260402,")}));
+    fc.add(cash, rows);
+    fc.add(deposit, rows);
+    QVERIFY(CommitStoppingAt(fc, FileOps::Op::Rename, 2)); // staged, nothing renamed yet
+    expected = CliMsg::InterruptedToFinish.arg(cash + u'\n' + deposit);
+    if (state == QStringLiteral("staged file cut short")) {
+      const QStringList staged = QDir(data).entryList({QStringLiteral(".cash.csv.penmoor-tmp-*")}, QDir::Files | QDir::Hidden);
+      QCOMPARE(staged.size(), 1);
+      QVERIFY(QFile::resize(data + u'/' + staged.first(), 10));
+      expected = CliMsg::InterruptedToRestore.arg(cash + u'\n' + deposit);
+    }
+  }
+  const QMap<QString, QByteArray> before = Snapshot(data);
+  const Run r = Cli({QStringLiteral("check"), data});
+  QCOMPARE(r.exitCode, expected.isEmpty() ? 0 : 1);
+  QCOMPARE(r.err, expected.isEmpty() ? QString() : expected + u'\n');
   QCOMPARE(Snapshot(data), before);
 }
 

@@ -2,10 +2,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 #include "common/amount.h"
 #include "common/codec.h"
+#include "common/codec_messages.h"
+#include "common/fileops.h"
 
 class TestCodec : public QObject {
   Q_OBJECT
@@ -24,6 +27,8 @@ private Q_SLOTS:
   void unencodableCharacterWritesNothing();
   void atomicWriteTidiesItsTemporaryFiles();
   void atomicWriteFailsWithoutLeftovers();
+  void atomicWriteFailingOperation_data();
+  void atomicWriteFailingOperation();
   void amountParse_data();
   void amountParse();
 };
@@ -320,6 +325,44 @@ void TestCodec::atomicWriteFailsWithoutLeftovers()
   QCOMPARE(Entries(dir.path()), QStringList());
   QVERIFY(!WriteBytesAtomic(dir.filePath(QStringLiteral("gone/x.csv")), "x").ok); // no such folder
   QCOMPARE(Entries(dir.path()), QStringList());
+}
+
+void TestCodec::atomicWriteFailingOperation_data()
+{
+  QTest::addColumn<int>("op");
+  QTest::addColumn<int>("error");
+  QTest::addColumn<QString>("cause"); // empty: the file is new all the same
+  using FileOps::Op;
+  QTest::newRow("write, disk full") << int(Op::Write) << ENOSPC << CodecMsg::DiskFull;
+  QTest::newRow("write, device error") << int(Op::Write) << EIO << CodecMsg::CannotWrite;
+  QTest::newRow("fdatasync") << int(Op::Datasync) << EIO << CodecMsg::CannotWrite;
+  QTest::newRow("rename") << int(Op::Rename) << EIO << CodecMsg::CannotWrite;
+  QTest::newRow("folder sync after the rename") << int(Op::FolderSync) << EIO << QString();
+}
+
+// An operation of the file layer fails as a full disk or a failing device makes it: the previous
+// file is left as it was, with no temporary file beside it, and the message names the cause.
+void TestCodec::atomicWriteFailingOperation()
+{
+  QFETCH(int, op);
+  QFETCH(int, error);
+  QFETCH(QString, cause);
+  QTemporaryDir dir;
+  const QString target = dir.filePath(QStringLiteral("x.csv"));
+  Put(target, "old");
+  FileOps::SetFaultHook([&](FileOps::Op o, const QByteArray&) { return o == FileOps::Op(op) ? error : 0; });
+  const TextFileResult r = WriteBytesAtomic(target, QByteArray(64 * 1024, 'n'));
+  FileOps::SetFaultHook({});
+  QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("x.csv")});
+  if (cause.isEmpty()) {
+    QVERIFY(r.ok);
+    QCOMPARE(Bytes(target), QByteArray(64 * 1024, 'n'));
+    return;
+  }
+  QVERIFY(!r.ok);
+  QCOMPARE(r.error, cause + u'\r' + target);
+  QCOMPARE(r.fault, error == ENOSPC ? TextFault::DiskFull : TextFault::CannotOpen);
+  QCOMPARE(Bytes(target), QByteArray("old"));
 }
 
 void TestCodec::amountParse_data()

@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "commitchild.h"
 #include "common/codec.h"
+#include "common/filecommit_messages.h"
 #include "common/messages.h"
 #include "app/app.h"
 #include "ledger/screensettings.h"
@@ -74,6 +76,7 @@ private Q_SLOTS:
   void firstRunCutShortIsRunAgain();
   void olderDataFolderUpgradesTitlesOnce();
   void resetSettingsConvertsAndSavesTheLedger();
+  void interruptedCommitIsPutRightAtStart();
 };
 
 void TestStartup::fileHistory_data()
@@ -481,6 +484,35 @@ void TestStartup::resetSettingsConvertsAndSavesTheLedger()
   QStringList settings;
   QVERIFY(ReadTextLines(ComFilePath(fx.app), &settings).ok);
   QCOMPARE(settings.size(), 128);
+}
+
+// A save of two ledgers killed after the first was renamed into place is carried to its end when
+// the program starts, and the program says so, naming both.
+void TestStartup::interruptedCommitIsPutRightAtStart()
+{
+  QVERIFY(ForkSafe());
+  Fixture fx;
+  const QString cash = fx.book(QStringLiteral("cash.csv"));
+  const QString deposit = fx.book(QStringLiteral("deposit.csv"));
+  QByteArray book;
+  QVERIFY(EncodeTextLines(kBook.mid(0, 2) + kBook.mid(3), &book).ok);
+  FileCommit fc(fx.dir.path());
+  fc.add(cash, book);
+  fc.add(deposit, book);
+  QVERIFY(CommitStoppingAt(fc, FileOps::Op::Rename, 3)); // the journal's own rename is the first
+  QStringList lines;
+  QVERIFY(ReadTextLines(deposit, &lines).ok);
+  QCOMPARE(lines, kBook); // not yet renamed
+
+  QVERIFY(FormCreate(fx.lg, fx.app, {}, QStringLiteral("IPAGothic"), 10));
+  QCOMPARE(fx.host.texts().first(), FileCommitMsg::Finished.arg(cash + u'\r' + deposit));
+  for (const QString& path : {cash, deposit}) {
+    QVERIFY(ReadTextLines(path, &lines).ok);
+    QCOMPARE(lines, kBook.mid(0, 2) + kBook.mid(3));
+  }
+  QCOMPARE(QDir(fx.dir.path()).entryList({QStringLiteral(".penmoor-*")}, QDir::Files | QDir::Hidden), QStringList());
+  QCOMPARE(QDir(fx.dir.filePath(QStringLiteral("ViraDad"))).entryList(QDir::Files | QDir::Hidden),
+           (QStringList{QStringLiteral("cash.csv"), QStringLiteral("deposit.csv")}));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
