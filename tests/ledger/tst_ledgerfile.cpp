@@ -465,11 +465,11 @@ void TestLedgerFile::readerAsksNothing()
             QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,")});
   fx.lg.SaveName = QStringLiteral("book.csv");
   Com::setFlagAt(fx.app.com.ComList, Com::kUseWareki, u'0');
-  LedgerReadInfo first = ReadLedgerFile(fx.lg, fx.app, fx.path, false);
+  LedgerReadInfo first = ReadLedgerFile(fx.lg, fx.app, fx.path);
   QVERIFY(first.read);
   QVERIFY(first.needsHeiseiAnswer);
   QCOMPARE(fx.host.texts(), QStringList{});
-  const LedgerReadInfo info = ReadLedgerFile(fx.lg, fx.app, fx.path, false, true);
+  const LedgerReadInfo info = ReadLedgerFile(fx.lg, fx.app, fx.path, true);
   QVERIFY(!info.needsHeiseiAnswer);
   QCOMPARE(fx.lg.gengouBox, QStringLiteral("平成"));
   QCOMPARE(fx.lg.cell(colSign, 1), QStringLiteral("20190410"));
@@ -782,8 +782,7 @@ void TestLedgerFile::newSheetRows()
   QCOMPARE(fx.app.com.PathName, fx.app.dataFolder + QStringLiteral("/ViraDad/新規１.csv"));
   QCOMPARE(fx.lg.cell(colMark, 5), Mark::Blank);
 
-  fx.lg.menus.Cash1 = false;
-  fx.lg.menus.Deposit1 = true;
+  fx.lg.deposit = true;
   fx.host.shown.clear();
   FileNew1Execute(fx.lg, fx.app, FileNew1Sender::FileNew1);
   QCOMPARE(fx.host.texts(), QStringList{M::DepositNew});
@@ -820,8 +819,7 @@ void TestLedgerFile::depositBookOpenAndSave()
   fx.app.kouza[0].yKouzaName = QStringLiteral("ＡＢＣ銀行普通");
   fx.app.kouza[0].yKouzaZan = QStringLiteral("1");
   fx.app.kouza[2].yKouzaName = QStringLiteral("かもめ信用金庫定期");
-  fx.lg.menus.Cash1 = false;
-  fx.lg.menus.Deposit1 = true;
+  fx.lg.deposit = true;
   const QString other = fx.app.com.BankDir + QStringLiteral("/メモ.csv");
   const QString bank = fx.app.com.BankDir + QStringLiteral("/かもめ信用金庫定期.csv");
   QStringList lines = SmallBook();
@@ -865,7 +863,7 @@ void TestLedgerFile::samplesOpenCleanAndRecomputeToThemselves()
     app.dataFolder = dir.path();
     app.newSetup = true;
     Ledger lg;
-    InstallSamples(lg, app);
+    InstallSamplesAtStart(lg, app);
   }
   QStringList found;
   for (const QString& sub : {QStringLiteral("ViraDad"), QStringLiteral("BankBox")}) {
@@ -880,8 +878,7 @@ void TestLedgerFile::samplesOpenCleanAndRecomputeToThemselves()
       app.com.BankDir = dir.path() + QStringLiteral("/BankBox");
       Ledger lg;
       if (sub == QStringLiteral("BankBox")) {
-        lg.menus.Cash1 = false;
-        lg.menus.Deposit1 = true;
+        lg.deposit = true;
         app.com.BankPathName = d.filePath(name);
       } else {
         app.com.PathName = d.filePath(name);
@@ -1254,8 +1251,7 @@ void TestLedgerFile::depositNewAndOpenByFileName()
 {
   Fixture fx;
   fx.app.kouza[0].yKouzaName = QStringLiteral("ＡＢＣ銀行普通");
-  fx.lg.menus.Cash1 = false;
-  fx.lg.menus.Deposit1 = true;
+  fx.lg.deposit = true;
   fx.lg.curItemIndex = 0;
   fx.app.com.TekiyouName.clear();
   FileNew1Execute(fx.lg, fx.app, FileNew1Sender::FileNewButton);
