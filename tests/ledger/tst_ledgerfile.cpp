@@ -136,6 +136,7 @@ private Q_SLOTS:
   void timerWritesAutoBackupOnly();
   void newSheetRows();
   void joinAppendsRows();
+  void joinedBookDecidesNothingOfTheOpenOne();
   void depositBookOpenAndSave();
   void samplesOpenCleanAndRecomputeToThemselves();
   void quotesRoundTrip_data();
@@ -811,6 +812,33 @@ void TestLedgerFile::joinAppendsRows()
   QCOMPARE(fx.lg.cell(colTekiyou, 4), FixedText::PrevYear);
   QCOMPARE(fx.lg.cell(colNo, 5), QStringLiteral("5"));
   QCOMPARE(fx.lg.cell(colMark, 6), Mark::NGK);
+}
+
+// What the joined file decides is its own: the open book keeps its pixels per inch, sort mark and
+// boxes; only the period totals its rows bring count for the carry rows.
+void TestLedgerFile::joinedBookDecidesNothingOfTheOpenOne()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  const int ppi = fx.lg.pxpInch;
+  const QString era = fx.lg.gengouBox;
+  const QString yearBox = fx.lg.yearBox;
+  QVERIFY(!fx.lg.sortData);
+  QVERIFY(!fx.lg.useGoukei);
+  const QString other = fx.app.com.BankDir + QStringLiteral("/bank.csv");
+  PutBytes(other, FileOf({kHeader, QStringLiteral("1,2025.04.01,,,,,,前年度繰越,,,,,500,NKRX,20250401,"),
+                          QStringLiteral("2,2025.04.30,,,,,,*** 月次計   ***,,,,,500,TGK,20250430,"),
+                          QStringLiteral("2.46,,144,,,,,***** 合   計 *****,,,,,500,NGK,,")}));
+  QCOMPARE(JoinLedgerFile(fx.lg, fx.app, other), JoinRead::Whole);
+  QCOMPARE(fx.lg.pxpInch, ppi);
+  QVERIFY(!fx.lg.sortData);
+  QCOMPARE(fx.lg.gengouBox, era);
+  QCOMPARE(fx.lg.yearBox, yearBox);
+  QVERIFY(fx.lg.useGoukei);
+  QCOMPARE(fx.lg.maxl, 6);
+  QCOMPARE(fx.lg.cell(colMark, 4), QStringLiteral("NKRX"));
+  QCOMPARE(fx.lg.cell(colNo, 5), QStringLiteral("5"));
 }
 
 void TestLedgerFile::depositBookOpenAndSave()
