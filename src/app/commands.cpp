@@ -121,12 +121,12 @@ std::vector<CommandDef> Build()
   // The resets end the program when they ran: the next start reads the settings anew.
   CommandDef& ini = Sep(add(Menu(kFile, QStringLiteral("CommandIni"), QStringLiteral("初期設定に戻す(&I)"), {},
                                  [](Ledger& lg, App& app) {
-                                   const bool done = CommandIni(lg, app, [&lg, &app] { IniConvertAndSave(lg, app); });
+                                   const bool done = CommandIni(app, lg.SaveOn, [&lg, &app] { IniConvertAndSave(lg, app); });
                                    return done ? CommandEffect::CloseNow : CommandEffect::None;
                                  })));
   ini.windowStateFirst = true;
   add(Menu(kFile, QStringLiteral("CommandDel"), QStringLiteral("システムファイルの初期化"), {},
-           [](Ledger& lg, App& app) { return CommandDel(lg, app) ? CommandEffect::CloseNow : CommandEffect::None; }))
+           [](Ledger& lg, App& app) { return CommandDel(app, lg.SaveOn) ? CommandEffect::CloseNow : CommandEffect::None; }))
       .windowStateFirst = true;
   Sep(add(Menu(kFile, QStringLiteral("Exit1"), QStringLiteral("終了(&X)"), {},
                [](Ledger&, App&) { return CommandEffect::Close; })));

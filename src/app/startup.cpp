@@ -36,10 +36,7 @@ void OldOpen1Click(Ledger& lg, App& app, int index)
   app.com.PathName = app.com.BfileName[static_cast<size_t>(index)];
   // A history entry is opened as at start-up: without the dialog, but its folder is the one looked in.
   lg.tempDir = QFileInfo(app.com.PathName).absolutePath();
-  const bool wasStart = app.start.gStart;
-  app.start.gStart = true;
   FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
-  app.start.gStart = wasStart;
 }
 
 void oldFileClearClick(Ledger&, App& app)
@@ -65,14 +62,14 @@ void IniConvertAndSave(Ledger& lg, App& app)
 
 // ---- The data folder on App ------------------------------------------------------------------
 
-bool CheckDataFolder(App& app)
+bool CheckDataFolderAtStart(App& app)
 {
-  if (CheckDataFolder(static_cast<SystemFiles&>(app), &app.newSetup)) return true;
+  if (CheckDataFolder(app, &app.newSetup)) return true;
   app.instError = true;
   return false;
 }
 
-bool InstallSamples(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
+bool InstallSamplesAtStart(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
 {
   app.instFontSize = 0;
   QString sample;
@@ -81,13 +78,6 @@ bool InstallSamples(Ledger& lg, App& app, const std::function<void()>& firstRunD
   return installed;
 }
 
-bool CommandIni(Ledger& lg, App& app, const std::function<void()>& convertAndSave)
-{
-  return CommandIni(app, lg.SaveOn, convertAndSave);
-}
-
-bool CommandDel(Ledger& lg, App& app) { return CommandDel(app, lg.SaveOn); }
-
 // ---- Start-up -------------------------------------------------------------------------------
 
 bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QString& fontName, int fontSize)
@@ -95,8 +85,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   StartState& s = app.start;
   s.calenderStart = true;
   s.gStart = true;
-  lg.backupTimerOn = false;
-  s.TimeOver = 0;
+  lg.timer = IdleTimer();
   lg.SaveOn = false;
   lg.sortData = false;
   lg.lno = 1;
@@ -109,7 +98,7 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
   app.instError = false;
   s.systemDir = QCoreApplication::applicationDirPath();
 
-  if (!CheckDataFolder(app)) return false;
+  if (!CheckDataFolderAtStart(app)) return false;
   // A save of several files cut short is finished or undone before any file of the folder is read.
   const QString interrupted = RecoverCommits(app.dataFolder).message;
   if (!interrupted.isEmpty()) app.host.ShowMsg(interrupted, mkWarning, mbOK, mdOk);
@@ -137,13 +126,12 @@ bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QStrin
 void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
 {
   if (app.instError) return;
-  app.newSetup = InstallSamples(lg, app, firstRunDialog);
+  app.newSetup = InstallSamplesAtStart(lg, app, firstRunDialog);
   app.com.gVersion = kVersionNumber;
   if (app.loadedVersion < 140) WriteComFile(app);
   ReadKouzaFile(app); // the window fills its account boxes from it
   KeepTitles(lg);
   SetDecimals(lg.fmt, app.com);
-  app.start.gStart = true;
   FileOpen1Execute(lg, app, FileOpen1Sender::Form1);
   // A ledger named on the command line is remembered from now on, even if nothing is changed.
   if (app.start.ledgerFromArguments) WriteComFileWithDefo22(app);
@@ -154,6 +142,31 @@ void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog)
   LoadListsInUse(lg, app);
   // Row 1's mark follows the closing mode, whatever sheet start-up ended with.
   EnforceRow1Mark(lg, app.com);
+}
+
+void TakeFirstRunChoice(App& app, const FirstRunChoice& choice)
+{
+  Com::setFlagAt(app.com.ComList, Com::kClosingMode, choice.yearlyClosing ? u'0' : u'1');
+  if (choice.sizeChosen) {
+    app.instFontSize = choice.fontSize;
+  } else {
+    app.com.FoName = choice.fontName;
+    app.com.FoSize = choice.fontSize;
+  }
+}
+
+FontChoice StartGridFont(App& app, const FontChoice& programFont, const std::function<bool(const QString&)>& installed)
+{
+  FontChoice f = programFont;
+  if (!app.com.FoName.isEmpty() && installed(app.com.FoName)) f.family = app.com.FoName;
+  if (app.com.FoSize > 0) f.pointSize = app.com.FoSize;
+  if (app.instFontSize > 0) {
+    f.pointSize = app.instFontSize;
+    app.com.FoName = f.family;
+    app.com.FoSize = app.instFontSize;
+    app.com.prtFoName = f.family;
+  }
+  return f;
 }
 
 void LoadListsInUse(const Ledger& lg, App& app)
@@ -189,8 +202,8 @@ WindowPlacement FormActivate(Ledger& lg, App& app, int screenWidth, int screenHe
   if (app.newSetup) WriteComFile(app);
   // A ledger laid out on a screen of another scale is adapted by the window and must be saved.
   if (lg.pxpInch != screenPpi) lg.SaveOn = true;
-  app.start.TimeOver = 0;
-  lg.backupTimerOn = true;
+  lg.timer.reset();
+  lg.timer.backupTimerOn = true;
   app.start.gStart = false;
   return p;
 }

@@ -5,17 +5,26 @@
 
 #include <functional>
 
+#include "settings/datafolder.h"
+
 struct Ledger;
 struct App;
 struct Com;
 
 // Start-up and closing state of the ledger screen.
 struct StartState {
-  bool gStart = true;      // until the end of the first activation: Open uses the remembered path
-  bool calenderStart = true;
-  QString systemDir;
-  int TimeOver = 0;
+  // From creation to the end of the first activation: the grid leaves the input method alone, and
+  // the first activation's checks run once.
+  bool gStart = true;
+  bool calenderStart = true; // the calendar dialog was not opened yet: it opens on today
+  QString systemDir;         // the program's folder
   bool ledgerFromArguments = false; // the command line named a ledger other than the remembered one
+};
+
+// A font by family and point size.
+struct FontChoice {
+  QString family;
+  int pointSize = 0;
 };
 
 // Window bounds decided at the first activation.
@@ -36,12 +45,10 @@ void IniConvertAndSave(Ledger& lg, App& app);
 
 // ---- The data folder on App ------------------------------------------------------------------
 
-// CheckDataFolder with app.newSetup set, and app.instError when the start must end.
-bool CheckDataFolder(App& app);
-// InstallSamples for app.newSetup: the chosen sample becomes the ledger's SaveName.
-bool InstallSamples(Ledger& lg, App& app, const std::function<void()>& firstRunDialog = {});
-bool CommandIni(Ledger& lg, App& app, const std::function<void()>& convertAndSave);
-bool CommandDel(Ledger& lg, App& app);
+// CheckDataFolder at start: app.newSetup set, and app.instError when the start must end.
+bool CheckDataFolderAtStart(App& app);
+// InstallSamples at start, for app.newSetup: the chosen sample becomes the ledger's SaveName.
+bool InstallSamplesAtStart(Ledger& lg, App& app, const std::function<void()>& firstRunDialog = {});
 
 // ---- Start-up and closing --------------------------------------------------------------------
 
@@ -50,6 +57,13 @@ bool CommandDel(Ledger& lg, App& app);
 // --data-dir; `fontName`/`fontSize` the window's font (defaults of a new settings file). False
 // when start-up stops (app.instError).
 bool FormCreate(Ledger& lg, App& app, const QStringList& arguments, const QString& fontName, int fontSize);
+// The first-run dialog's choice: the closing mode, and the font size the program takes from now
+// on (instFontSize) or, where no size could be chosen, the font and size the settings keep.
+void TakeFirstRunChoice(App& app, const FirstRunChoice& choice);
+// The ledger grid's font at start: the settings' font where `installed` knows it, else the
+// program's font `programFont`, in the settings' size. The size chosen on the first run is the
+// program's from now on: the settings and the print font take it and its family.
+FontChoice StartGridFont(App& app, const FontChoice& programFont, const std::function<bool(const QString&)>& installed);
 // FormShow: first run, version upgrade, the remembered ledger opened, ".old" refreshed.
 // `firstRunDialog` shows the first-run dialog when InstallSamples asks for it.
 void FormShow(Ledger& lg, App& app, const std::function<void()>& firstRunDialog = {});

@@ -193,8 +193,7 @@ int RunLedgerJob(const LedgerJob& job, App& app, Ledger& lg)
   lg.keepStartRows = false;
   lg.keepUndo = false;
   if (LooksLikeDepositBook(app, path)) {
-    lg.menus.Cash1 = false;
-    lg.menus.Deposit1 = true;
+    lg.deposit = true;
     app.com.BankPathName = path;
     app.com.BankDir = fi.absolutePath();
   } else {

@@ -43,13 +43,7 @@ bool beforeEraStart(const QString& sign, const Com& com)
   return ok && v < com.jpToday;
 }
 
-// The base year the era box stands for when an era date becomes a Western one.
-int eraBoxBase(const Ledger& lg, const Com& com)
-{
-  if (lg.gengouBox == EraName::Heisei) return 1988;
-  if (lg.gengouBox.isEmpty()) return com.jpSeireki;
-  return CurrentEraBase(com);
-}
+int eraBoxBase(const Ledger& lg, const Com& com) { return EraBoxBase(lg.gengouBox, com); }
 
 QString twoDigits(int v)
 {
@@ -244,14 +238,27 @@ QString PastedDateProblem(const Ledger& lg, const SystemFiles& sys, QString& dat
   return {};
 }
 
+int EraBoxBase(const QString& era, const Com& com)
+{
+  if (era == EraName::Heisei) return 1988;
+  if (era.isEmpty()) return com.jpSeireki;
+  return CurrentEraBase(com);
+}
+
+QString SignOfDate(const QString& date, const QString& year, bool era, int eraBase)
+{
+  if (date.size() <= 4) return {};
+  QString d = date.size() == 5 ? year + u'.' + date : date;
+  if (era) d = EraToWestern(d, eraBase);
+  d.remove(u'.');
+  return d;
+}
+
 void MakeSeireki(Ledger& lg, SystemFiles& sys, const QString& year, int row)
 {
-  QString date = lg.cell(colDate, row);
+  const QString& date = lg.cell(colDate, row);
   if (date.size() <= 4) return;
-  if (date.size() == 5) date = year + u'.' + date;
-  if (useWareki(sys)) date = EraToWestern(date, eraBoxBase(lg, sys.com));
-  date.remove(u'.');
-  lg.cell(colSign, row) = date;
+  lg.cell(colSign, row) = SignOfDate(date, year, useWareki(sys), eraBoxBase(lg, sys.com));
 }
 
 void YmdEnter(Ledger& lg, SystemFiles& sys, int Key, int row)

@@ -32,6 +32,11 @@ PiriodResult CutPiriod(Ledger& lg, SystemFiles& sys, int Key, int mRow);
 QString PastedDateProblem(const Ledger& lg, const SystemFiles& sys, QString& date);
 // Enter in the date cell: normalise, write, rebuild the sign, set the era box.
 void YmdEnter(Ledger& lg, SystemFiles& sys, int Key, int row);
+// The base year an era date of the era box (`era`: "平成", "令和" or empty) is counted from.
+int EraBoxBase(const QString& era, const Com& com);
+// The Western-year sign (yyyymmdd) of a date cell: `year` completes a month-and-day date, and an
+// era date (`era`) counts from `eraBase`. Empty for a date of four characters or fewer.
+QString SignOfDate(const QString& date, const QString& year, bool era, int eraBase);
 // Column 14 of `row` from its date; `year` completes a month-and-day date.
 void MakeSeireki(Ledger& lg, SystemFiles& sys, const QString& year, int row);
 // The calendar dialog was closed with a date (Calymd, CalSeireki) for `row`.

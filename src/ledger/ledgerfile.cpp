@@ -149,11 +149,16 @@ void SelectAccountNamedIn(SystemFiles& sys, Ledger& lg, const QString& fileName)
   }
 }
 
+void StoreAccountBalance(SystemFiles& sys, const Ledger& lg)
+{
+  if (lg.isDeposit() && lg.curItemIndex >= 0 && lg.curItemIndex < kKouzaCount && !lg.depoKouzaZan.isEmpty())
+    sys.kouza[static_cast<size_t>(lg.curItemIndex)].yKouzaZan = lg.depoKouzaZan;
+}
+
 void WriteBankAccountList(SystemFiles& sys, const Ledger& lg)
 {
   // The deposit book's closing balance is the account's balance.
-  if (lg.isDeposit() && lg.curItemIndex >= 0 && lg.curItemIndex < kKouzaCount && !lg.depoKouzaZan.isEmpty())
-    sys.kouza[static_cast<size_t>(lg.curItemIndex)].yKouzaZan = lg.depoKouzaZan;
+  StoreAccountBalance(sys, lg);
   // A list that was never read must not replace the file with empty slots.
   if (BankAccountNames(sys).isEmpty() && QFileInfo::exists(KouzaFilePath(sys))) return;
   WriteKouzaFile(sys);
@@ -184,19 +189,32 @@ void SetTitleCaption(Ledger& lg, SystemFiles& sys)
 
 namespace {
 
-// Reads a book, asking the 平成 question when the file needs the answer, then tells what reading
-// found. False when nothing could be read.
-bool ReadBook(Ledger& lg, SystemFiles& sys, const QString& path, bool joining, LedgerReadInfo& info)
+// Reads the book at `path` into the screen, asking the 平成 question when the file needs the
+// answer, then tells what reading found. False when nothing could be read.
+bool ReadAndTell(Ledger& lg, SystemFiles& sys, const QString& path, LedgerReadInfo& info)
 {
-  info = ReadLedgerFile(lg, sys, path, joining);
+  info = ReadLedgerFile(lg, sys, path);
   if (info.needsHeiseiAnswer) {
     const bool heisei =
         Ask(sys, M::HeiseiQuestion.arg(lg.SaveName), mkConfirm, mbYesNo, mdOkYes) == mrYes;
-    info = ReadLedgerFile(lg, sys, path, joining, heisei);
+    info = ReadLedgerFile(lg, sys, path, heisei);
   }
   ApplyFileSettings(sys.com, info);
   ShowReadMessages(lg, sys, path, info);
   return info.read;
+}
+
+// The screen's side of a book just read: the caption, the cursor, the recomputation, the titles,
+// the rows 初期画面に戻る goes back to, and the year and era boxes from the last dated row.
+void ShowReadBook(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info)
+{
+  lg.caption = WindowCaption(lg, sys, lg.tempPathName);
+  lg.lno = 1;
+  lg.recalcFault = ReCalc(lg, sys);
+  KeepTitles(lg);
+  KeepStartState(lg);
+  if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, sys, kKeySilent, info.lastDatedRow);
+  setYMDorTitle(lg, sys, false);
 }
 
 } // namespace
@@ -288,7 +306,7 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
 
   SetDecimals(lg.fmt, sys.com); // amounts are shown with the decimals the settings ask for
   LedgerReadInfo info;
-  if (!ReadBook(lg, sys, lg.tempPathName, false, info)) {
+  if (!ReadAndTell(lg, sys, lg.tempPathName, info)) {
     // Nothing was read: the sheet on screen is still the previous one, with its unsaved changes.
     lg.SaveOn = wasSaveOn;
     lg.Sinki = wasSinki;
@@ -307,41 +325,47 @@ void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender)
   if (!deposit)
     AddFileHistory(lg, sys.com, AddFileHistorySender::FileOpen1,
                    IsBackupName(lg.tempPathName) ? com.PathName : lg.tempPathName);
-  FinishRead(lg, sys, info, false);
+  ShowReadBook(lg, sys, info);
   ShowReadWarnings(lg, sys, info);
 }
 
 JoinRead JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path)
 {
   if (lg.maxl < 1 || lg.maxl >= lg.sheet.rowCount()) return JoinRead::Failed;
-  // Reading goes through Open's reader, which sets all of these for the book it reads.
-  const Sheet startSheet = lg.startSheet;
-  const int startMaxl = lg.startMaxl;
-  const int startRowCount = lg.startRowCount;
-  const bool partialRead = lg.partialRead;
-  const bool readError = lg.readError;
-  const bool saveOn = lg.SaveOn;
-  const QString comList = sys.com.ComList;
-  const QString yearBox = lg.yearBox;
-  const QString gengouBox = lg.gengouBox;
-  const QString title = lg.KamokuText;
-  LedgerReadInfo info;
-  JoinRead result = JoinRead::Failed;
-  if (ReadBook(lg, sys, path, true, info)) {
-    FinishRead(lg, sys, info, true);
-    result = lg.readError || lg.partialRead ? JoinRead::Part : JoinRead::Whole;
+  // The joined file is a book of its own: nothing of the open one is read over or changed but
+  // its rows.
+  BookReadOptions options;
+  options.deposit = true;
+  options.joining = true;
+  options.era = lg.gengouBox;
+  BookRead read = ReadBook(path, sys, options);
+  if (read.info.needsHeiseiAnswer) {
+    options.heisei = Ask(sys, M::HeiseiQuestion.arg(read.book.SaveName), mkConfirm, mbYesNo, mdOkYes) == mrYes;
+    read = ReadBook(path, sys, options);
   }
-  lg.startSheet = startSheet;
-  lg.startMaxl = startMaxl;
-  lg.startRowCount = startRowCount;
-  lg.partialRead = partialRead;
-  lg.readError = readError;
-  lg.SaveOn = saveOn;
-  sys.com.ComList = comList;
-  lg.yearBox = yearBox;
-  lg.gengouBox = gengouBox;
-  lg.KamokuText = title;
-  return result;
+  ShowReadMessages(read.book, sys, path, read.info);
+  if (!read.info.read) return JoinRead::Failed;
+  // A book read in part would join part of it.
+  if (read.book.readError || read.book.partialRead) return JoinRead::Part;
+  Sheet& rows = read.book.sheet;
+  // Its rows take the place of the grand total row; its own total row becomes the last row.
+  const int at = lg.maxl;
+  const int last = at + rows.rowCount() - 2;
+  if (last > kMaxLedgerRows) {
+    Tell(sys, M::TooManyRows, mkWarning);
+    return JoinRead::Part;
+  }
+  lg.sheet.setRowCount(last + 1);
+  for (int r = 1; r < rows.rowCount(); ++r) lg.sheet.row(at + r - 1) = std::move(rows.row(r));
+  lg.renumberFrom(at);
+  // A grand total row read from the file has no number.
+  if (lg.cell(colMark, last) == Mark::NGK) lg.cell(colNo, last).clear();
+  lg.maxl = last;
+  // The joined rows' period totals are summed by the carry rows as the book's own.
+  lg.useGoukei = lg.useGoukei || read.book.useGoukei;
+  lg.lno = 1;
+  lg.recalcFault = ReCalc(lg, sys);
+  return JoinRead::Whole;
 }
 
 // ---- AskSave and New -------------------------------------------------------------------------
@@ -415,8 +439,8 @@ void FileNew1Execute(Ledger& lg, SystemFiles& sys, FileNew1Sender sender)
 namespace {
 
 struct SaveGuard { // the automatic-backup timer stops while a save runs
-  explicit SaveGuard(Ledger& l) : lg(l) { lg.backupTimerOn = false; }
-  ~SaveGuard() { lg.backupTimerOn = true; }
+  explicit SaveGuard(Ledger& l) : lg(l) { lg.timer.backupTimerOn = false; }
+  ~SaveGuard() { lg.timer.backupTimerOn = true; }
   Ledger& lg;
 };
 

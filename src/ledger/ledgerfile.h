@@ -35,9 +35,9 @@ void ShowSaveWarnings(SystemFiles& sys, const SaveRowChecks& checks);
 
 
 void FileOpen1Execute(Ledger& lg, SystemFiles& sys, FileOpen1Sender sender);
-// The joining mode of the linked sort: the file's rows replace the grand total row, its header
-// is skipped, no layout mapping. The open book keeps what is its own: the rows 初期画面に戻る goes
-// back to, its read flags and unsaved flag, the settings' date flags, the year box and the title.
+// The joining mode of the linked sort: the file is read as a book of its own (ReadBook's joining
+// mode: no layout mapping), told about, and its rows replace the grand total row; the sheet is
+// recomputed. Nothing else of the open book or the settings changes.
 enum class JoinRead { Failed, Part, Whole }; // Part: read with bad bytes or amounts, or cut short
 JoinRead JoinLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path);
 // False when a save was asked for and did not complete (the reason was shown); a cancelled
@@ -63,5 +63,8 @@ void SelectAccountNamedIn(SystemFiles& sys, Ledger& lg, const QString& fileName)
 // The message for a path that exists but is no file (a folder, a pipe); empty for a file or
 // nothing at all.
 QString NotAFileMessage(const QString& path);
+// The selected bank account's balance (yKouzaZan) := the closing balance the last recomputation
+// of the shown deposit book left (Book::depoKouzaZan); nothing for the cash book.
+void StoreAccountBalance(SystemFiles& sys, const Ledger& lg);
 // Writes the bank account list, with the open deposit book's closing balance as its account's.
 void WriteBankAccountList(SystemFiles& sys, const Ledger& lg);

@@ -12,13 +12,11 @@
 #include "settings/systemfiles.h"
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
-#include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/lineformat.h"
-#include "ledger/recalc.h"
-#include "ledger/rowedit.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen.h"
+#include "settings/ledgertypes.h"
 
 namespace M = LedgerFileMsg;
 
@@ -35,7 +33,7 @@ bool IsNumberText(const QString& t, double* v)
   return ok;
 }
 
-void Tell(SystemFiles& sys, const QString& text, int kind = mkInfo) { sys.host.ShowMsg(text, kind, mbOK, mdOk); }
+void Tell(const SystemFiles& sys, const QString& text, int kind = mkInfo) { sys.host.ShowMsg(text, kind, mbOK, mdOk); }
 
 // A first line that holds a date or an amount where the header has titles.
 bool LooksLikeDataRow(const LedgerRow& cells)
@@ -91,8 +89,6 @@ bool AnyControlChar(QStringView text)
                      [](QChar ch) { return IsControlChar(ch) && ch != u'\r' && ch != u'\n'; });
 }
 
-// Reads the file's lines into the sheet from `startRow` on. In the joining mode the header line is
-// skipped and no layout is mapped.
 // Room for a whole number's grouped text: sign, 14 digits, their commas, point and four decimals.
 struct GroupedDigits {
   std::array<char16_t, 32> buf;
@@ -197,19 +193,22 @@ private:
 constexpr std::array<int, 11> kTextColumns{colDate, colKcode,   colKamoku, colMemo, colBcode, colTcode,
                                            colTekiyou, colPrice, colQty, colMark, colSign};
 
-LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList<QStringView>& lines, int startRow,
-                        bool joining, const QDateTime& fileDate, std::optional<bool> heisei)
+// Reads the file's lines into the book's sheet. `com` is a copy of the settings that the file's
+// lines change as they are read (the calendar, month-and-day dates, the closing mode); `era` the
+// era box, which the 平成 answer sets. In the joining mode no layout is mapped and the header line
+// decides nothing.
+LedgerReadInfo ReadRows(Book& lg, Com& com, const SystemFiles& sys, QString& text, const QList<QStringView>& lines,
+                        bool joining, const QDateTime& fileDate, QString& era, std::optional<bool> heisei)
 {
   TextCells textCells(text);
   LedgerReadInfo info;
-  Com& com = sys.com;
   const bool sample = com.useWareki() == u'0' && (lg.SaveName == kSampleYear || lg.SaveName == kSampleMonth);
   LineLayout carried = LineLayout::Current; // 12- and 10-field mapping decided by the first line
   bool first = true;
-  int r = startRow;
-  lg.sheet.setRowCount(std::max(startRow, 0));
+  int r = 0;
+  lg.sheet.setRowCount(0);
   // One row a line, and the grand total row a recomputation may add.
-  const qsizetype rowsAhead = std::max(startRow, 0) + lines.size() + 1;
+  const qsizetype rowsAhead = lines.size() + 1;
   lg.sheet.reserveRows(static_cast<int>(std::min<qsizetype>(rowsAhead, kMaxLedgerRows + 2)));
   QList<QStringView> fields; // kept from line to line
   std::array<QStringView, 2 * kLedgerCols> plainFields;
@@ -247,22 +246,19 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     const int count = LedgerFieldCount(fieldCount);
     lg.fileFieldCount = count;
     if (first) headerCount = count;
+    // A joined file's header line is kept as it stands and named for nothing.
+    const bool joinedHeader = joining && first;
     // Rows not in the form the program writes are read as they stand, and named afterwards. (Looked
     // at before its cells are made: making them ends each field with a null in the text.)
-    if (r <= kMaxLedgerRows && !(joining && first)) {
+    if (r <= kMaxLedgerRows && !joinedHeader) {
       // A quote without its pair is named for itself: the fields it shifted are not named again.
       if (!first && headerCount >= kLedgerCols && count < kLedgerCols && !quoteFaults.any())
         info.shortLineRows.append(r);
       if (anyControl && std::any_of(line.begin(), line.end(), IsControlChar)) info.controlCharRows.append(r);
     }
-
-    if (joining && first) { // the joined file's header
-      first = false;
-      continue;
-    }
     const LineLayout layout = joining ? LineLayout::Current : LayoutOfLine(count, first, carried);
-    if (count > kLedgerCols && info.tooManyFieldsRow < 0) info.tooManyFieldsRow = r;
-    if (quoteFaults.any() && r <= kMaxLedgerRows) info.quoteFaultRows.append(r);
+    if (!joinedHeader && count > kLedgerCols && info.tooManyFieldsRow < 0) info.tooManyFieldsRow = r;
+    if (!joinedHeader && quoteFaults.any() && r <= kMaxLedgerRows) info.quoteFaultRows.append(r);
 
     if (r > kMaxLedgerRows) { // more than the sheet can hold
       info.truncated = true;
@@ -310,7 +306,6 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
       if (!lg.isDeposit()) {
         info.headerSaysEra = cells[colNo] == QStringLiteral("1");
         Com::setFlagAt(com.ComList, Com::kUseWareki, cells[colNo] == QStringLiteral("1") ? u'1' : u'0');
-        lg.cell(colNo, 0) = LedgerTypeNoTitle(sys, lg.ledgerType);
       }
       ++r;
       continue;
@@ -423,22 +418,22 @@ LedgerReadInfo ReadRows(Ledger& lg, SystemFiles& sys, QString& text, const QList
     }
 
     if (!date.isEmpty() && !badDate && lg.cell(colSign, r).isEmpty()) {
-      const bool era = com.useWareki() == u'1';
-      if (r == 1 && era && lg.gengouBox.isEmpty()) {
+      const bool eraDates = com.useWareki() == u'1';
+      if (r == 1 && eraDates && era.isEmpty()) {
         // Whether the file's era dates are 平成 is the person's answer: the command asks and reads again.
         if (!heisei) {
           info.needsHeiseiAnswer = true;
           info.rowsRead = r;
           return info;
         }
-        lg.gengouBox = *heisei ? QStringLiteral("平成") : QStringLiteral("令和");
+        era = *heisei ? QStringLiteral("平成") : QStringLiteral("令和");
       }
       int year = fileDate.isValid() ? fileDate.date().year() : sys.host.today().year();
-      if (era) year -= lg.gengouBox == QStringLiteral("平成") ? 1988 : CurrentEraBase(sys.com);
+      if (eraDates) year -= era == QStringLiteral("平成") ? 1988 : CurrentEraBase(com);
       QString yearText = QString::number(year);
       if (yearText.size() == 1) yearText.prepend(u'0');
-      MakeSeireki(lg, sys, yearText, r);
-      lg.SaveOn = true;
+      lg.cell(colSign, r) = SignOfDate(date, yearText, eraDates, EraBoxBase(era, com));
+      info.signsMade = true;
       if (date.size() == 5) info.signMadeForMd = true;
     }
     // A sign that is no date is kept, but the row's date is not committed again from it.
@@ -471,7 +466,7 @@ QString RowNames(const QList<int>& rows)
 }
 
 // The line added under a read-error message when its cause is known; empty otherwise.
-QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const LedgerReadInfo* info)
+QString ReadFaultCause(const Book& lg, const TextFileResult& res, const LedgerReadInfo* info)
 {
   QStringList causes;
   if (info && info->badAmountRow >= 0) {
@@ -495,13 +490,13 @@ QString ReadFaultCause(const Ledger& lg, const TextFileResult& res, const Ledger
 }
 
 // Rows not in the form the program writes: the sheet keeps them as read, the person is told.
-void ShowMalformedWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, int firstRow)
+void ShowMalformedWarnings(const Book& lg, const SystemFiles& sys, const LedgerReadInfo& info)
 {
   if (info.noHeaderLine) Tell(sys, M::NoHeaderLine, mkWarning);
   if (!info.quoteFaultRows.isEmpty()) Tell(sys, M::QuoteFault.arg(RowNames(info.quoteFaultRows)), mkWarning);
   // The recomputation stops at the first grand total row: rows after it would not count.
   const int last = lg.sheet.rowCount() - 1;
-  for (int r = std::max(firstRow, 1); r < last; ++r) {
+  for (int r = 1; r < last; ++r) {
     if (lg.cell(colMark, r) == Mark::NGK) {
       Tell(sys, M::RowsAfterTotal.arg(r), mkWarning);
       break;
@@ -522,45 +517,49 @@ void ShowMalformedWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& i
 
 } // namespace
 
-// After the rows: pixels per inch, ledger type, recomputation and the state kept from loading.
-void FinishRead(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info, bool joining)
+namespace {
+
+// The book's shape after its rows: the grand total line's pixels per inch and ledger type, and a
+// grand total row for a sheet that is a header only. Row 1's mark follows the closing mode the
+// file decided.
+void FinishBook(Book& book, const SystemFiles& sys, const Com& com, bool joining)
 {
-  const int last = lg.sheet.rowCount() - 1;
+  const int last = book.sheet.rowCount() - 1;
   // The grand total line carries the version, pixels per inch and type name in place of row data.
   // A file that ends without one keeps its last row whole; the recomputation appends the total.
-  const bool totalLine = last >= 1 && lg.cell(colMark, last) == Mark::NGK;
-  lg.pxpInch = 96;
+  const bool totalLine = last >= 1 && book.cell(colMark, last) == Mark::NGK;
+  book.pxpInch = 96;
   if (totalLine) {
     double v = 0;
-    if (IsNumberText(lg.cell(colKcode, last), &v) && v >= 1 && v < 10000) lg.pxpInch = static_cast<int>(v);
-    lg.cell(colKcode, last).clear();
+    if (IsNumberText(book.cell(colKcode, last), &v) && v >= 1 && v < 10000) book.pxpInch = static_cast<int>(v);
+    book.cell(colKcode, last).clear();
   }
-  lg.maxl = last < 0 ? 0 : last;
-  if (!joining) SetTitleCaption(lg, sys);
+  book.maxl = last < 0 ? 0 : last;
+  if (!book.isDeposit()) {
+    const QString name = totalLine ? book.cell(colKamoku, last) : QString();
+    book.ledgerType = FindLedgerType(sys, name);
+    if (!joining && last >= 0) book.cell(colNo, 0) = LedgerTypeNoTitle(sys, book.ledgerType);
+  }
   if (totalLine) {
-    lg.cell(colNo, last).clear();
-    lg.cell(colKamoku, last).clear();
+    book.cell(colNo, last).clear();
+    book.cell(colKamoku, last).clear();
   }
-  lg.lno = 1;
-  if (lg.sheet.rowCount() < 2) { // a header and nothing else: the sheet still gets its grand total row
-    lg.sheet.setRowCount(2);
-    ClearLine(lg, 1);
-    lg.cell(colNo, 1).clear();
-    lg.cell(colTekiyou, 1) = FixedText::GrandTotal;
-    lg.cell(colMark, 1) = Mark::NGK;
-    lg.maxl = 1;
+  if (book.sheet.rowCount() < 2) { // a header and nothing else: the sheet still gets its grand total row
+    book.sheet.setRowCount(2);
+    ClearLine(book, 1);
+    book.cell(colNo, 1).clear();
+    book.cell(colTekiyou, 1) = FixedText::GrandTotal;
+    book.cell(colMark, 1) = Mark::NGK;
+    book.maxl = 1;
   }
   // Row 1's mark is a rule of the sheet: a carry row read without its mark (older layouts have no
   // mark column) keeps its opening balance through the first recomputation.
-  if (!joining) EnforceRow1Mark(lg, sys.com);
-  lg.recalcFault = ReCalc(lg, sys);
-  KeepTitles(lg);
-  KeepStartState(lg); // the rows 初期画面に戻る goes back to
-  if (info.lastDatedRow > 0 && info.lastDatedRow <= lg.maxl) YmdEnter(lg, sys, kKeySilent, info.lastDatedRow);
-  setYMDorTitle(lg, sys, false);
+  if (!joining) EnforceRow1Mark(book, com);
 }
 
-void ShowReadWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info)
+} // namespace
+
+void ShowReadWarnings(const Book& lg, SystemFiles& sys, const LedgerReadInfo& info)
 {
   if (info.signMadeForMd) Tell(sys, M::SignRebuildHint);
   if (lg.isDeposit()) return;
@@ -582,13 +581,20 @@ void ShowReadWarnings(Ledger& lg, SystemFiles& sys, const LedgerReadInfo& info)
   }
 }
 
-LedgerReadInfo ReadLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path, bool joining, std::optional<bool> heisei)
+BookRead ReadBook(const QString& path, const SystemFiles& sys, const BookReadOptions& options)
 {
-  LedgerReadInfo info;
+  BookRead out;
+  Book& book = out.book;
+  LedgerReadInfo& info = out.info;
+  book.deposit = options.deposit;
+  book.ledgerType = options.ledgerType;
+  book.tempPathName = path;
+  book.SaveName = QFileInfo(path).fileName();
+  SetDecimals(book.fmt, sys.com); // amounts are shown with the decimals the settings ask for
   QString text;
   QList<QStringView> lines; // views into `text`
   info.file = ReadTextFile(path, &text, &lines);
-  info.firstRow = joining ? lg.maxl : 0;
+  info.era = options.era;
   bool anyLine = false;
   for (QStringView l : lines) {
     for (QChar c : l) {
@@ -597,28 +603,44 @@ LedgerReadInfo ReadLedgerFile(Ledger& lg, SystemFiles& sys, const QString& path,
     if (anyLine) break;
   }
   if (!anyLine) { // nothing a sheet could be made of; the fault, if any, is in the first line
-    info.rowsRead = info.firstRow;
-    lg.readError = true;
-    return info;
+    book.readError = true;
+    return out;
   }
   const QDateTime fileDate = QFileInfo(path).lastModified();
   const TextFileResult file = info.file;
-  const int firstRow = info.firstRow;
   // The file decides some settings (era or Western dates, month-and-day dates, closing mode) as it
-  // is read; the reader works on a copy and the command applies what it found.
-  SystemFiles reading = sys;
-  info = ReadRows(lg, reading, text, lines, firstRow, joining, fileDate, heisei);
-  info.useWareki = reading.com.useWareki();
-  info.mdOnly = reading.com.mdOnly();
-  info.closingMode = reading.com.closingMode();
+  // is read; the reader works on a copy and the caller applies what it found.
+  Com com = sys.com;
+  QString era = options.era;
+  info = ReadRows(book, com, sys, text, lines, options.joining, fileDate, era, options.heisei);
+  info.useWareki = com.useWareki();
+  info.mdOnly = com.mdOnly();
+  info.closingMode = com.closingMode();
   info.file = file;
-  info.firstRow = firstRow;
   info.read = true;
-  if (info.needsHeiseiAnswer) return info;
+  info.era = era;
+  if (info.needsHeiseiAnswer) return out;
   if (!file.ok) info.readError = true;
-  lg.partialRead = !file.ok || info.truncated || info.tooManyFieldsRow >= 0;
-  lg.readError = info.readError;
-  return info;
+  book.partialRead = !file.ok || info.truncated || info.tooManyFieldsRow >= 0;
+  book.readError = info.readError;
+  FinishBook(book, sys, com, options.joining);
+  return out;
+}
+
+LedgerReadInfo ReadLedgerFile(Ledger& lg, const SystemFiles& sys, const QString& path, std::optional<bool> heisei)
+{
+  BookReadOptions options;
+  options.deposit = lg.isDeposit();
+  options.ledgerType = lg.ledgerType;
+  options.era = lg.gengouBox;
+  options.heisei = heisei;
+  BookRead read = ReadBook(path, sys, options);
+  if (!read.info.read) lg.readError = true;
+  if (!read.info.read || read.info.needsHeiseiAnswer) return read.info;
+  ShowBook(lg, std::move(read.book));
+  lg.gengouBox = read.info.era;
+  if (read.info.signsMade) lg.SaveOn = true;
+  return read.info;
 }
 
 void ApplyFileSettings(Com& com, const LedgerReadInfo& info)
@@ -629,16 +651,15 @@ void ApplyFileSettings(Com& com, const LedgerReadInfo& info)
   Com::setFlagAt(com.ComList, Com::kClosingMode, info.closingMode);
 }
 
-void ShowReadMessages(Ledger& lg, SystemFiles& sys, const QString& path, const LedgerReadInfo& info)
+void ShowReadMessages(const Book& book, const SystemFiles& sys, const QString& path, const LedgerReadInfo& info)
 {
   if (!info.read) {
-    Tell(sys, M::BrokenFile.arg(QFileInfo(path).fileName()) + ReadFaultCause(lg, info.file, &info),
-         mkError);
+    Tell(sys, M::BrokenFile.arg(QFileInfo(path).fileName()) + ReadFaultCause(book, info.file, &info), mkError);
     return;
   }
   if (info.tooManyFieldsRow >= 0)
     Tell(sys, M::TooManyFields.arg(info.tooManyFieldsRow), mkWarning);
   if (info.truncated) Tell(sys, M::TooManyRows, mkWarning);
-  if (info.readError) Tell(sys, M::ReadError + ReadFaultCause(lg, info.file, &info), mkError);
-  ShowMalformedWarnings(lg, sys, info, info.firstRow);
+  if (info.readError) Tell(sys, M::ReadError + ReadFaultCause(book, info.file, &info), mkError);
+  ShowMalformedWarnings(book, sys, info);
 }

@@ -15,7 +15,7 @@
 #include "common/textutil.h"
 #include "settings/systemfiles.h"
 #include "ledger/dates.h"
-#include "ledger/ledger.h"
+#include "ledger/book.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/rowmark.h"
 
@@ -133,7 +133,7 @@ struct RowFields {
   QString no, kcode, kamoku; // the grand total row's own cells
 };
 
-void FieldsForRow(const Ledger& lg, const SystemFiles& sys, int row, SaveRowChecks* checks, RowFields& rf)
+void FieldsForRow(const Book& lg, const SystemFiles& sys, int row, SaveRowChecks* checks, RowFields& rf)
 {
   // Written straight from the cells; only the grand total row's own cells are made as texts.
   const LedgerRow& cells = lg.sheet.row(row);
@@ -295,14 +295,14 @@ qsizetype LineBound(const RowFields& rf)
 
 } // namespace
 
-QString LedgerLineForRow(const Ledger& lg, const SystemFiles& sys, int row, SaveRowChecks* checks)
+QString LedgerLineForRow(const Book& lg, const SystemFiles& sys, int row, SaveRowChecks* checks)
 {
   RowFields rf;
   FieldsForRow(lg, sys, row, checks, rf);
   return LineOf(rf);
 }
 
-QStringList LedgerFileLines(const Ledger& lg, const SystemFiles& sys, SaveRowChecks* checks)
+QStringList LedgerFileLines(const Book& lg, const SystemFiles& sys, SaveRowChecks* checks)
 {
   QStringList lines;
   lines.reserve(lg.sheet.rowCount());
@@ -310,7 +310,7 @@ QStringList LedgerFileLines(const Ledger& lg, const SystemFiles& sys, SaveRowChe
   return lines;
 }
 
-TextFileResult EncodeLedgerFile(const Ledger& lg, const SystemFiles& sys, SaveRowChecks* checks, QByteArray* out)
+TextFileResult EncodeLedgerFile(const Book& lg, const SystemFiles& sys, SaveRowChecks* checks, QByteArray* out)
 {
   out->clear();
   SaveRowChecks rowChecks;
@@ -343,6 +343,14 @@ TextFileResult EncodeLedgerFile(const Ledger& lg, const SystemFiles& sys, SaveRo
   out->resize(used);
   if (checks) *checks = rowChecks;
   return TextFileResult();
+}
+
+TextFileResult WriteBook(const QString& path, const Book& book, const SystemFiles& sys, SaveRowChecks* checks)
+{
+  QByteArray bytes;
+  const TextFileResult encoded = EncodeLedgerFile(book, sys, checks, &bytes);
+  if (!encoded.ok) return encoded;
+  return WriteBytesAtomic(path, bytes);
 }
 
 bool EncodeLedgerLines(const QStringList& lines, QByteArray* out, QString* error)

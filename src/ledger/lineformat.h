@@ -9,7 +9,7 @@
 #include <array>
 
 #include "common/codec.h"
-#include "ledger/ledger.h"
+#include "ledger/book.h"
 
 struct SystemFiles;
 
@@ -37,13 +37,17 @@ struct SaveRowChecks {
   int noDateRow = 0; // last row with an amount, no date, not the grand total row
   int noSignRow = 0; // last row with a date but no sign
 };
-QString LedgerLineForRow(const Ledger& lg, const SystemFiles& sys, int row, SaveRowChecks* checks);
+QString LedgerLineForRow(const Book& lg, const SystemFiles& sys, int row, SaveRowChecks* checks);
 // Every line of the file, header first.
-QStringList LedgerFileLines(const Ledger& lg, const SystemFiles& sys, SaveRowChecks* checks);
+QStringList LedgerFileLines(const Book& lg, const SystemFiles& sys, SaveRowChecks* checks);
 // The same lines as the file's bytes, encoded row by row into one buffer `out`. When a character
 // has no CP932 form, the result is EncodeTextLines' of LedgerFileLines (message, empty `out`, and
 // `checks` covering every row).
-TextFileResult EncodeLedgerFile(const Ledger& lg, const SystemFiles& sys, SaveRowChecks* checks, QByteArray* out);
+TextFileResult EncodeLedgerFile(const Book& lg, const SystemFiles& sys, SaveRowChecks* checks, QByteArray* out);
+// Writes `book` to `path` as 名前を付けて保存 writes it (EncodeLedgerFile, then WriteBytesAtomic): the
+// same bytes, or nothing written and the message when a character has no CP932 form or the write
+// failed. No backup is made; `checks` as EncodeLedgerFile.
+TextFileResult WriteBook(const QString& path, const Book& book, const SystemFiles& sys, SaveRowChecks* checks = nullptr);
 // The bytes of the file, or false with the message naming the sheet row (the header line is row
 // 0) of a character Shift-JIS cannot hold.
 bool EncodeLedgerLines(const QStringList& lines, QByteArray* out, QString* error);

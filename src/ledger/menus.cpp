@@ -11,8 +11,8 @@ MenuEnabled UpdateMenus(const Ledger& lg, const Com& com)
   e.EditUndo1 = undo;
   e.EditCut1 = e.EditCopy1 = lg.SelectCellOk;
 
-  e.Cash1 = !m.Cash1;
-  e.Deposit1 = !m.Deposit1;
+  e.Cash1 = lg.isDeposit();
+  e.Deposit1 = !lg.isDeposit();
 
   e.KamokuList = lg.kno == colKamoku;
   e.TekiyouList = e.AddTekiyou = e.AddTekiyouPop = lg.kno == colTekiyou;

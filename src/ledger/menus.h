@@ -10,8 +10,8 @@ struct MenuEnabled {
   bool EditCut1 = false;
   bool EditCopy1 = false;
   // 表示
-  bool Cash1 = false;
-  bool Deposit1 = false;
+  bool Cash1 = false;    // 現金出納帳
+  bool Deposit1 = false; // 預金出納帳
   bool KamokuList = false;    // 科目リスト(&K)
   bool TekiyouList = false;   // 摘要リスト(&T)
   bool AddTekiyou = false;    // 摘要リストへの追加登録
@@ -30,21 +30,21 @@ struct MenuEnabled {
   bool Undo4 = false;
   bool UndoButton = false; // the undo tool button
   // 更新
-  bool nKurikosi = false;
-  bool mTransfer = false;
-  bool dTransfer = false;
-  bool tukiGoukei = false;
-  bool hiGoukei = false;
-  bool MakeNewpage = false;
+  bool nKurikosi = false;   // 前年度繰越
+  bool mTransfer = false;   // 前月繰越
+  bool dTransfer = false;   // 前日繰越
+  bool tukiGoukei = false;  // 月の合計・累計
+  bool hiGoukei = false;    // 日の合計・累計
+  bool MakeNewpage = false; // 次月の新ページを作成
   // Cash book only
   bool Delete1 = false;      // ファイル 削除(&D)
   bool oldFileClear = false; // ファイル履歴のクリア
-  bool BackupOpen = false;
-  bool SelLineAdd = false;
+  bool BackupOpen = false;   // バックアップの読込(&B)
+  bool SelLineAdd = false;   // 指定行を預金へ預入(&I)
   bool SelLineAddButton = false;
-  bool makeOutLine = false;
+  bool makeOutLine = false;  // 預金への預入(&G)
   bool makeOutLineButton = false;
-  bool makeInLine = false;
+  bool makeInLine = false;   // 預金からの払戻(&J)
   bool makeInLineButton = false;
   bool SetTitle = false; // 現金出納帳タイプの設定(&P)
   // Deposit book only

@@ -1,5 +1,7 @@
 #include "ledger/recalc.h"
 
+#include "ledger/ledger.h"
+
 #include "common/host.h"
 #include "common/messages.h"
 #include "ledger/recalc_messages.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr std::int64_t kWarnLimitRaw = 20000000000000;
 
 // A cell's amount value; false when the number does not fit the amount range.
-bool readCell(const Ledger& lg, int col, int row, Amount& out)
+bool readCell(const Book& lg, int col, int row, Amount& out)
 {
   const QString& t = lg.cell(col, row);
   if (t.isEmpty()) {
@@ -28,27 +30,27 @@ struct Pair {
   bool add(const Pair& o) { return inc.add(o.inc) && exp.add(o.exp); }
 };
 
-bool readPair(const Ledger& lg, int row, Pair& p)
+bool readPair(const Book& lg, int row, Pair& p)
 {
   return readCell(lg, colIncome, row, p.inc) && readCell(lg, colExpense, row, p.exp);
 }
 
 // Adds the row's income and expense to `sum`; false on overflow.
-bool addRow(const Ledger& lg, int row, Pair& sum)
+bool addRow(const Book& lg, int row, Pair& sum)
 {
   Pair p;
   return readPair(lg, row, p) && sum.add(p);
 }
 
-void writePair(Ledger& lg, int row, const Pair& p)
+void writePair(Book& lg, int row, const Pair& p)
 {
   lg.setAmountAt(colIncome, row, p.inc);
   lg.setAmountAt(colExpense, row, p.exp);
 }
 
-// Ledger::setAmountAt, leaving alone a cell that already shows the amount as it would write it: a
+// Book::setAmountAt, leaving alone a cell that already shows the amount as it would write it: a
 // recomputation rewrites every balance, and on a sheet just read or saved hardly any changes.
-void putAmount(Ledger& lg, int col, int row, Amount a)
+void putAmount(Book& lg, int col, int row, Amount a)
 {
   const ColumnFormats::Col fc = lg.fmt.col(col);
   if (fc.comma && !(a.isZero() && !fc.showZero)) {
@@ -58,14 +60,14 @@ void putAmount(Ledger& lg, int col, int row, Amount a)
   lg.setAmountAt(col, row, a);
 }
 
-void showRowFault(SystemFiles& sys, int row)
+void showRowFault(const SystemFiles& sys, int row)
 {
   sys.host.ShowMsg(RecalcMsg::RowFault.arg(row), mkError, mbOK, mdOk);
 }
 
 // The subject subtotals insert rows as the row-insert command does, without an undo snapshot.
 // Row numbers are rewritten once at the end of the run.
-bool insertBlankRow(Ledger& lg, int at)
+bool insertBlankRow(Book& lg, int at)
 {
   if (lg.maxl >= kMaxLedgerRows) return false;
   lg.sheet.insertRow(at);
@@ -74,7 +76,7 @@ bool insertBlankRow(Ledger& lg, int at)
   return true;
 }
 
-bool sumSubtotalOrPeriod(Ledger& lg, const SystemFiles& sys, int R, bool subtotal)
+bool sumSubtotalOrPeriod(Book& lg, const SystemFiles& sys, int R, bool subtotal)
 {
   const bool noFirst = sys.com.noFirstRowInMonth() == u'1';
   int S = R - 1;
@@ -100,7 +102,7 @@ bool sumSubtotalOrPeriod(Ledger& lg, const SystemFiles& sys, int R, bool subtota
 
 // `ownRowOnly`: stop after row R. The full walk also writes every later cumulative row, which a
 // recomputation rewrites anyway when it gets there; on a daily ledger that would make it quadratic.
-bool sumCumulative(Ledger& lg, const SystemFiles& sys, int R, bool ownRowOnly)
+bool sumCumulative(Book& lg, const SystemFiles& sys, int R, bool ownRowOnly)
 {
   const bool noFirst = sys.com.noFirstRowInMonth() == u'1';
   int S = R - 1;
@@ -126,7 +128,7 @@ bool sumCumulative(Ledger& lg, const SystemFiles& sys, int R, bool ownRowOnly)
   return false;
 }
 
-bool sumCarry(Ledger& lg, SystemFiles& sys, int R)
+bool sumCarry(Book& lg, const SystemFiles& sys, int R)
 {
   const bool goukei = lg.useGoukei;
   int S = 0;
@@ -186,7 +188,7 @@ bool sumCarry(Ledger& lg, SystemFiles& sys, int R)
 
 } // namespace
 
-bool CalcSumRow(Ledger& lg, SystemFiles& sys, int row, SumKind kind)
+bool CalcSumRow(Book& lg, const SystemFiles& sys, int row, SumKind kind)
 {
   if (row < 1 || row > lg.maxl || row >= lg.sheet.rowCount()) return false;
   switch (kind) {
@@ -198,10 +200,9 @@ bool CalcSumRow(Ledger& lg, SystemFiles& sys, int row, SumKind kind)
   return false;
 }
 
-bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
+bool RecalcBook(Book& lg, const SystemFiles& sys, const RecalcView& mn, bool subjectSubtotal)
 {
   if (lg.maxl == 0) return false;
-  if (lg.maxl >= 2 && lg.lno == lg.maxl) return false;
   if (lg.maxl < 0 || lg.sheet.rowCount() < lg.maxl + 1) {
     lg.recalcFault = true;
     showRowFault(sys, lg.maxl);
@@ -209,7 +210,6 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
   }
 
   const Com& com = sys.com;
-  const LedgerMenus& mn = lg.menus;
   bool aggregated = mn.KamokuSort || mn.KamokuSerch || mn.TekiyouSerch || mn.kamokuAll;
   if ((mn.kamokuAll && com.zanInAll() == u'1') || (mn.KamokuSerch && com.zanInKamoku() == u'1')) aggregated = false;
   const bool keepCarryShown = mn.kamokuAll && com.kuriInAll() == u'1';
@@ -338,15 +338,9 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
   if (lg.isDeposit()) lg.depoSave = r != oldFinal;
   if ((subjectSubtotal || aggregated) && !keepCarryShown) lg.cell(colBalance, g).clear();
 
-  lg.totals.income = lg.cell(colIncome, g);
-  lg.totals.expense = lg.cell(colExpense, g);
-  lg.totals.balance = lg.cell(colBalance, g);
   if (lg.isDeposit()) {
     lg.depoKouzaZan = lg.cell(colBalance, lg.sheet.rowCount() - 1);
     lg.depoKouzaZan.remove(u',');
-    // The selected account's balance follows its book at once, not only when the book is saved.
-    if (lg.curItemIndex >= 0 && lg.curItemIndex < kKouzaCount && !lg.depoKouzaZan.isEmpty())
-      sys.kouza[static_cast<size_t>(lg.curItemIndex)].yKouzaZan = lg.depoKouzaZan;
   }
 
   const Amount limit = Amount::fromRaw(kWarnLimitRaw);
@@ -355,7 +349,22 @@ bool ReCalc(Ledger& lg, SystemFiles& sys, bool subjectSubtotal)
   return false;
 }
 
-bool AmountEnter(Ledger& lg, SystemFiles& sys)
+bool ReCalc(Ledger& lg, const SystemFiles& sys, bool subjectSubtotal)
+{
+  if (lg.maxl == 0) return false;
+  // Nothing with the cursor on the grand total row.
+  if (lg.maxl >= 2 && lg.lno == lg.maxl) return false;
+  const LedgerMenus& m = lg.menus;
+  const RecalcView view{m.KamokuSort, m.KamokuSerch, m.TekiyouSerch, m.ymdSerch, m.kamokuAll, m.TSerch};
+  if (RecalcBook(lg, sys, view, subjectSubtotal)) return true;
+  const int g = lg.maxl;
+  lg.totals.income = lg.cell(colIncome, g);
+  lg.totals.expense = lg.cell(colExpense, g);
+  lg.totals.balance = lg.cell(colBalance, g);
+  return false;
+}
+
+bool AmountEnter(Ledger& lg, const SystemFiles& sys)
 {
   lg.nyukin = Amount();
   lg.syukin = Amount();
@@ -402,7 +411,7 @@ __int128 roundedDiv(__int128 n, __int128 d)
 
 } // namespace
 
-bool CalcPriceQty(Ledger& lg, SystemFiles& sys)
+bool CalcPriceQty(Ledger& lg, const SystemFiles& sys)
 {
   const int row = lg.lno;
   if (row < 1 || row > lg.maxl || row >= lg.sheet.rowCount()) return false;

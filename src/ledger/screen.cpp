@@ -110,7 +110,7 @@ bool IsPageEndRow(int row, int PGLINE)
   return (row - PGLINE) % (PGLINE - 1) == 0;
 }
 
-QString EnforcedRow1Mark(const Ledger& lg, const Com& com)
+QString EnforcedRow1Mark(const Book& lg, const Com& com)
 {
   // Row 1 of a sheet without entries is the grand total row: its mark stays. A book read with its
   // carry row only has no grand total row yet, and that carry row is row 1 all the same.
@@ -125,7 +125,7 @@ QString EnforcedRow1Mark(const Ledger& lg, const Com& com)
   return lg.sortData ? code + u'X' : code;
 }
 
-void EnforceRow1Mark(Ledger& lg, const Com& com)
+void EnforceRow1Mark(Book& lg, const Com& com)
 {
   const QString m = EnforcedRow1Mark(lg, com);
   if (!m.isEmpty()) lg.cell(colMark, 1) = m;

@@ -28,8 +28,8 @@ int PageOfRow(int row, int PGLINE);
 bool IsPageEndRow(int row, int PGLINE);
 
 // The mark row 1 must carry by the closing mode; empty when the row keeps its mark.
-QString EnforcedRow1Mark(const Ledger& lg, const Com& com);
-void EnforceRow1Mark(Ledger& lg, const Com& com);
+QString EnforcedRow1Mark(const Book& lg, const Com& com);
+void EnforceRow1Mark(Book& lg, const Com& com);
 
 // A typed cell after editing (ExtGrid1SetEditText): zero amounts and dates become empty.
 QString NormaliseEditedCell(int col, const QString& text);

@@ -28,6 +28,14 @@ bool CheckDataFolder(SystemFiles& sys, bool* newSetup);
 // at a folder made here.
 void MakeDataFolders(SystemFiles& sys);
 
+// What the first-run dialog (TInstallDlg) chose.
+struct FirstRunChoice {
+  bool yearlyClosing = true; // 年締め: closingMode '0', else '1' (monthly)
+  QString fontName;
+  int fontSize = 0;        // the size the dialog shows at closing
+  bool sizeChosen = false; // false at 96 dpi: the size cannot be chosen there
+};
+
 // First run: copy the samples compiled into the program into the data folder, show the first-run
 // dialog through `firstRunDialog` (when set and no ledger was ever opened), choose the sample that
 // opens first (its file name in *sampleName). Returns whether this was the first run.

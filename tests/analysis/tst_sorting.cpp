@@ -432,8 +432,7 @@ void TestSorting::joinedSubjectSort()
   }
   if (setup != QStringLiteral("missing")) QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("A.csv")), bytes));
   if (setup == QStringLiteral("deposit")) {
-    b.lg.menus.Cash1 = false;
-    b.lg.menus.Deposit1 = true;
+    b.lg.deposit = true;
   }
   const QStringList before = b.cells();
   b.lg.KamokuText = QStringLiteral("23年度現金出納帳");

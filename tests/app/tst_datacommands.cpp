@@ -26,11 +26,11 @@ struct DataFolder {
 };
 
 // The fixture's cash book opened as the program opens it.
-struct Book {
+struct DataBook {
   ScriptedHost host;
   App app{host};
   Ledger lg;
-  explicit Book(const QString& data)
+  explicit DataBook(const QString& data)
   {
     LoadSettingsReadOnly(app, data);
     app.com.PathName = data + QStringLiteral("/ViraDad/book.csv");
@@ -87,8 +87,8 @@ void TestDataCommands::commandGivesTheCoreTable()
   QFETCH(QString, command);
   const DataFolder folder;
   const QString& data = folder.path;
-  Book viaMenu(data);
-  Book core(data);
+  DataBook viaMenu(data);
+  DataBook core(data);
   const FileSelection joined{{QStringLiteral("普通預金"), QStringLiteral("定期預金")}, false};
   if (command == QStringLiteral("KamokuSerch")) {
     const int row = viaMenu.pickRowOf(QStringLiteral("交通費"));
@@ -136,7 +136,7 @@ void TestDataCommands::cancelledChoiceChangesNothing()
   QFETCH(QString, command);
   const DataFolder folder;
   const QString& data = folder.path;
-  Book b(data);
+  DataBook b(data);
   const QStringList before = Rows(b.lg);
   // Every queue is empty: each pick list and dialog is cancelled.
   RunCommand(command, b.lg, b.app);
@@ -150,7 +150,7 @@ void TestDataCommands::searchStartsFromTheSelectedText()
 {
   const DataFolder folder;
   const QString& data = folder.path;
-  Book b(data);
+  DataBook b(data);
   b.lg.lno = 4; // タクシー
   b.lg.mSelectStr = QStringLiteral("出張");
   RunCommand(QStringLiteral("TSerch"), b.lg, b.app);

@@ -136,6 +136,7 @@ private Q_SLOTS:
   void timerWritesAutoBackupOnly();
   void newSheetRows();
   void joinAppendsRows();
+  void joinedBookDecidesNothingOfTheOpenOne();
   void depositBookOpenAndSave();
   void samplesOpenCleanAndRecomputeToThemselves();
   void quotesRoundTrip_data();
@@ -465,11 +466,11 @@ void TestLedgerFile::readerAsksNothing()
             QStringLiteral("2.46,,96,現金出納帳,,,,***** 合   計 *****,,,,,,NGK,,")});
   fx.lg.SaveName = QStringLiteral("book.csv");
   Com::setFlagAt(fx.app.com.ComList, Com::kUseWareki, u'0');
-  LedgerReadInfo first = ReadLedgerFile(fx.lg, fx.app, fx.path, false);
+  LedgerReadInfo first = ReadLedgerFile(fx.lg, fx.app, fx.path);
   QVERIFY(first.read);
   QVERIFY(first.needsHeiseiAnswer);
   QCOMPARE(fx.host.texts(), QStringList{});
-  const LedgerReadInfo info = ReadLedgerFile(fx.lg, fx.app, fx.path, false, true);
+  const LedgerReadInfo info = ReadLedgerFile(fx.lg, fx.app, fx.path, true);
   QVERIFY(!info.needsHeiseiAnswer);
   QCOMPARE(fx.lg.gengouBox, QStringLiteral("平成"));
   QCOMPARE(fx.lg.cell(colSign, 1), QStringLiteral("20190410"));
@@ -782,8 +783,7 @@ void TestLedgerFile::newSheetRows()
   QCOMPARE(fx.app.com.PathName, fx.app.dataFolder + QStringLiteral("/ViraDad/新規１.csv"));
   QCOMPARE(fx.lg.cell(colMark, 5), Mark::Blank);
 
-  fx.lg.menus.Cash1 = false;
-  fx.lg.menus.Deposit1 = true;
+  fx.lg.deposit = true;
   fx.host.shown.clear();
   FileNew1Execute(fx.lg, fx.app, FileNew1Sender::FileNew1);
   QCOMPARE(fx.host.texts(), QStringList{M::DepositNew});
@@ -814,14 +814,40 @@ void TestLedgerFile::joinAppendsRows()
   QCOMPARE(fx.lg.cell(colMark, 6), Mark::NGK);
 }
 
+// What the joined file decides is its own: the open book keeps its pixels per inch, sort mark and
+// boxes; only the period totals its rows bring count for the carry rows.
+void TestLedgerFile::joinedBookDecidesNothingOfTheOpenOne()
+{
+  Fixture fx;
+  fx.write(SmallBook());
+  fx.open();
+  const int ppi = fx.lg.pxpInch;
+  const QString era = fx.lg.gengouBox;
+  const QString yearBox = fx.lg.yearBox;
+  QVERIFY(!fx.lg.sortData);
+  QVERIFY(!fx.lg.useGoukei);
+  const QString other = fx.app.com.BankDir + QStringLiteral("/bank.csv");
+  PutBytes(other, FileOf({kHeader, QStringLiteral("1,2025.04.01,,,,,,前年度繰越,,,,,500,NKRX,20250401,"),
+                          QStringLiteral("2,2025.04.30,,,,,,*** 月次計   ***,,,,,500,TGK,20250430,"),
+                          QStringLiteral("2.46,,144,,,,,***** 合   計 *****,,,,,500,NGK,,")}));
+  QCOMPARE(JoinLedgerFile(fx.lg, fx.app, other), JoinRead::Whole);
+  QCOMPARE(fx.lg.pxpInch, ppi);
+  QVERIFY(!fx.lg.sortData);
+  QCOMPARE(fx.lg.gengouBox, era);
+  QCOMPARE(fx.lg.yearBox, yearBox);
+  QVERIFY(fx.lg.useGoukei);
+  QCOMPARE(fx.lg.maxl, 6);
+  QCOMPARE(fx.lg.cell(colMark, 4), QStringLiteral("NKRX"));
+  QCOMPARE(fx.lg.cell(colNo, 5), QStringLiteral("5"));
+}
+
 void TestLedgerFile::depositBookOpenAndSave()
 {
   Fixture fx;
   fx.app.kouza[0].yKouzaName = QStringLiteral("ＡＢＣ銀行普通");
   fx.app.kouza[0].yKouzaZan = QStringLiteral("1");
   fx.app.kouza[2].yKouzaName = QStringLiteral("かもめ信用金庫定期");
-  fx.lg.menus.Cash1 = false;
-  fx.lg.menus.Deposit1 = true;
+  fx.lg.deposit = true;
   const QString other = fx.app.com.BankDir + QStringLiteral("/メモ.csv");
   const QString bank = fx.app.com.BankDir + QStringLiteral("/かもめ信用金庫定期.csv");
   QStringList lines = SmallBook();
@@ -865,7 +891,7 @@ void TestLedgerFile::samplesOpenCleanAndRecomputeToThemselves()
     app.dataFolder = dir.path();
     app.newSetup = true;
     Ledger lg;
-    InstallSamples(lg, app);
+    InstallSamplesAtStart(lg, app);
   }
   QStringList found;
   for (const QString& sub : {QStringLiteral("ViraDad"), QStringLiteral("BankBox")}) {
@@ -880,8 +906,7 @@ void TestLedgerFile::samplesOpenCleanAndRecomputeToThemselves()
       app.com.BankDir = dir.path() + QStringLiteral("/BankBox");
       Ledger lg;
       if (sub == QStringLiteral("BankBox")) {
-        lg.menus.Cash1 = false;
-        lg.menus.Deposit1 = true;
+        lg.deposit = true;
         app.com.BankPathName = d.filePath(name);
       } else {
         app.com.PathName = d.filePath(name);
@@ -1254,8 +1279,7 @@ void TestLedgerFile::depositNewAndOpenByFileName()
 {
   Fixture fx;
   fx.app.kouza[0].yKouzaName = QStringLiteral("ＡＢＣ銀行普通");
-  fx.lg.menus.Cash1 = false;
-  fx.lg.menus.Deposit1 = true;
+  fx.lg.deposit = true;
   fx.lg.curItemIndex = 0;
   fx.app.com.TekiyouName.clear();
   FileNew1Execute(fx.lg, fx.app, FileNew1Sender::FileNewButton);

@@ -144,8 +144,7 @@ void TestMenus::bookDecidesBookCommands()
   QFETCH(bool, deposit);
 
   Ledger lg;
-  lg.menus.Cash1 = !deposit;
-  lg.menus.Deposit1 = deposit;
+  lg.deposit = deposit;
   const MenuEnabled e = UpdateMenus(lg, Com());
   QCOMPARE(e.Cash1, deposit);
   QCOMPARE(e.Deposit1, !deposit);

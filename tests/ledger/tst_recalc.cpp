@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "app/app.h"
+#include "ledger/ledgerfile.h"
 #include "ledger/recalc.h"
 #include "ledger/recalc_messages.h"
 #include "ledger/rowedit.h"
@@ -11,12 +12,12 @@
 namespace {
 
 // An open ledger built from compact row texts "mark|income|expense|balance|subject".
-struct Book {
+struct RecalcSheet {
   ScriptedHost host;
   App app{host};
   Ledger lg;
 
-  Book() { SetDecimals(lg.fmt, app.com); }
+  RecalcSheet() { SetDecimals(lg.fmt, app.com); }
 
   void setRows(const QStringList& rows)
   {
@@ -211,7 +212,7 @@ void TestRecalc::fullRun()
   QFETCH(char, prevCarryMode);
   QFETCH(char, noFirstRowInMonth);
   QFETCH(QStringList, expected);
-  Book b;
+  RecalcSheet b;
   b.setFlag(Com::kPrevCarryMode, prevCarryMode);
   b.setShowFlag(Com::kNoFirstRowInMonth, noFirstRowInMonth);
   b.setRows(rows);
@@ -231,7 +232,7 @@ void TestRecalc::fullRun()
 
 void TestRecalc::appendedGrandTotalRow()
 {
-  Book b;
+  RecalcSheet b;
   b.setRows({"NKR|||100", "|50||"});
   QCOMPARE(b.recalc(), false);
   QCOMPARE(b.lg.maxl, 3);
@@ -243,7 +244,7 @@ void TestRecalc::appendedGrandTotalRow()
 void TestRecalc::carryBalanceKeepsFraction()
 {
   // A carry row's balance with a fraction must survive the run, not read as 0.
-  Book b;
+  RecalcSheet b;
   b.setFlag(Com::kUseDecimal, '1');
   SetDecimals(b.lg.fmt, b.app.com);
   b.setRows({"TKR|1000.25||1000.25", "|500.25||", "TKR|||", "NGK|||"});
@@ -254,7 +255,7 @@ void TestRecalc::carryBalanceKeepsFraction()
 
 void TestRecalc::missingPeriodTotalIsReported()
 {
-  Book b;
+  RecalcSheet b;
   b.setRows({"TKR|100||100", "|50||", " |||", "TKR|||", "TGK|||", "NGK|||"});
   QCOMPARE(b.lg.useGoukei, true);
   QCOMPARE(b.recalc(), false);
@@ -276,7 +277,7 @@ void TestRecalc::overLimit()
 {
   QFETCH(QStringList, rows);
   QFETCH(bool, warned);
-  Book b;
+  RecalcSheet b;
   b.setRows(rows);
   QCOMPARE(b.recalc(), false);
   QCOMPARE(b.host.texts(), warned ? QStringList{RecalcMsg::OverLimit} : QStringList());
@@ -308,7 +309,7 @@ void TestRecalc::rowFault()
   QFETCH(QStringList, rows);
   QFETCH(int, faultRow);
   QFETCH(QStringList, expected);
-  Book b;
+  RecalcSheet b;
   b.setRows(rows);
   QCOMPARE(b.recalc(), true);
   QCOMPARE(b.host.texts(), QStringList{RecalcMsg::RowFault.arg(faultRow)});
@@ -328,7 +329,7 @@ void TestRecalc::nothingToDo()
 {
   QFETCH(QStringList, rows);
   QFETCH(int, lno);
-  Book b;
+  RecalcSheet b;
   b.setRows(rows);
   b.lg.lno = lno;
   const Sheet before = b.lg.sheet;
@@ -362,7 +363,7 @@ void TestRecalc::aggregatedDisplay()
   QFETCH(QString, checked);
   QFETCH(QString, settings);
   QFETCH(QStringList, balances);
-  Book b;
+  RecalcSheet b;
   LedgerMenus& m = b.lg.menus;
   m.KamokuSort = checked == "KamokuSort";
   m.kamokuAll = checked == "kamokuAll";
@@ -380,7 +381,7 @@ void TestRecalc::aggregatedDisplay()
 
 void TestRecalc::subjectSubtotals()
 {
-  Book b;
+  RecalcSheet b;
   b.lg.menus.KamokuSort = true;
   b.setRows({"NKR|||1000|", " |100|||旅費", " |200|||旅費", " ||50||通信費", "NGK|||"});
   QCOMPARE(b.recalc(true), false);
@@ -395,15 +396,17 @@ void TestRecalc::subjectSubtotals()
 
 void TestRecalc::depositBook()
 {
-  Book b;
-  b.lg.menus.Cash1 = false;
-  b.lg.menus.Deposit1 = true;
+  RecalcSheet b;
+  b.lg.deposit = true;
   b.lg.curItemIndex = 3;
   b.setRows({"NKR|||1000000", "|234567||", "NGK|||1000000"});
   QCOMPARE(b.recalc(), false);
   QCOMPARE(b.lg.depoSave, true);
   QCOMPARE(b.lg.depoKouzaZan, QStringLiteral("1234567"));
-  // The selected account's balance follows every run, before any save.
+  // The run changes nothing outside the book: the caller that holds the account list stores the
+  // balance it left there.
+  QCOMPARE(b.app.kouza[3].yKouzaZan, QString());
+  StoreAccountBalance(b.app, b.lg);
   QCOMPARE(b.app.kouza[3].yKouzaZan, QStringLiteral("1234567"));
   QCOMPARE(b.app.kouza[2].yKouzaZan, QString());
   QCOMPARE(b.recalc(), false);
@@ -429,10 +432,10 @@ void TestRecalc::incrementalMatchesFull()
   QFETCH(int, row);
   QFETCH(int, col);
   QFETCH(QString, text);
-  Book inc;
+  RecalcSheet inc;
   inc.setRows(kMonthly);
   QCOMPARE(inc.recalc(), false);
-  Book full;
+  RecalcSheet full;
   full.lg = inc.lg;
 
   QCOMPARE(inc.enterAmount(row, col, text), false);
@@ -475,7 +478,7 @@ void TestRecalc::amountEditCountsTheWholeSheet()
   QFETCH(int, col);
   QFETCH(QString, text);
   QFETCH(QStringList, expected);
-  Book b;
+  RecalcSheet b;
   b.setRows(rows);
   QCOMPARE(b.recalc(), false);
   if (expected.isEmpty()) expected = b.rows();
@@ -498,7 +501,7 @@ void TestRecalc::amountEditCountsTheWholeSheet()
 // recomputing again (a save, an open) leaves it.
 void TestRecalc::row1ExpenseTypedCountsOnce()
 {
-  Book b;
+  RecalcSheet b;
   b.setRows({" |||", " |||", "NGK|||"});
   QCOMPARE(b.recalc(), false);
   QCOMPARE(b.enterAmount(1, colExpense, "741"), false);
@@ -523,7 +526,7 @@ void TestRecalc::row1ExpenseTypedCountsOnce()
 
 void TestRecalc::amountEnterDisplayForm()
 {
-  Book b;
+  RecalcSheet b;
   b.setFlag(Com::kInputMode, '1');
   b.setRows({"NKR|||0", " |||", "NGK|||"});
   QCOMPARE(b.recalc(), false);
@@ -536,7 +539,7 @@ void TestRecalc::amountEnterDisplayForm()
 void TestRecalc::openingIncomeSetsRow1Balance()
 {
   // A carry row keeps the balance it stands at, so the typed opening amount must become it.
-  Book b;
+  RecalcSheet b;
   b.setFlag(Com::kPrevCarryMode, '1');
   b.setRows({"TKR|10000||10000", "NGK|||"});
   QCOMPARE(b.recalc(), false);
@@ -567,7 +570,7 @@ void TestRecalc::priceQty()
   QFETCH(QString, price);
   QFETCH(QString, qty);
   QFETCH(QStringList, expected);
-  Book b;
+  RecalcSheet b;
   b.app.com.multiMark = std::uint8_t(multiMark);
   b.app.com.calcOutput = std::uint8_t(calcOutput);
   b.setRows({"NKR|||10000", " |||", "NGK|||"});
@@ -578,7 +581,7 @@ void TestRecalc::priceQty()
   QCOMPARE(CalcPriceQty(b.lg, b.app), false);
   QCOMPARE(b.rows().mid(1), expected);
   // The incremental result is what a full run gives.
-  Book full;
+  RecalcSheet full;
   full.lg = b.lg;
   full.lg.lno = 1;
   QCOMPARE(full.recalc(), false);
@@ -603,7 +606,7 @@ void TestRecalc::priceQtyFaultsChangeNothing()
   QFETCH(QString, price);
   QFETCH(QString, qty);
   QFETCH(QStringList, messages);
-  Book b;
+  RecalcSheet b;
   b.app.com.multiMark = std::uint8_t(multiMark);
   b.app.com.calcOutput = 1;
   b.setRows({"NKR|||10000", " |77||", "NGK|||"});
@@ -621,7 +624,7 @@ void TestRecalc::priceQtyFaultsChangeNothing()
 
 void TestRecalc::cumulativeRowAloneWritesLaterOnes()
 {
-  Book b;
+  RecalcSheet b;
   b.setRows({"NKR|||0", "|100||", "TGK|100||100", "TRK|||", "|50||", "TGK|50||150", "TRK|||", "NGK|||"});
   QCOMPARE(CalcSumRow(b.lg, b.app, 4, SumKind::Cumulative), false);
   // Row 7 holds the sums up to its own period; its balance is only right after its own turn.
@@ -650,7 +653,7 @@ void TestRecalc::amountDisplayMatchesShowNumGrid()
   QFETCH(int, col);
   QFETCH(bool, useDecimal);
   QFETCH(qint64, raw);
-  Book b;
+  RecalcSheet b;
   b.setFlag(Com::kUseDecimal, useDecimal ? '1' : '0');
   SetDecimals(b.lg.fmt, b.app.com);
   b.setRows({" |||"});

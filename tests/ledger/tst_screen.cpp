@@ -336,8 +336,7 @@ void TestScreen::columnTitles()
   App app(host);
   app.brec.bTekiyouTxt = QStringLiteral("お取引内容");
   Ledger lg;
-  lg.menus.Cash1 = !deposit;
-  lg.menus.Deposit1 = deposit;
+  lg.deposit = deposit;
   // Titles kept from a file whose header is a cash book's.
   lg.curTitles = QStringList{QStringLiteral("No"), QStringLiteral("年月日"), QString(), QStringLiteral("科目"), QString(),
                              QString(), QString(), QStringLiteral("摘  要"), QString(), QString(),

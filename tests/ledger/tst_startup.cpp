@@ -77,6 +77,8 @@ private Q_SLOTS:
   void olderDataFolderUpgradesTitlesOnce();
   void resetSettingsConvertsAndSavesTheLedger();
   void interruptedCommitIsPutRightAtStart();
+  void startGridFont_data();
+  void startGridFont();
 };
 
 void TestStartup::fileHistory_data()
@@ -117,8 +119,7 @@ void TestStartup::fileHistory()
   Fixture fx;
   for (int i = 0; i < 4; ++i) fx.app.com.BfileName[static_cast<size_t>(i)] = before.at(i);
   fx.lg.Sinki = sinki;
-  fx.lg.menus.Deposit1 = deposit;
-  fx.lg.menus.Cash1 = !deposit;
+  fx.lg.deposit = deposit;
   AddFileHistory(fx.lg, fx.app.com, static_cast<AddFileHistorySender>(sender), path);
   QStringList got;
   for (const QString& s : fx.app.com.BfileName) got.append(s);
@@ -162,8 +163,7 @@ void TestStartup::oldOpenFromHistory()
   QCOMPARE(fx.app.com.BfileName[1], a);
   QCOMPARE(fx.app.start.gStart, false);
 
-  fx.lg.menus.Cash1 = false;
-  fx.lg.menus.Deposit1 = true;
+  fx.lg.deposit = true;
   OldOpen1Click(fx.lg, fx.app, 1);
   QCOMPARE(fx.host.texts(), QStringList{CommonMsg::NotInDepositBook});
   QCOMPARE(fx.lg.tempPathName, b);
@@ -350,7 +350,7 @@ void TestStartup::firstActivation()
   QCOMPARE(fx.host.shown.size(), 1); // the year box was empty
   QCOMPARE(fx.lg.yearBox, QStringLiteral("29"));
   QCOMPARE(fx.app.start.gStart, false);
-  QCOMPARE(fx.lg.backupTimerOn, true);
+  QCOMPARE(fx.lg.timer.backupTimerOn, true);
   // Only the first activation checks.
   fx.lg.yearBox.clear();
   FormActivate(fx.lg, fx.app, 1280, 800, 96);
@@ -472,7 +472,7 @@ void TestStartup::resetSettingsConvertsAndSavesTheLedger()
   QVERIFY(!fx.lg.SaveOn);
   fx.host.shown.clear();
 
-  QVERIFY(CommandIni(fx.lg, fx.app, [&] { IniConvertAndSave(fx.lg, fx.app); }));
+  QVERIFY(CommandIni(fx.app, fx.lg.SaveOn, [&] { IniConvertAndSave(fx.lg, fx.app); }));
   QVERIFY(!fx.lg.SaveOn);
   QCOMPARE(fx.app.com.pUserName, QStringLiteral("さくら町内会"));
   // The default is era dates: the ledger on disk now holds them, its signs untouched.
@@ -513,6 +513,60 @@ void TestStartup::interruptedCommitIsPutRightAtStart()
   QCOMPARE(QDir(fx.dir.path()).entryList({QStringLiteral(".penmoor-*")}, QDir::Files | QDir::Hidden), QStringList());
   QCOMPARE(QDir(fx.dir.filePath(QStringLiteral("ViraDad"))).entryList(QDir::Files | QDir::Hidden),
            (QStringList{QStringLiteral("cash.csv"), QStringLiteral("deposit.csv")}));
+}
+
+// The first-run dialog's choice, then the grid font the window takes at start.
+void TestStartup::startGridFont_data()
+{
+  QTest::addColumn<QString>("savedName"); // the settings' font before the first run's choice
+  QTest::addColumn<int>("savedSize");
+  QTest::addColumn<bool>("sizeChosen");
+  QTest::addColumn<QString>("font");      // the grid font at start
+  QTest::addColumn<int>("size");
+  QTest::addColumn<QString>("keptName");  // the settings after it
+  QTest::addColumn<int>("keptSize");
+  QTest::addColumn<QString>("printFont");
+  const QString ipa = QStringLiteral("IPAGothic");
+  const QString missing = QStringLiteral("Missing Font");
+  const QString program = QStringLiteral("Program Sans");
+  // Where no size could be chosen, the dialog's font and size go into the settings.
+  QTest::newRow("no size chosen") << QString() << 0 << false << ipa << 11 << ipa << 11 << QString();
+  // A size chosen is the program's from now on, in the font the grid shows.
+  QTest::newRow("size chosen") << ipa << 9 << true << ipa << 14 << ipa << 14 << ipa;
+  QTest::newRow("size chosen, saved font not installed")
+      << missing << 9 << true << program << 14 << program << 14 << program;
+}
+
+void TestStartup::startGridFont()
+{
+  QFETCH(QString, savedName);
+  QFETCH(int, savedSize);
+  QFETCH(bool, sizeChosen);
+  QFETCH(QString, font);
+  QFETCH(int, size);
+  QFETCH(QString, keptName);
+  QFETCH(int, keptSize);
+  QFETCH(QString, printFont);
+  Fixture fx;
+  fx.app.com.FoName = savedName;
+  fx.app.com.FoSize = savedSize;
+  fx.app.com.prtFoName.clear();
+  fx.app.instFontSize = 0;
+  Com::setFlagAt(fx.app.com.ComList, Com::kClosingMode, u'0');
+  FirstRunChoice choice;
+  choice.yearlyClosing = false;
+  choice.fontName = QStringLiteral("IPAGothic");
+  choice.fontSize = sizeChosen ? 14 : 11;
+  choice.sizeChosen = sizeChosen;
+  TakeFirstRunChoice(fx.app, choice);
+  QCOMPARE(fx.app.com.closingMode(), QChar(u'1'));
+  const FontChoice f = StartGridFont(fx.app, {QStringLiteral("Program Sans"), 10},
+                                     [](const QString& family) { return family == QStringLiteral("IPAGothic"); });
+  QCOMPARE(f.family, font);
+  QCOMPARE(f.pointSize, size);
+  QCOMPARE(fx.app.com.FoName, keptName);
+  QCOMPARE(fx.app.com.FoSize, keptSize);
+  QCOMPARE(fx.app.com.prtFoName, printFont);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

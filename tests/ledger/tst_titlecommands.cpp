@@ -116,8 +116,7 @@ void TestTitleCommands::koumoku()
   QFETCH(bool, deposit);
   QFETCH(QString, income);
   QFETCH(QString, price);
-  lg_.menus.Deposit1 = deposit;
-  lg_.menus.Cash1 = !deposit;
+  lg_.deposit = deposit;
   KoumokuDialog d;
   d.cash[colIncome] = QStringLiteral("入");
   BankItemRec brec;

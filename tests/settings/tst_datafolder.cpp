@@ -114,7 +114,7 @@ void TestDataFolder::checkDataFolder()
   QFETCH(bool, newSetup);
   if (hasIni) QVERIFY(WriteFileBytes(app_->dataFolder + QStringLiteral("/ZedaVad.ini"), "x\r\n"));
   if (hasViraDad) QDir().mkpath(app_->dataFolder + QStringLiteral("/ViraDad"));
-  QCOMPARE(CheckDataFolder(*app_), ok);
+  QCOMPARE(CheckDataFolderAtStart(*app_), ok);
   QCOMPARE(app_->newSetup, newSetup);
   QCOMPARE(app_->instError, !ok);
   QVERIFY(QFileInfo(app_->dataFolder).isDir());
@@ -171,7 +171,7 @@ void TestDataFolder::noInstallOnNormalStart()
   app_->newSetup = false;
   app_->instFontSize = 12;
   bool dialogShown = false;
-  QVERIFY(!InstallSamples(ledger_, *app_, [&] { dialogShown = true; }));
+  QVERIFY(!InstallSamplesAtStart(ledger_, *app_, [&] { dialogShown = true; }));
   QVERIFY(!dialogShown);
   QCOMPARE(app_->instFontSize, 0);
   QCOMPARE(host_.shown.size(), 0);
@@ -190,10 +190,10 @@ void TestDataFolder::firstRunInstallsSamples()
 {
   QFETCH(QChar, closing);
   QFETCH(QString, opened);
-  QVERIFY(CheckDataFolder(*app_));
+  QVERIFY(CheckDataFolderAtStart(*app_));
   QVERIFY(app_->newSetup);
   bool dialogShown = false;
-  QVERIFY(InstallSamples(ledger_, *app_, [&] {
+  QVERIFY(InstallSamplesAtStart(ledger_, *app_, [&] {
     dialogShown = true;
     Com::setFlagAt(app_->com.ComList, Com::kClosingMode, closing);
   }));
@@ -207,7 +207,7 @@ void TestDataFolder::firstRunInstallsSamples()
 
 void TestDataFolder::firstRunKeepsUserFiles()
 {
-  QVERIFY(CheckDataFolder(*app_));
+  QVERIFY(CheckDataFolderAtStart(*app_));
   // A ledger was opened before (PathName set): no dialog, the remembered ledger stays.
   app_->com.PathName = QStringLiteral("/home/u/mine.csv");
   const QString kouza = app_->dataFolder + QStringLiteral("/gKouza.txt");
@@ -215,7 +215,7 @@ void TestDataFolder::firstRunKeepsUserFiles()
   QVERIFY(WriteFileBytes(kouza, "mine\r\n"));
   QVERIFY(WriteFileBytes(kamoku, "1,001,mine,1,\r\n"));
   bool dialogShown = false;
-  QVERIFY(InstallSamples(ledger_, *app_, [&] { dialogShown = true; }));
+  QVERIFY(InstallSamplesAtStart(ledger_, *app_, [&] { dialogShown = true; }));
   QVERIFY(!dialogShown);
   QCOMPARE(app_->com.PathName, QStringLiteral("/home/u/mine.csv"));
   QCOMPARE(ReadFileBytes(kouza), QByteArray("mine\r\n"));
@@ -226,8 +226,8 @@ void TestDataFolder::firstRunKeepsUserFiles()
 
 void TestDataFolder::samplesLoadWithoutWarning()
 {
-  QVERIFY(CheckDataFolder(*app_));
-  QVERIFY(InstallSamples(ledger_, *app_));
+  QVERIFY(CheckDataFolderAtStart(*app_));
+  QVERIFY(InstallSamplesAtStart(ledger_, *app_));
   host_.shown.clear();
   // Every sample compiled into the program has a place in the data folder and was put there.
   QStringList accounts;
@@ -313,7 +313,7 @@ void TestDataFolder::commandDel()
   if (hasIni) QVERIFY(WriteFileBytes(ini, "x\r\n"));
   ledger_.SaveOn = modified;
   host_.answers.enqueue(answer);
-  QCOMPARE(CommandDel(ledger_, *app_), closes);
+  QCOMPARE(CommandDel(*app_, ledger_.SaveOn), closes);
   QCOMPARE(host_.texts(), messages);
   QCOMPARE(QFile::exists(ini), hasIni && !closes);
 }
@@ -330,7 +330,7 @@ void TestDataFolder::commandIniKeepsNamesNotCode()
   app_->com.tekiyouWd = 300;
   QVERIFY(WriteComFile(*app_));
   bool saved = false;
-  QVERIFY(CommandIni(ledger_, *app_, [&] {
+  QVERIFY(CommandIni(*app_, ledger_.SaveOn, [&] {
     saved = true;
     // The settings were made anew before the ledger is saved.
     QCOMPARE(app_->com.tekiyouWd, 210);
@@ -366,7 +366,7 @@ void TestDataFolder::commandIniRefusedOrCancelled()
   ledger_.SaveOn = modified;
   host_.answers.enqueue(answer);
   bool called = false;
-  QVERIFY(!CommandIni(ledger_, *app_, [&] { called = true; }));
+  QVERIFY(!CommandIni(*app_, ledger_.SaveOn, [&] { called = true; }));
   QVERIFY(!called);
   QCOMPARE(host_.texts(), messages);
   QVERIFY(QFile::exists(ini));

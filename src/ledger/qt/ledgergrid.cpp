@@ -38,8 +38,8 @@ LedgerGrid::LedgerGrid(App& app, Ledger& lg, TExtGrid* grid, QObject* parent)
   grid_->setTabMoves(true);
   grid_->edit().setTextFilter(&ShiftJisHoldable); // what the ledger file cannot hold comes in as its equivalent
   grid_->setKeyHandler([this](int key, Qt::KeyboardModifiers mods) { return ExtGrid1KeyDown(key, mods); });
-  connect(grid_, &TExtGrid::selectCell, this, &LedgerGrid::ExtGrid1SelectCell);
-  connect(grid_, &TExtGrid::setEditText, this, &LedgerGrid::ExtGrid1SetEditText);
+  connect(grid_, &TExtGrid::selectCell, this, &LedgerGrid::cellSelected);
+  connect(grid_, &TExtGrid::setEditText, this, &LedgerGrid::cellEdited);
   connect(grid_, &TExtGrid::mousePressed, this,
           [this](int c, int r, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint) { ExtGrid1MouseDown(c, r, b, m); });
   connect(grid_, &TExtGrid::mouseMoved, this, [this](int c, int r, Qt::MouseButtons b, QPoint) { ExtGrid1MouseMove(c, r, b); });
@@ -274,7 +274,7 @@ void LedgerGrid::keepNumbersWhole()
 
 // ---- Keys and mouse --------------------------------------------------------------------------
 
-void LedgerGrid::ExtGrid1SelectCell(int col, int row)
+void LedgerGrid::cellSelected(int col, int row)
 {
   // A cell left by any move counts at once: the balances never wait for an Enter. Moves made
   // after a command leave nothing to commit.
@@ -286,16 +286,16 @@ void LedgerGrid::ExtGrid1SelectCell(int col, int row)
   leftCol_ = grid_->col();
   leftRow_ = grid_->row();
   movedByKey_ = true;
-  const CellEntry e = ::ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
+  const CellEntry e = ExtGrid1SelectCell(lg_, app_, leftCol_, leftRow_, col, row);
   if (!app_.start.gStart) grid_->setImeOpen(e.imeAllowed);
   if (e.leftCellChanged || e.cellFilled) showCommit();
   Q_EMIT pageEntered(e.page);
   Q_EMIT cellCommandsChanged();
 }
 
-void LedgerGrid::ExtGrid1SetEditText(int col, int row, const QString& text)
+void LedgerGrid::cellEdited(int col, int row, const QString& text)
 {
-  const CellEdit e = ::ExtGrid1SetEditText(lg_, app_, col, row, text);
+  const CellEdit e = ExtGrid1SetEditText(lg_, app_, col, row, text);
   if (!e.accepted) {
     app_.host.beep();
     QTimer::singleShot(0, grid_, [g = grid_] { g->UpdateCell(); }); // back to the cell's text
@@ -316,7 +316,7 @@ void LedgerGrid::ExtGrid1SetEditText(int col, int row, const QString& text)
 
 bool LedgerGrid::ExtGrid1KeyDown(int k, Qt::KeyboardModifiers mods)
 {
-  app_.start.TimeOver = 0;
+  lg_.timer.reset();
   if (k != Qt::Key_Tab) movedByKey_ = false;
   // A modifier alone is the start of a shortcut (Ctrl+C, Alt+E), not a key of its own.
   if (k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr) return false;
@@ -379,7 +379,7 @@ bool LedgerGrid::ExtGrid1KeyDown(int k, Qt::KeyboardModifiers mods)
 
 void LedgerGrid::ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
-  app_.start.TimeOver = 0;
+  lg_.timer.reset();
   if (button == Qt::RightButton) return;
   mouseHeld_ = true;
   leaveCurrentCell(kKeyEnter);
@@ -407,7 +407,7 @@ void LedgerGrid::ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt:
 
 void LedgerGrid::ExtGrid1MouseMove(int col, int row, Qt::MouseButtons buttons)
 {
-  app_.start.TimeOver = 0;
+  lg_.timer.reset();
   if (!(buttons & Qt::LeftButton) || row < 1) return;
   if (rowDrag_) {
     if (const auto rows = WholeRowsSelection(lg_, anchorRow_, row)) setSelection(*rows);

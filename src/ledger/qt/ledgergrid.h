@@ -70,8 +70,10 @@ Q_SIGNALS:
 
 private:
   // The grid's events.
-  void ExtGrid1SelectCell(int col, int row);
-  void ExtGrid1SetEditText(int col, int row, const QString& text);
+  // The grid entered a cell: ExtGrid1SelectCell's rules, then the input method and the labels.
+  void cellSelected(int col, int row);
+  // A cell's text was edited: ExtGrid1SetEditText's rules.
+  void cellEdited(int col, int row, const QString& text);
   // True when the key was handled here; false passes it on to the grid.
   bool ExtGrid1KeyDown(int key, Qt::KeyboardModifiers mods);
   void ExtGrid1MouseDown(int col, int row, Qt::MouseButton button, Qt::KeyboardModifiers mods);

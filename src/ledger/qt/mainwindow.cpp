@@ -121,11 +121,11 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   connect(ExtGrid1, &TExtGrid::insertModeChanged, this,
           [this](bool ins) { StaticText4->setText(ins ? QStringLiteral("挿入") : QStringLiteral("上書")); });
   connect(ExtGrid1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { UpdateMenus(); popup_->popup(ExtGrid1->viewport()->mapToGlobal(p)); });
+          [this](const QPoint& p) { refreshMenus(); popup_->popup(ExtGrid1->viewport()->mapToGlobal(p)); });
   connect(ExtGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { syncStripScroll(); });
 
   timer1_.setInterval(1000);
-  connect(&timer1_, &QTimer::timeout, this, [this] { ++app_.start.TimeOver; });
+  connect(&timer1_, &QTimer::timeout, this, [this] { lg_.timer.tick(); });
   resize(1000, 640);
 }
 
@@ -147,7 +147,7 @@ void TForm1::buildMenus()
     QMenu* m = bar->addMenu(caption);
     menus.insert(caption, m);
     // Menus show what may run now.
-    connect(m, &QMenu::aboutToShow, this, &TForm1::UpdateMenus);
+    connect(m, &QMenu::aboutToShow, this, &TForm1::refreshMenus);
   }
   popup_ = new QMenu(this);
   QHash<QString, QActionGroup*> groups;
@@ -299,28 +299,16 @@ bool TForm1::start(const QStringList& arguments, const std::function<void()>& fi
     dialog = [this] {
       TInstallDlg dlg(font(), logicalDpiY(), this);
       dlg.exec();
-      const TInstallDlg::Choice c = dlg.choice();
-      Com::setFlagAt(app_.com.ComList, 10, c.yearlyClosing ? u'0' : u'1');
-      if (c.sizeChosen) {
-        app_.instFontSize = c.fontSize;
-      } else {
-        app_.com.FoName = c.fontName;
-        app_.com.FoSize = c.fontSize;
-      }
+      TakeFirstRunChoice(app_, dlg.choice());
     };
   }
   FormShow(lg_, app_, dialog);
-  // The grid font: the settings' font when it is installed here, else the program's font.
   QFont gridFont = font();
-  if (!app_.com.FoName.isEmpty() && QFontDatabase::families().contains(app_.com.FoName)) gridFont.setFamily(app_.com.FoName);
-  if (app_.com.FoSize > 0) gridFont.setPointSize(app_.com.FoSize);
-  if (app_.instFontSize > 0) {
-    // The size chosen on the first run is the program's from now on.
-    gridFont.setPointSize(app_.instFontSize);
-    app_.com.FoName = gridFont.family();
-    app_.com.FoSize = app_.instFontSize;
-    app_.com.prtFoName = gridFont.family();
-  }
+  const FontChoice chosen = StartGridFont(app_, {gridFont.family(), gridFont.pointSize()}, [](const QString& family) {
+    return QFontDatabase::families().contains(family);
+  });
+  if (chosen.family != gridFont.family()) gridFont.setFamily(chosen.family);
+  if (chosen.pointSize > 0 && chosen.pointSize != gridFont.pointSize()) gridFont.setPointSize(chosen.pointSize);
   ExtGrid1->setFont(gridFont);
   ExtGrid2->setFont(gridFont);
   if (app_.com.fontWhole() == u'1') setFont(gridFont); // the font applies to the whole program
@@ -388,7 +376,7 @@ void TForm1::activateFirst()
   // The first activation may set the year box and the changed flag; the rest is shown already.
   applyWidthsToStrip();
   refreshBoxes();
-  UpdateMenus();
+  refreshMenus();
   timer1_.start();
 }
 
@@ -411,7 +399,7 @@ void TForm1::changeEvent(QEvent* e)
 {
   if (e->type() == QEvent::ActivationChange && activated_) {
     if (isActiveWindow()) {
-      app_.start.TimeOver = 0;
+      lg_.timer.reset();
       timer1_.start();
     } else {
       timer1_.stop();
@@ -477,7 +465,7 @@ void TForm1::refreshAll()
   QString caption = lg_.caption.isEmpty() ? QStringLiteral("現金出納帳") : lg_.caption;
   setWindowTitle(caption);
   refreshChecks();
-  UpdateMenus();
+  refreshMenus();
 }
 
 void TForm1::refreshStrip()
@@ -531,7 +519,7 @@ void TForm1::refreshHistory()
 
 void TForm1::refreshCellCommands()
 {
-  refreshCellCommands(::UpdateMenus(lg_, app_.com));
+  refreshCellCommands(UpdateMenus(lg_, app_.com));
 }
 
 void TForm1::refreshCellCommands(const MenuEnabled& m)
@@ -546,9 +534,9 @@ void TForm1::refreshCellCommands(const MenuEnabled& m)
   }
 }
 
-void TForm1::UpdateMenus()
+void TForm1::refreshMenus()
 {
-  const MenuEnabled m = ::UpdateMenus(lg_, app_.com);
+  const MenuEnabled m = UpdateMenus(lg_, app_.com);
   for (const CommandDef& c : LedgerCommands()) {
     if (c.enabledBy) actions_.value(c.name)->setEnabled(CommandEnabled(c, m));
   }

@@ -41,7 +41,8 @@ public:
 
   // Everything shown from the Ledger again: rows, cells, labels, strip, caption, boxes.
   void refreshAll();
-  void UpdateMenus();
+  // Every command's enabled and checked state from the command table (the rules of UpdateMenus).
+  void refreshMenus();
   // The commands whose state follows the current cell and the keys (切り取り, コピー, the pick
   // lists and 摘要リストへの追加登録): refreshed
   // whenever those change, so that their shortcuts and buttons work whenever the commands would.

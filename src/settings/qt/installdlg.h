@@ -2,18 +2,15 @@
 // The first-run dialog: era or Western dates, yearly or monthly closing, and the font size.
 #include <QDialog>
 
+#include "settings/datafolder.h"
+
 class QButtonGroup;
 class QLabel;
 
 class TInstallDlg : public QDialog {
   Q_OBJECT
 public:
-  struct Choice {
-    bool yearlyClosing = true; // ComList position 10 '0'
-    QString fontName;
-    int fontSize = 0;    // the size the dialog shows at closing
-    bool sizeChosen = false; // false at 96 dpi: the size cannot be chosen there
-  };
+  using Choice = FirstRunChoice;
 
   // `baseFont` is the main window's font; `dpi` the screen's pixels per inch.
   TInstallDlg(const QFont& baseFont, int dpi, QWidget* parent = nullptr);
