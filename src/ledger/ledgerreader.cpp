@@ -12,7 +12,7 @@
 #include "settings/systemfiles.h"
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
-#include "ledger/ledgerfile.h"
+#include "ledger/caption.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/lineformat.h"
 #include "ledger/recalc.h"

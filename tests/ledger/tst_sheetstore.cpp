@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../../bench/big_ledger.h"
+#include "big_ledger.h"
 #include "common/codec.h"
 #include "common/textutil.h"
 #include "app/app.h"
