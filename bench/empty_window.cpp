@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QScreen>
 
-#include "app/startprobe.h"
+#include "app/qt/startprobe.h"
 
 int main(int argc, char** argv)
 {

@@ -16,7 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/startprobe.h"
+#include "app/qt/startprobe.h"
 
 int main(int argc, char** argv)
 {

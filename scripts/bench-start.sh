@@ -4,7 +4,7 @@
 # like penmoor's (menus, tool bar, boxes, a table of ledger texts: bench/text_window.cpp), side by
 # side in one run under Xvfb with the openbox window manager. The goal is stated against the plain
 # window showing the same screen: penmoor's start is to be about equal to it. All programs time
-# themselves the same way (src/app/startprobe.h): the end of the last paint before the window,
+# themselves the same way (src/app/qt/startprobe.h): the end of the last paint before the window,
 # active, stays quiet, measured from $EPOCHREALTIME taken just before exec. Prints every run, the
 # medians and their ratios.
 #

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the ledger of bench/big_ledger.h to the file named: a carry row, 9 997 entries of one year
+"""Writes the ledger of tests/support/big_ledger.h to the file named: a carry row, 9 997 entries of one year
 (income on every fifth row, expenses between) and the grand total row, in CP932 with CR LF, as the
 scripts that time the window open it."""
 import sys

@@ -66,7 +66,7 @@ std::optional<ReplaceDialogData> AskReplaceTexts(Host& host, const QString& data
   d.search = d.searchHistory.value(0);
   d.replacement = d.replaceHistory.value(0);
   if (!selectedText.isEmpty()) d.search = selectedText;
-  if (!host.replaceDialog(d, CheckReplaceTexts)) return std::nullopt;
+  if (!host.port<AnalysisDialogs>().replaceDialog(d, CheckReplaceTexts)) return std::nullopt;
   AddToHistory(d.searchHistory, d.search);
   SaveHistory(dataFolder, host, HistoryKind::Search, d.searchHistory);
   if (!d.replacement.isEmpty()) {
@@ -102,7 +102,7 @@ ReplaceOutcome RunReplace(Ledger& lg, SystemFiles& sys, ReplaceScope scope, cons
         lg.shRow = r;
         lg.shCol = c;
         lg.shSelectStr = search;
-        host.showSheetSoFar();
+        host.port<AnalysisDialogs>().showSheetSoFar();
         const int answer = host.ShowMsg(AnalysisMsg::ReplaceQuestion, mkConfirm, mbYesNoCancelAll, mdOkYes);
         if (answer == mrNo) continue;
         if (answer != mrYes && answer != mrAll) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+#include "analysis/analysisdialogs.h"
 #include "common/host.h"
 
 struct Ledger;

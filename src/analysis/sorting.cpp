@@ -312,7 +312,7 @@ void KamokuSortGYClick(Ledger& lg, SystemFiles& sys)
     sys.host.ShowMsg(CommonMsg::UseCashBookInstead, mkInfo, mbOK, mdOk);
     return;
   }
-  const std::optional<FileSelection> choice = sys.host.fileSelectDialog(BankAccountNames(sys));
+  const std::optional<FileSelection> choice = sys.host.port<AnalysisDialogs>().fileSelectDialog(BankAccountNames(sys));
   if (!choice || choice->names.isEmpty()) return;
   // Asked before the books are joined, so that a save writes the cash book itself.
   if (AskSave(lg, sys)) return;

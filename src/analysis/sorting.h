@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "analysis/analysisdialogs.h"
 #include "common/host.h"
 
 struct SystemFiles;

@@ -402,7 +402,7 @@ AllSubjectsResult KamokuAllGYTable(Ledger& lg, SystemFiles& sys, const QList<Lis
 bool TSerchClick(Ledger& lg, SystemFiles& sys, const QString& selectedText)
 {
   if (!lg.menus.Undo4) return false;
-  const std::optional<QString> text = sys.host.searchTextDialog(SearchInitialText(lg, selectedText));
+  const std::optional<QString> text = sys.host.port<AnalysisDialogs>().searchTextDialog(SearchInitialText(lg, selectedText));
   if (!text) return false;
   return TSerchTable(lg, sys, *text);
 }
@@ -412,7 +412,7 @@ bool ymdSerchClick(Ledger& lg, SystemFiles& sys)
   if (!lg.menus.Undo4) return false;
   const bool mdOnly = sys.com.mdOnly() == u'1';
   const std::optional<DateRangeTexts> range =
-      sys.host.dateRangeDialog(mdOnly, [mdOnly](const DateRangeTexts& r) { return CheckDateRange(r, mdOnly); });
+      sys.host.port<AnalysisDialogs>().dateRangeDialog(mdOnly, [mdOnly](const DateRangeTexts& r) { return CheckDateRange(r, mdOnly); });
   if (!range) return false;
   return ymdSerchTable(lg, sys, *range);
 }
@@ -449,7 +449,7 @@ AllSubjectsResult KamokuAllGYClick(Ledger& lg, SystemFiles& sys, LoadedList& kam
 {
   if (!lg.menus.Undo4) return AllSubjectsResult::Refused;
   if (RefusedOnDepositBook(lg, sys.host)) return AllSubjectsResult::Refused;
-  const std::optional<FileSelection> choice = sys.host.fileSelectDialog(BankAccountNames(sys));
+  const std::optional<FileSelection> choice = sys.host.port<AnalysisDialogs>().fileSelectDialog(BankAccountNames(sys));
   if (!choice || choice->names.isEmpty()) return AllSubjectsResult::Refused;
   return KamokuAllGYTable(lg, sys, SubjectsInPickOrder(kamoku, sys.com, kamokuPath, sys.host), *choice);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/amount.h"
+#include "analysis/analysisdialogs.h"
 #include "common/host.h"
 #include "lists/listfile.h"
 

@@ -21,7 +21,7 @@
 #include "ledger/ledger.h"
 #include "ledger/qt/mainwindow.h"
 #include "settings/datafolder.h"
-#include "startprobe.h"
+#include "app/qt/startprobe.h"
 
 namespace {
 

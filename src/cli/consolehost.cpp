@@ -6,6 +6,13 @@
 
 #include <cstdio>
 
+ConsoleHost::ConsoleHost()
+{
+  provide<PickListPort>(*this);
+  provide<AnalysisDialogs>(*this);
+  provide<CalendarDialogs>(*this);
+}
+
 int ConsoleHost::ShowMsg(const QString& text, int kind, int buttons, int def)
 {
   // A batch job asks nothing: a question takes its default answer and is not printed, as nobody
@@ -41,4 +48,14 @@ QString ConsoleHost::openFileName(const QString&, const QString&, const QString&
 QString ConsoleHost::saveFileName(const QString&, const QString&, const QString&, const QString& filter)
 {
   return NoDialog(filter);
+}
+
+PickListAnswer ConsoleHost::showPickList(const PickListRequest& r)
+{
+  // Cancelled where it was: the cursor and the kept bounds stay.
+  PickListAnswer a;
+  a.action = PickListAnswer::Cancel;
+  a.current = r.current;
+  a.top = r.top;
+  return a;
 }

@@ -1,5 +1,7 @@
 #include "common/host.h"
 
+#include <QtGlobal>
+
 int DefaultResult(int buttons, int defaultCode)
 {
   switch (defaultCode) {
@@ -27,3 +29,23 @@ int FixedMetrics::textWidth(const QString& text) const
   }
   return w;
 }
+
+void* Host::find(const void* key) const
+{
+  for (const auto& [k, p] : ports_)
+    if (k == key) return p;
+  return nullptr;
+}
+
+void Host::put(const void* key, void* port)
+{
+  for (auto& [k, p] : ports_) {
+    if (k == key) {
+      p = port;
+      return;
+    }
+  }
+  ports_.emplace_back(key, port);
+}
+
+void Host::NoPort() { qFatal("penmoor: this Host provides no such port; every Host must provide every feature's port"); }

@@ -1,12 +1,12 @@
 #pragma once
-// The one seam through which core code asks a person or the platform for anything.
+// The Host: how core code asks a person or the platform for anything.
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <optional>
+#include <utility>
+#include <vector>
 
 // Kinds of ShowMsg: caption and icon of the message box.
 enum MsgKind { mkWarning = 0, mkError = 1, mkInfo = 2, mkConfirm = 3 };
@@ -46,113 +46,73 @@ private:
   int height_;
 };
 
-// What a pick list window shows: rows of already formatted cells, 1-based current and top rows.
-struct PickListRequest {
-  int kind = 0;           // 0 subjects, 1 descriptions
-  QString caption;
-  QStringList titles;     // titles of the shown columns
-  QList<QStringList> rows; // the shown cells of each row
-  int current = 1;
-  int top = 1;
-  bool byUse = false;     // the box "使用頻度順に並べる"
-  QString status;         // "Max:" and the number of rows
-  int winLeft = 0, winTop = 0, winWidth = 0, winHeight = 0; // kept bounds; width 0: none kept
-};
-
-// How a pick list window was left. ToggleOrder: the box was clicked; the window is shown again
-// with the rows in their new order.
-struct PickListAnswer {
-  enum Action { Pick, Cancel, ToggleOrder };
-  Action action = Cancel;
-  int current = 1; // 1-based row under the cursor when the window was left
-  int top = 1;
-  int winLeft = 0, winTop = 0, winWidth = 0, winHeight = 0; // bounds at closing; width 0: unknown
-};
-
-// The two fields of the date range dialog (TSerchYmdDlg), as typed.
-struct DateRangeTexts {
-  QString start;
-  QString end;
-};
-
-// What the file selection dialog (TFileSelDlg) was closed with: the chosen names in list order and
-// the check box "銀行間だけでの並べ替え".
-struct FileSelection {
-  QStringList names;
-  bool banksOnly = false;
-};
-
-// The replace dialog (TReplaceDlg). In: the caption, both histories (most recent first) and the
-// texts the boxes open with. Out, on OK: the texts entered and the start position.
-struct ReplaceDialogData {
-  QString caption;
-  QStringList searchHistory;
-  QStringList replaceHistory;
-  QString search;
-  QString replacement;
-  bool fromTop = false; // "ノートの先頭から"; otherwise "カーソル位置から"
-};
-
+// The one seam every layer asks a person or the platform through: messages and questions, file
+// dialogs, the clock, the clipboard, text metrics. A feature's own dialogs are a port declared in the
+// feature's core (an interface of pure virtual functions); a Host provides each port it has, and a
+// command finds it with port<P>(). Every function here is pure: a Host that forgets one does not
+// compile.
 class Host {
 public:
+  Host() = default;
+  // A host's ports are parts of it or kept by it: a copy would answer through the original, so a
+  // host is not copied, and one assigned from another keeps its own ports.
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) { return *this; }
   virtual ~Host() = default;
 
   // text: lines separated by "\r"; kind: MsgKind; buttons: MsgButton bits; def: MsgDefault.
   virtual int ShowMsg(const QString& text, int kind, int buttons, int def) = 0;
   // Whether the check box of the last ShowMsg with default 12 was ticked.
-  virtual bool lastMsgChecked() const { return false; }
+  virtual bool lastMsgChecked() const = 0;
 
   virtual QDate today() const = 0;
-  virtual QDateTime now() const { return QDateTime(today(), QTime(12, 0)); }
 
   // File dialogs; an empty result means the person cancelled.
   virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
   virtual QString saveFileName(const QString& caption, const QString& dir, const QString& suggested,
                                const QString& filter) = 0;
 
-  virtual void beep() {}
+  virtual void beep() = 0;
   virtual QString clipboardText() const = 0;
   virtual void setClipboardText(const QString& text) = 0;
 
   virtual const TextMetrics& metrics() const = 0;
-  virtual int pixelsPerInch() const { return 96; }
+  virtual int pixelsPerInch() const = 0;
 
   // Mount points of removable media.
-  virtual QStringList removableDrives() const { return {}; }
+  virtual QStringList removableDrives() const = 0;
 
-  // A command is about to ask about a place in its data (a find of search and replace): the screen
-  // shows the data as the command has left it so far, with its cursor and the found text.
-  virtual void showSheetSoFar() {}
+  // The port P of a feature as this host provides it. A host without it is a fault of the program's
+  // assembly (the host contract test checks every host for every port): it stops here.
+  template <class Port>
+  Port& port() const
+  {
+    void* p = find(&portKey<Port>);
+    if (!p) NoPort();
+    return *static_cast<Port*>(p);
+  }
+  template <class Port>
+  bool provides() const
+  {
+    return find(&portKey<Port>) != nullptr;
+  }
 
-  // Shows a pick list modally until the person picks a row, cancels or clicks the order box.
-  virtual PickListAnswer showPickList(const PickListRequest&) { return {}; }
-  // The analysis dialogs. Each answers std::nullopt (or false) when cancelled. A `check` runs when
-  // OK is pressed: a non-empty result is shown as a message and the dialog stays open.
-  // 年月日別集計: `mdOnly` shows the month-and-day example instead of the full dates.
-  virtual std::optional<DateRangeTexts> dateRangeDialog(bool mdOnly,
-                                                        const std::function<QString(const DateRangeTexts&)>& check)
+protected:
+  // `p` answers for port P from now on; it must live as long as this host or until replaced.
+  template <class Port>
+  void provide(Port& p)
   {
-    (void)mdOnly;
-    (void)check;
-    return std::nullopt;
+    put(&portKey<Port>, &p);
   }
-  // 摘要検索: the text field opens with `initial`.
-  virtual std::optional<QString> searchTextDialog(const QString& initial)
-  {
-    (void)initial;
-    return std::nullopt;
-  }
-  // ファイル選択ダイアログ over the bank account names.
-  virtual std::optional<FileSelection> fileSelectDialog(const QStringList& names)
-  {
-    (void)names;
-    return std::nullopt;
-  }
-  // 科目／摘要／全ての検索・置換: `data` in and out as ReplaceDialogData says.
-  virtual bool replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check)
-  {
-    (void)data;
-    (void)check;
-    return false;
-  }
+
+private:
+  // One address per port type, the same in every translation unit.
+  template <class Port>
+  static inline const char portKey = 0;
+
+  void* find(const void* key) const;
+  void put(const void* key, void* port);
+  [[noreturn]] static void NoPort();
+
+  std::vector<std::pair<const void*, void*>> ports_;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ledger/caption.h"
 
 struct Ledger;
 struct SystemFiles;
@@ -46,13 +47,6 @@ bool FileSave1Execute(Ledger& lg, SystemFiles& sys, FileSave1Sender sender);
 void FileNew1Execute(Ledger& lg, SystemFiles& sys, FileNew1Sender sender);
 // True only when the person chose to save and the save did not complete.
 bool AskSave(Ledger& lg, SystemFiles& sys);
-// Keeps the header cells, left-trimmed, as the current column titles.
-void KeepTitles(Ledger& lg);
-// Finds the ledger type from the grand total row and sets the window caption.
-void SetTitleCaption(Ledger& lg, SystemFiles& sys);
-// The window caption: the ledger type's title (預金出納帳 for a deposit book), then the path in "（…）".
-QString WindowCaption(const Ledger& lg, const SystemFiles& sys, const QString& path);
-QString WindowCaption(bool deposit, const QString& typeTitle, const QString& path);
 
 // The 15 header titles of a new sheet of the open book.
 QStringList HeaderTitles(const Ledger& lg, const SystemFiles& sys);

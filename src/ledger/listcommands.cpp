@@ -5,6 +5,7 @@
 #include "ledger/ledger.h"
 #include "ledger/rowmark.h"
 #include "ledger/screen.h"
+#include "ledger/workspace.h"
 #include "lists/lists_messages.h"
 #include "settings/com.h"
 
@@ -197,4 +198,39 @@ bool AddTekiyou(const Ledger& lg, LoadedList& tekiyou, const QString& tekiyouPat
   const TextFileResult w = WriteListFile(tekiyou.path, tekiyou.rows);
   if (!w.ok) host.ShowMsg(ListsMsg::TekiyouWriteFailed + u'\r' + w.error, mkError, mbOK, mdOk);
   return true;
+}
+
+CommandRows ListCommands()
+{
+  namespace M = MenuCaption;
+  // Each follows the cursor's column.
+  const auto inColumn = [](CommandRow<Workspace>& c, int col) {
+    c.enabled = [col](const Ledger& lg, const Workspace&) { return lg.kno == col; };
+    c.followsCell = true;
+  };
+  CommandRows t;
+  inColumn(Add(t, MenuRow(M::View, QStringLiteral("KamokuList"), QStringLiteral("科目リスト(&K)"), QStringLiteral("Ctrl+K"),
+                          Do([](Ledger& lg, Workspace& ws) {
+                            KamokuListClick(lg, ws.kamokuList, ws.com, KamokuPath(lg, ws), ws.host);
+                          }))),
+           colKamoku);
+  inColumn(Add(t, MenuRow(M::View, QStringLiteral("TekiyouList"), QStringLiteral("摘要リスト(&T)"), QStringLiteral("Ctrl+T"),
+                          Do([](Ledger& lg, Workspace& ws) {
+                            TekiyouListClick(lg, ws.tekiyouList, ws.kamokuList, ws.com, TekiyouPath(lg, ws), ws.host);
+                          }))),
+           colTekiyou);
+  Add(t, MenuRow(M::Data, QStringLiteral("KamokuAuto"), QStringLiteral("科目コード自動入力"), {},
+                 Do([](Ledger& lg, Workspace& ws) { KamokuAuto(lg, ws.kamokuList, ws.host); })));
+  inColumn(Add(t, MenuRow(M::Data, QStringLiteral("AddTekiyou"), QStringLiteral("摘要リストへの追加登録"), {},
+                          Do([](Ledger& lg, Workspace& ws) {
+                            AddTekiyou(lg, ws.tekiyouList, TekiyouPath(lg, ws), lg.mSelectStr, ws.host);
+                          }))),
+           colTekiyou);
+  Add(t, Separated(WindowRow(M::Settings, QStringLiteral("KamokuMake"), QStringLiteral("科目リストの作成(&K)"), KamokuEditorWindow)));
+  Add(t, WindowRow(M::Settings, QStringLiteral("TekiyouMake"), QStringLiteral("摘要リストの作成(&T)"), TekiyouEditorWindow));
+  inColumn(Add(t, PopupRow(QStringLiteral("AddTekiyouPop"), QStringLiteral("摘要リストへの追加登録"), Do([](Ledger& lg, Workspace& ws) {
+                             AddTekiyouPop(lg, ws.tekiyouList, TekiyouPath(lg, ws), lg.mSelectStr, ws.host);
+                           }))),
+           colTekiyou);
+  return t;
 }

@@ -3,6 +3,7 @@
 // current row, the lookups on Enter, subject code auto-fill and description registration.
 #include <QString>
 
+#include "ledger/commandrow.h"
 #include "lists/picklist.h"
 
 struct Ledger;
@@ -49,3 +50,11 @@ inline bool AddTekiyouPop(const Ledger& lg, LoadedList& tekiyou, const QString& 
 {
   return AddTekiyou(lg, tekiyou, tekiyouPath, selected, host);
 }
+
+// The list editors (科目リストの作成, 摘要リストの作成), windows of their own.
+inline constexpr WindowKey KamokuEditorWindow{"KamokuEditor"};
+inline constexpr WindowKey TekiyouEditorWindow{"TekiyouEditor"};
+
+// The lists' rows of the command table: 科目リスト and 摘要リスト (表示), 科目コード自動入力 and
+// 摘要リストへの追加登録 (データ, and the pop-up menu), the list editors (設定).
+CommandRows ListCommands();

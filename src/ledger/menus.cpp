@@ -2,42 +2,18 @@
 
 #include "ledger/rowedit.h"
 
-MenuEnabled UpdateMenus(const Ledger& lg, const Com& com)
-{
-  MenuEnabled e;
-  const LedgerMenus& m = lg.menus;
-  const bool undo = HasUndo(lg);
+bool UndoOffered(const Ledger& lg) { return HasUndo(lg); }
 
-  e.EditUndo1 = undo;
-  e.EditCut1 = e.EditCopy1 = lg.SelectCellOk;
+bool CellCommandsOffered(const Ledger& lg) { return lg.SelectCellOk; }
 
-  e.Cash1 = lg.isDeposit();
-  e.Deposit1 = !lg.isDeposit();
+bool ShowsView(const Ledger& lg) { return lg.menus.KamokuSort || !lg.menus.Undo4; }
 
-  e.KamokuList = lg.kno == colKamoku;
-  e.TekiyouList = e.AddTekiyou = e.AddTekiyouPop = lg.kno == colTekiyou;
+bool CashSwitchOffered(const Ledger& lg) { return lg.isDeposit() && !ShowsView(lg); }
 
-  e.KamokuSort = e.KamokuSortGY = e.ymdSort = m.Undo3 && m.Undo4;
-  e.KamokuSerch = e.TekiyouSerch = e.ymdSerch = e.TSerch = e.kamokuAll = e.KamokuAllGY = m.Undo4;
+bool DepositSwitchOffered(const Ledger& lg) { return !lg.isDeposit() && !ShowsView(lg); }
 
-  const QChar closing = com.closingMode();
-  e.nKurikosi = closing == u'0';
-  e.tukiGoukei = e.mTransfer = closing == u'1';
-  e.hiGoukei = e.dTransfer = closing == u'2';
-  e.MakeNewpage = closing == u'1' || closing == u'2';
+bool CashBookShown(const Ledger& lg) { return !lg.isDeposit(); }
 
-  e.Undo3 = undo && (m.KamokuSort || m.ymdSort);
-  e.Undo4 = undo && (m.KamokuSerch || m.TekiyouSerch || m.ymdSerch || m.TSerch || m.kamokuAll);
-  e.UndoButton = undo;
+bool TransfersOffered(const Ledger& lg) { return CashBookShown(lg) && !ShowsView(lg); }
 
-  const bool cash = !lg.isDeposit();
-  // A sorted or aggregated view is no book: no switching to another book, no transfers from it.
-  const bool view = m.KamokuSort || !m.Undo4;
-  if (view) e.Cash1 = e.Deposit1 = false;
-  e.Delete1 = e.oldFileClear = e.BackupOpen = cash;
-  e.SelLineAdd = e.SelLineAddButton = cash && !view;
-  e.makeOutLine = e.makeOutLineButton = e.makeInLine = e.makeInLineButton = cash && !view;
-  e.SetTitle = cash;
-  e.yRenewal = !cash;
-  return e;
-}
+bool DepositBookShown(const Ledger& lg) { return lg.isDeposit(); }

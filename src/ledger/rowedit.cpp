@@ -8,7 +8,7 @@
 #include "common/textutil.h"
 #include "grid/gridedit.h"
 #include "ledger/dates.h"
-#include "ledger/ledgerfile.h"
+#include "ledger/caption.h"
 #include "ledger/recalc.h"
 #include "ledger/rowedit_messages.h"
 #include "ledger/rowmark.h"
@@ -31,15 +31,6 @@ QString& RememberedPath(Ledger& lg, SystemFiles& sys)
   return lg.isDeposit() ? sys.com.BankPathName : sys.com.PathName;
 }
 
-// The two radio groups of the データ menu back on the ledger itself.
-void ShowLedgerItself(Ledger& lg)
-{
-  LedgerMenus& m = lg.menus;
-  m.KamokuSort = m.ymdSort = false;
-  m.KamokuSerch = m.TekiyouSerch = m.ymdSerch = m.TSerch = m.kamokuAll = false;
-  m.Undo3 = m.Undo4 = true;
-}
-
 // Rows of a clipboard text: lines end with CR LF, CR or LF; the last line needs no end.
 QStringList ClipboardLines(const QString& text)
 {
@@ -60,6 +51,14 @@ QStringList ClipboardLines(const QString& text)
 }
 
 } // namespace
+
+void ShowLedgerItself(Ledger& lg)
+{
+  LedgerMenus& m = lg.menus;
+  m.KamokuSort = m.ymdSort = false;
+  m.KamokuSerch = m.TekiyouSerch = m.ymdSerch = m.TSerch = m.kamokuAll = false;
+  m.Undo3 = m.Undo4 = true;
+}
 
 GridSelection ClampedSelection(const Ledger& lg)
 {
@@ -427,19 +426,3 @@ void DeleteColStringClick(Ledger& lg, SystemFiles& sys)
   lg.SaveOn = true;
 }
 
-void ShowStartClick(Ledger& lg, SystemFiles& sys)
-{
-  if (lg.startSheet.rowCount() < 2) return;
-  if (AskSave(lg, sys)) return;
-  // 元に戻す then brings the edits back, instead of mixing an older snapshot into the loaded rows.
-  SaveUndo(lg, sys, 1);
-  lg.sheet.setRowCount(lg.startRowCount);
-  for (int r = 1; r < lg.startSheet.rowCount() && r < lg.sheet.rowCount(); ++r) lg.sheet.row(r) = lg.startSheet.row(r);
-  lg.maxl = lg.startMaxl;
-  // The rows are the ledger as loaded, no longer a sorted or aggregated view of it.
-  ShowLedgerItself(lg);
-  lg.useGoukei = SheetHasMark(lg, Mark::TGK);
-  lg.lno = ClampRow(lg, lg.lno);
-  ReCalc(lg, sys);
-  lg.SaveOn = true;
-}

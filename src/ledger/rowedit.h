@@ -38,8 +38,8 @@ void ColCopyClick(Ledger& lg);
 // Esc in the grid: column copy ends, and the current cell's text is what the next one copies.
 void ColCopyEscape(Ledger& lg);
 void DeleteColStringClick(Ledger& lg, SystemFiles& sys);
-// 初期画面に戻る: the sheet as it was loaded, after the unsaved-changes question.
-void ShowStartClick(Ledger& lg, SystemFiles& sys);
+// The two radio groups of the データ menu back on the ledger itself: no sort or table is shown.
+void ShowLedgerItself(Ledger& lg);
 
 // Takes the undo snapshot of rows `startRow` to maxl, replacing the previous one. Does nothing
 // while an aggregation table is shown (Undo4 unchecked).

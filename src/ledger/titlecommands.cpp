@@ -3,7 +3,8 @@
 #include "common/host.h"
 #include "ledger/dates.h"
 #include "ledger/ledger.h"
-#include "ledger/ledgerfile.h"
+#include "ledger/caption.h"
+#include "ledger/menus.h"
 #include "settings/com.h"
 #include "settings/ledgertypes_messages.h"
 
@@ -66,4 +67,14 @@ void SetKoumokuClick(Ledger& lg, const KoumokuDialog& dlg, const BankItemRec& br
 void KamokuTextClick(Host& host)
 {
   host.ShowMsg(LedgerTypesMsg::TitleLabelClicked, mkInfo, mbOK, mdOk);
+}
+
+CommandRows TitleCommands()
+{
+  CommandRows t;
+  Add(t, Separated(WindowRow(MenuCaption::Settings, QStringLiteral("SetTitle"), QStringLiteral("現金出納帳タイプの設定(&P)"),
+                             TitleDlgWindow)))
+      .enabled = When(CashBookShown);
+  Add(t, WindowRow(MenuCaption::Settings, QStringLiteral("SetKoumoku"), QStringLiteral("項目の設定(&M)"), KoumokuDlgWindow));
+  return t;
 }

@@ -2,6 +2,7 @@
 // What the ledger screen does after the ledger-type dialog and the column-title dialog.
 #include <QString>
 
+#include "ledger/commandrow.h"
 #include "settings/ledgertypes.h"
 #include "settings/titledialogs.h"
 
@@ -24,3 +25,11 @@ void SetKoumokuClick(Ledger& lg, const KoumokuDialog& dlg, const BankItemRec& br
 
 // A click on the print title label only says where it is changed.
 void KamokuTextClick(Host& host);
+
+// The ledger-type dialog (現金出納帳タイプの設定) and the column-title dialog (項目の設定), windows of
+// their own.
+inline constexpr WindowKey TitleDlgWindow{"TitleDlg"};
+inline constexpr WindowKey KoumokuDlgWindow{"KoumokuDlg"};
+
+// Their rows of the command table (設定).
+CommandRows TitleCommands();

@@ -177,7 +177,7 @@ PickedItem ShowPickList(LoadedList& list, ListKind kind, Com& com, const QString
     req.winTop = *b.top;
     req.winWidth = *b.width;
     req.winHeight = *b.height;
-    const PickListAnswer a = host.showPickList(req);
+    const PickListAnswer a = host.port<PickListPort>().showPickList(req);
     list.current = Clamp(a.current, list.rows.size());
     list.top = Clamp(a.top, list.rows.size());
     if (a.action == PickListAnswer::ToggleOrder) {

@@ -1,10 +1,11 @@
 #pragma once
 // The subject and description pick lists. Their tables are the loaded lists that every lookup of
-// the ledger screen searches; they are shown through Host::showPickList.
+// the ledger screen searches; they are shown through the Host's PickListPort.
 #include <QString>
 
 #include "common/host.h"
 #include "lists/listfile.h"
+#include "lists/picklistport.h"
 
 struct Com;
 

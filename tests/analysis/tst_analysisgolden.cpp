@@ -4,6 +4,7 @@
 #include "analysis/sorting.h"
 #include "analysis/tables.h"
 #include "analysis_fixture.h"
+#include "command_states.h"
 #include "filebytes.h"
 #include "ledger/ledger.h"
 #include "ledger/ledgerfile.h"
@@ -95,11 +96,11 @@ void TestAnalysisGolden::golden()
   // The view is no book: the sorts and tables, switching books and transfers wait for 元に戻す.
   const bool view = lg.menus.KamokuSort || !lg.menus.Undo4;
   if (view) {
-    const MenuEnabled e = UpdateMenus(lg, app.com);
-    QVERIFY(!e.KamokuSort && !e.KamokuSortGY && !e.ymdSort);
-    QCOMPARE(e.kamokuAll, lg.menus.KamokuSort); // after a subject sort the tables stay offered
-    QVERIFY(!e.Cash1 && !e.Deposit1 && !e.makeOutLine && !e.makeInLine && !e.SelLineAdd);
-    QVERIFY(e.UndoButton);
+    const CommandStates e(lg, app);
+    QVERIFY(!e["KamokuSort"] && !e["KamokuSortGY"] && !e["ymdSort"]);
+    QCOMPARE(e["kamokuAll"], lg.menus.KamokuSort); // after a subject sort the tables stay offered
+    QVERIFY(!CashSwitchOffered(lg) && !DepositSwitchOffered(lg) && !TransfersOffered(lg));
+    QVERIFY(e["UndoButton"]);
   }
   EditUndo1Execute(lg, app);
   QCOMPARE(lg.maxl, openedMaxl);
@@ -108,8 +109,9 @@ void TestAnalysisGolden::golden()
   for (int r = 0; r < opened.rowCount(); ++r)
     for (int c = r == openedMaxl ? 1 : 0; c < kLedgerCols; ++c) QCOMPARE(lg.cell(c, r), opened.cell(c, r));
   QVERIFY(lg.menus.Undo3 && lg.menus.Undo4 && !lg.menus.KamokuSort && !lg.menus.kamokuAll);
-  const MenuEnabled after = UpdateMenus(lg, app.com);
-  QVERIFY(after.KamokuSort && after.ymdSort && after.kamokuAll && after.Cash1 == false && after.Deposit1);
+  const CommandStates after(lg, app);
+  QVERIFY(after["KamokuSort"] && after["ymdSort"] && after["kamokuAll"] && CashSwitchOffered(lg) == false &&
+          DepositSwitchOffered(lg));
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisGolden)

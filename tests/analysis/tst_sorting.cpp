@@ -7,6 +7,7 @@
 #include "analysis/analysis_messages.h"
 #include "analysis/sorting.h"
 #include "analysis_sheet.h"
+#include "command_states.h"
 #include "common/messages.h"
 #include "filebytes.h"
 #include "ledger/ledgerfile.h"
@@ -138,10 +139,10 @@ void TestSorting::subjectSortViewAndUndo()
   QCOMPARE(b.lg.cell(colIncome, b.lg.maxl), QStringLiteral("30,500"));
   QCOMPARE(b.lg.cell(colExpense, b.lg.maxl), QStringLiteral("3,200"));
   QVERIFY(b.lg.cell(colBalance, b.lg.maxl).isEmpty()); // a view shows no balances
-  MenuEnabled e = UpdateMenus(b.lg, b.app.com);
-  QVERIFY(!e.KamokuSort && !e.ymdSort && !e.KamokuSortGY);
-  QVERIFY(e.KamokuSerch && e.kamokuAll && e.Undo3 && e.UndoButton);
-  QVERIFY(!e.Cash1 && !e.Deposit1 && !e.makeOutLine && !e.makeInLine && !e.SelLineAdd);
+  const CommandStates e(b.lg, b.app);
+  QVERIFY(!e["KamokuSort"] && !e["ymdSort"] && !e["KamokuSortGY"]);
+  QVERIFY(e["KamokuSerch"] && e["kamokuAll"] && e["Undo3"] && e["UndoButton"]);
+  QVERIFY(!CashSwitchOffered(b.lg) && !DepositSwitchOffered(b.lg) && !TransfersOffered(b.lg));
   // A second subject sort is not offered and changes nothing.
   const QStringList view = b.cells();
   KamokuSortClick(b.lg, b.app);
@@ -153,8 +154,7 @@ void TestSorting::subjectSortViewAndUndo()
   EditUndo1Execute(b.lg, b.app);
   QCOMPARE(b.cells(), before);
   QVERIFY(b.lg.menus.Undo3 && b.lg.menus.Undo4 && !b.lg.menus.KamokuSort);
-  e = UpdateMenus(b.lg, b.app.com);
-  QVERIFY(e.KamokuSort && e.ymdSort && e.Deposit1 && e.makeOutLine);
+  QVERIFY(e["KamokuSort"] && e["ymdSort"] && DepositSwitchOffered(b.lg) && TransfersOffered(b.lg));
 }
 
 // Same-day rows of one subject stay in ledger order, whatever the other rows around them, so that
@@ -364,8 +364,8 @@ void TestSorting::dateSortCanBeRepeatedAndUndone()
   b.lg.lno = 2;
   ymdSortClick(b.lg, b.app);
   QVERIFY(b.lg.menus.Undo3 && b.lg.menus.Undo4 && !b.lg.menus.ymdSort);
-  const MenuEnabled e = UpdateMenus(b.lg, b.app.com);
-  QVERIFY(e.ymdSort && e.KamokuSort && e.UndoButton && e.Deposit1);
+  const CommandStates e(b.lg, b.app);
+  QVERIFY(e["ymdSort"] && e["KamokuSort"] && e["UndoButton"] && DepositSwitchOffered(b.lg));
   QCOMPARE(b.column(colTekiyou),
            (QStringList{FixedText::PrevYear, QStringLiteral("文具"), QStringLiteral("4月分"), QStringLiteral("追加分"),
                         QStringLiteral("タクシー")}));

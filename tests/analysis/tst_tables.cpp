@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "lists/picklist.h"
 #include "analysis_sheet.h"
+#include "command_states.h"
 #include "ledger/ledgerfile.h"
 #include "ledger/ledgerfile_messages.h"
 #include "ledger/menus.h"
@@ -180,7 +181,7 @@ void TestTables::nothingFound()
   QCOMPARE(b.cells(), before);
   QVERIFY(b.lg.menus.Undo4);
   QVERIFY(!b.lg.SaveOn);
-  QVERIFY(UpdateMenus(b.lg, b.app.com).KamokuSort);
+  QVERIFY(CommandStates(b.lg, b.app)["KamokuSort"]);
 }
 
 void TestTables::dateRangeChecks_data()
@@ -312,8 +313,9 @@ void TestTables::allSubjects()
   QCOMPARE(b.lg.cell(colIncome, b.lg.maxl), QStringLiteral("58,000"));
   QCOMPARE(b.lg.cell(colExpense, b.lg.maxl), QStringLiteral("17,300"));
   QVERIFY(b.lg.menus.kamokuAll && !b.lg.menus.Undo4);
-  const MenuEnabled e = UpdateMenus(b.lg, b.app.com);
-  QVERIFY(!e.kamokuAll && !e.KamokuSerch && !e.KamokuSort && !e.ymdSort && e.UndoButton && !e.Deposit1);
+  const CommandStates e(b.lg, b.app);
+  QVERIFY(!e["kamokuAll"] && !e["KamokuSerch"] && !e["KamokuSort"] && !e["ymdSort"] && e["UndoButton"] &&
+          !DepositSwitchOffered(b.lg));
   EditUndo1Execute(b.lg, b.app);
   QCOMPARE(b.cells(), before);
 }
@@ -471,7 +473,7 @@ void TestTables::tableOfASubjectViewUndoesToTheLedger()
   const QStringList ledger = b.cells();
   KamokuSortClick(b.lg, b.app);
   QVERIFY(b.lg.menus.KamokuSort);
-  QVERIFY(UpdateMenus(b.lg, b.app.com).TSerch); // the tables stay offered on a subject view
+  QVERIFY(CommandStates(b.lg, b.app)["TSerch"]); // the tables stay offered on a subject view
   QVERIFY(TSerchTable(b.lg, b.app, QStringLiteral("会費")));
   QCOMPARE(b.lg.maxl, 3);
   EditUndo1Execute(b.lg, b.app);

@@ -1,8 +1,25 @@
-// Which commands the ledger screen offers (UpdateMenus).
+// Which commands the ledger screen offers.
 #include <QtTest>
 
+#include "command_states.h"
 #include "ledger/menus.h"
 #include "ledger/rowedit.h"
+#include "scripted_host.h"
+
+namespace {
+
+// The program-wide data the command table's rules read, with the settings `com`.
+struct Program {
+  ScriptedHost host;
+  App app{host};
+  CommandStates states(const Ledger& lg, const Com& com)
+  {
+    app.com = com;
+    return {lg, app};
+  }
+};
+
+} // namespace
 
 class TestMenus : public QObject {
   Q_OBJECT
@@ -39,8 +56,10 @@ void TestMenus::closingModeDecidesPeriodCommands()
   Ledger lg;
   Com com;
   Com::setFlagAt(com.ComList, Com::kClosingMode, closing);
-  const MenuEnabled e = UpdateMenus(lg, com);
-  QCOMPARE((QList<bool>{e.nKurikosi, e.mTransfer, e.dTransfer, e.tukiGoukei, e.hiGoukei, e.MakeNewpage}), enabled);
+  Program p;
+  const CommandStates e = p.states(lg, com);
+  QCOMPARE((QList<bool>{e["nKurikosi"], e["mTransfer"], e["dTransfer"], e["tukiGoukei"], e["hiGoukei"], e["MakeNewpage"]}),
+           enabled);
 }
 
 void TestMenus::undoItems_data()
@@ -74,8 +93,9 @@ void TestMenus::undoItems()
   m.ymdSerch = checked == QStringLiteral("ymdSerch");
   m.TSerch = checked == QStringLiteral("TSerch");
   m.kamokuAll = checked == QStringLiteral("kamokuAll");
-  const MenuEnabled e = UpdateMenus(lg, Com());
-  QCOMPARE((QList<bool>{e.EditUndo1, e.UndoButton, e.Undo3, e.Undo4}), enabled);
+  Program p;
+  const CommandStates e = p.states(lg, Com());
+  QCOMPARE((QList<bool>{e["EditUndo1"], e["UndoButton"], e["Undo3"], e["Undo4"]}), enabled);
 }
 
 void TestMenus::sortAndAggregation_data()
@@ -100,9 +120,10 @@ void TestMenus::sortAndAggregation()
   Ledger lg;
   lg.menus.Undo3 = undo3;
   lg.menus.Undo4 = undo4;
-  const MenuEnabled e = UpdateMenus(lg, Com());
-  QCOMPARE((QList<bool>{e.KamokuSort, e.KamokuSortGY, e.ymdSort}), QList<bool>(3, sorts));
-  QCOMPARE((QList<bool>{e.KamokuSerch, e.TekiyouSerch, e.ymdSerch, e.TSerch, e.kamokuAll, e.KamokuAllGY}),
+  Program p;
+  const CommandStates e = p.states(lg, Com());
+  QCOMPARE((QList<bool>{e["KamokuSort"], e["KamokuSortGY"], e["ymdSort"]}), QList<bool>(3, sorts));
+  QCOMPARE((QList<bool>{e["KamokuSerch"], e["TekiyouSerch"], e["ymdSerch"], e["TSerch"], e["kamokuAll"], e["KamokuAllGY"]}),
            QList<bool>(6, aggregations));
 }
 
@@ -127,9 +148,10 @@ void TestMenus::columnDecidesLists()
 
   Ledger lg;
   lg.kno = col;
-  const MenuEnabled e = UpdateMenus(lg, Com());
-  QCOMPARE(e.KamokuList, subjects);
-  QCOMPARE((QList<bool>{e.TekiyouList, e.AddTekiyou, e.AddTekiyouPop}), QList<bool>(3, descriptions));
+  Program p;
+  const CommandStates e = p.states(lg, Com());
+  QCOMPARE(e["KamokuList"], subjects);
+  QCOMPARE((QList<bool>{e["TekiyouList"], e["AddTekiyou"], e["AddTekiyouPop"]}), QList<bool>(3, descriptions));
 }
 
 void TestMenus::bookDecidesBookCommands_data()
@@ -145,24 +167,26 @@ void TestMenus::bookDecidesBookCommands()
 
   Ledger lg;
   lg.deposit = deposit;
-  const MenuEnabled e = UpdateMenus(lg, Com());
-  QCOMPARE(e.Cash1, deposit);
-  QCOMPARE(e.Deposit1, !deposit);
-  const QList<bool> cashOnly = {e.Delete1,     e.oldFileClear,      e.BackupOpen, e.SelLineAdd,        e.SelLineAddButton,
-                                e.makeOutLine, e.makeOutLineButton, e.makeInLine, e.makeInLineButton, e.SetTitle};
+  Program p;
+  const CommandStates e = p.states(lg, Com());
+  // Switching books, deleting, transfers and renewal have no commands yet: their rules are the
+  // ledger's (menus.h), read here alone.
+  QCOMPARE(CashSwitchOffered(lg), deposit);
+  QCOMPARE(DepositSwitchOffered(lg), !deposit);
+  const QList<bool> cashOnly = {CashBookShown(lg), e["oldFileClear"], e["BackupOpen"], TransfersOffered(lg), e["SetTitle"]};
   QCOMPARE(cashOnly, QList<bool>(cashOnly.size(), !deposit));
-  QCOMPARE(e.yRenewal, deposit);
+  QCOMPARE(DepositBookShown(lg), deposit);
 }
 
 void TestMenus::cutAndCopyNeedASelectedCell()
 {
   Ledger lg;
   lg.SelectCellOk = false;
-  MenuEnabled e = UpdateMenus(lg, Com());
-  QCOMPARE((QList<bool>{e.EditCut1, e.EditCopy1}), (QList<bool>{false, false}));
+  Program p;
+  const CommandStates e = p.states(lg, Com());
+  QCOMPARE((QList<bool>{e["EditCut1"], e["EditCopy1"]}), (QList<bool>{false, false}));
   lg.SelectCellOk = true;
-  e = UpdateMenus(lg, Com());
-  QCOMPARE((QList<bool>{e.EditCut1, e.EditCopy1}), (QList<bool>{true, true}));
+  QCOMPARE((QList<bool>{e["EditCut1"], e["EditCopy1"]}), (QList<bool>{true, true}));
 }
 
 QTEST_GUILESS_MAIN(TestMenus)

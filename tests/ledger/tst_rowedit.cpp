@@ -12,6 +12,7 @@
 #include "ledger/dates_messages.h"
 #include "ledger/periods_messages.h"
 #include "ledger/rowedit_messages.h"
+#include "ledger/showstart.h"
 #include "ledger_commands.h"
 
 Q_DECLARE_METATYPE(InsertLineSender)

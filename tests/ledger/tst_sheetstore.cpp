@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "../../bench/big_ledger.h"
+#include "big_ledger.h"
 #include "common/codec.h"
 #include "common/textutil.h"
 #include "app/app.h"

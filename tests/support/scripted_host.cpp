@@ -2,6 +2,13 @@
 
 #include "common/filefilter.h"
 
+ScriptedHost::ScriptedHost() : fixedToday_(2026, 12, 11)
+{
+  provide<PickListPort>(*this);
+  provide<AnalysisDialogs>(*this);
+  provide<CalendarDialogs>(*this);
+}
+
 int ScriptedHost::ShowMsg(const QString& text, int kind, int buttons, int def)
 {
   if (onMessage) onMessage(text);
@@ -93,4 +100,16 @@ bool ScriptedHost::replaceDialog(ReplaceDialogData& data, const std::function<QS
     ShowMsg(refused, mkWarning, mbOK, mdOk);
   }
   return false;
+}
+
+CalendarAnswer ScriptedHost::showCalendar(const QDate& freshStart)
+{
+  calendarStarts.append(freshStart);
+  if (freshStart.isValid()) calendarShown_ = freshStart;
+  const std::optional<QDate> day = calendarPicks.isEmpty() ? std::nullopt : calendarPicks.dequeue();
+  if (day) calendarShown_ = *day;
+  CalendarAnswer a;
+  a.shown = calendarShown_;
+  if (day) a.picked = JuliusToDate(JuliusOf(*day));
+  return a;
 }

@@ -1,12 +1,16 @@
 #pragma once
-// A Host for tests: answers from queues the test prepares and records every message shown.
+// A Host for tests: answers from queues the test prepares and records every message shown. It
+// provides every feature's port itself, answering from its queues too.
 #include <QDate>
 #include <QList>
 #include <QQueue>
 #include <QString>
 #include <functional>
 
+#include "analysis/analysisdialogs.h"
+#include "calendar/calendardialogs.h"
 #include "common/host.h"
+#include "lists/picklistport.h"
 
 struct ShownMessage {
   QString text;
@@ -16,9 +20,9 @@ struct ShownMessage {
   int result = 0;
 };
 
-class ScriptedHost : public Host {
+class ScriptedHost : public Host, public PickListPort, public AnalysisDialogs, public CalendarDialogs {
 public:
-  ScriptedHost() : fixedToday_(2026, 12, 11) {}
+  ScriptedHost();
 
   // Answers for the next message boxes, in order. When the queue is empty the default button
   // answers, as a person pressing Enter would.
@@ -56,6 +60,11 @@ public:
   QStringList searchInitials;
   QList<QStringList> fileSelectionNames;
   QList<ReplaceDialogData> replaceOpened;
+  int sheetShowings = 0; // showSheetSoFar() calls
+  // How the next calendars are left: the day clicked, or std::nullopt (Esc); an empty queue is Esc.
+  // Each opening's fresh start is kept (invalid: it showed the month it was left on).
+  QQueue<std::optional<QDate>> calendarPicks;
+  QList<QDate> calendarStarts;
 
   void setToday(const QDate& d) { fixedToday_ = d; }
 
@@ -65,6 +74,7 @@ public:
   QString openFileName(const QString&, const QString&, const QString&) override;
   QString saveFileName(const QString&, const QString&, const QString&, const QString&) override;
   void beep() override { ++beeps; }
+  int pixelsPerInch() const override { return 96; }
   QString clipboardText() const override { return clipboard; }
   void setClipboardText(const QString& t) override { clipboard = t; }
   const TextMetrics& metrics() const override { return metrics_; }
@@ -80,6 +90,8 @@ public:
   std::optional<QString> searchTextDialog(const QString& initial) override;
   std::optional<FileSelection> fileSelectDialog(const QStringList& names) override;
   bool replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check) override;
+  void showSheetSoFar() override { ++sheetShowings; }
+  CalendarAnswer showCalendar(const QDate& freshStart) override;
 
   // Texts of all messages shown so far.
   QStringList texts() const;
@@ -88,5 +100,6 @@ private:
   QString fileDialog(const QString& filter);
 
   QDate fixedToday_;
+  QDate calendarShown_;
   FixedMetrics metrics_;
 };

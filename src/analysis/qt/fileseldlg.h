@@ -3,7 +3,7 @@
 // all-subject table join, chosen among the bank accounts.
 #include <QDialog>
 
-#include "common/host.h"
+#include "analysis/analysisdialogs.h"
 
 class QCheckBox;
 class QListWidget;

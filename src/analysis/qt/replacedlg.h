@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "common/host.h"
+#include "analysis/analysisdialogs.h"
 
 class QComboBox;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "common/host.h"
+#include "analysis/analysisdialogs.h"
 
 class QGroupBox;
 class QLabel;

@@ -14,12 +14,6 @@
 #include "calendar/holidaylaw.h"
 #include "calendar/qt/monthlycalendar.h"
 #include "common/qt/frameplace.h"
-#include "common/host.h"
-#include "app/app.h"
-#include "ledger/dates.h"
-#include "ledger/dates_messages.h"
-#include "ledger/ledger.h"
-#include "ledger/screen.h"
 #include "settings/com.h"
 
 TCalenderDlg::TCalenderDlg(const Com& com, QWidget* parent) : QDialog(parent), com_(com)
@@ -124,24 +118,19 @@ TCalenderDlg* CalendarDialogOf(QWidget* parent, const Com& com)
   return orphan;
 }
 
-bool CalendarPickClick(QWidget* parent, Ledger& lg, App& app, int row, const QFont& ledgerFont)
+QtCalendar::QtCalendar(QWidget* screen, const Com& com, std::function<QFont()> ledgerFont)
+    : screen_(screen), com_(com), ledgerFont_(std::move(ledgerFont))
 {
-  if (row < 1 || row >= lg.sheet.rowCount() || IsFixedLedgerRow(lg, row)) return false;
-  TCalenderDlg& dlg = *CalendarDialogOf(parent, app.com);
-  // The first opening starts on today; later ones show the month it was left on.
-  dlg.prepare(app.start.calenderStart ? app.host.today() : QDate(), ledgerFont);
-  app.start.calenderStart = false;
+}
+
+CalendarAnswer QtCalendar::showCalendar(const QDate& freshStart)
+{
+  TCalenderDlg& dlg = *CalendarDialogOf(screen_, com_);
+  dlg.prepare(freshStart, ledgerFont_ ? ledgerFont_() : dlg.font());
   dlg.place(QCursor::pos());
-  const int result = dlg.exec();
-  lg.calendarDate = dlg.currentDate();
-  if (result != QDialog::Accepted) return false;
-  const CalendarPick p = dlg.pick();
-  lg.Calymd = p.Calymd;
-  lg.CalSeireki = p.CalSeireki;
-  // The era of the picked day decides how its era year is read.
-  if (app.com.useWareki() == u'1')
-    lg.gengouBox = p.CalSeireki.toLongLong() < app.com.jpToday ? EraName::Heisei : EraName::Reiwa;
-  CalendarPicked(lg, app, row);
-  lg.SaveOn = true;
-  return true;
+  const bool picked = dlg.exec() == QDialog::Accepted;
+  CalendarAnswer a;
+  a.shown = dlg.currentDate();
+  if (picked) a.picked = dlg.MonthlyCalendar1->date();
+  return a;
 }

@@ -1,16 +1,17 @@
 #pragma once
 // TCalenderDlg ("カレンダー"): picks a date for the ledger's date cell with the mouse.
 #include <QDialog>
+#include <QPointer>
+#include <functional>
 
+#include "calendar/calendardialogs.h"
 #include "calendar/calenderpick.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TMonthlyCalendar;
-struct App;
 struct Com;
-struct Ledger;
 
 class TCalenderDlg : public QDialog {
   Q_OBJECT
@@ -47,7 +48,15 @@ private:
 // The calendar dialog of the ledger screen `parent`: made at its first use, then kept for the run.
 TCalenderDlg* CalendarDialogOf(QWidget* parent, const Com& com);
 
-// The ledger screen's date cell of `row` asked for the calendar (double click, or a single click
-// as listShow says): on a pick the cell takes the date through the date entry, the row its sign,
-// and the ledger is marked changed. False when nothing was taken.
-bool CalendarPickClick(QWidget* parent, Ledger& lg, App& app, int row, const QFont& ledgerFont);
+// The calendar of the ledger screen `screen` (CalendarDialogs): the one dialog, opened where the
+// pointer is, in the ledger font.
+class QtCalendar : public CalendarDialogs {
+public:
+  QtCalendar(QWidget* screen, const Com& com, std::function<QFont()> ledgerFont);
+  CalendarAnswer showCalendar(const QDate& freshStart) override;
+
+private:
+  QPointer<QWidget> screen_;
+  const Com& com_;
+  std::function<QFont()> ledgerFont_;
+};

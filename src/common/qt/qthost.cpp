@@ -1,10 +1,5 @@
 #include "common/qt/qthost.h"
 
-#include "analysis/qt/fileseldlg.h"
-#include "analysis/qt/replacedlg.h"
-#include "analysis/qt/serchdlg.h"
-#include "analysis/qt/serchymddlg.h"
-
 #include "common/filefilter.h"
 #include "common/qt/okcanceldlg.h"
 
@@ -25,7 +20,6 @@ int QtHost::ShowMsg(const QString& text, int kind, int buttons, int def)
 }
 
 QDate QtHost::today() const { return QDate::currentDate(); }
-QDateTime QtHost::now() const { return QDateTime::currentDateTime(); }
 
 QString QtHost::openFileName(const QString& caption, const QString& dir, const QString& filter)
 {
@@ -60,40 +54,6 @@ QString QtHost::runFileDialog(int mode, const QString& caption, const QString& d
 void QtHost::showSheetSoFar()
 {
   if (sheetShower_) sheetShower_();
-}
-
-std::optional<DateRangeTexts> QtHost::dateRangeDialog(bool mdOnly,
-                                                      const std::function<QString(const DateRangeTexts&)>& check)
-{
-  TSerchYmdDlg dlg(mdOnly, check, msgFont_, parent_);
-  dlg.setFont(metrics_.font());
-  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-  return dlg.texts();
-}
-
-std::optional<QString> QtHost::searchTextDialog(const QString& initial)
-{
-  TSerchDlg dlg(initial, parent_);
-  dlg.setFont(metrics_.font());
-  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-  return dlg.text();
-}
-
-std::optional<FileSelection> QtHost::fileSelectDialog(const QStringList& names)
-{
-  TFileSelDlg dlg(names, msgFont_, parent_);
-  dlg.setFont(metrics_.font());
-  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-  return dlg.selection();
-}
-
-bool QtHost::replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check)
-{
-  TReplaceDlg dlg(data, check, msgFont_, parent_);
-  dlg.setFont(metrics_.font());
-  if (dlg.exec() != QDialog::Accepted) return false;
-  data = dlg.entered();
-  return true;
 }
 
 void QtHost::beep() { QApplication::beep(); }

@@ -1,24 +1,22 @@
 #pragma once
-// The real Host: Qt dialogs, the clipboard, the screen and the mounted media.
+// The real Host: Qt dialogs, the clipboard, the screen and the mounted media. The features' own
+// dialogs are installed into it by their qt/ folders (their ports), and keep here for its life.
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "common/host.h"
 #include "common/qt/fonttextmetrics.h"
-#include "lists/qt/picklistform.h"
 
 class QtHost : public Host {
 public:
   QtHost();
 
   // Window that owns the dialogs (the ledger screen); may be null.
-  void setParentWindow(QWidget* w)
-  {
-    parent_ = w;
-    pickLists_.setParent(w);
-  }
+  void setParentWindow(QWidget* w) { parent_ = w; }
+  QWidget* parentWindow() const { return parent_; }
   // The message box font (the system's message font until the settings change it).
   void setMessageFont(const QFont& f) { msgFont_ = f; }
   const QFont& messageFont() const { return msgFont_; }
@@ -27,15 +25,27 @@ public:
   void setGridFont(const QFont& f, int rowHeight = 0)
   {
     metrics_.setFont(f);
-    pickLists_.setFont(f, rowHeight);
+    gridRowHeight_ = rowHeight;
   }
+  const QFont& gridFont() const { return metrics_.font(); }
+  int gridRowHeight() const { return gridRowHeight_; }
   // What showSheetSoFar() runs: the window shows the ledger as a running command has left it.
   void setSheetShower(std::function<void()> f) { sheetShower_ = std::move(f); }
+  void showSheetSoFar();
+
+  // `impl` answers for the feature's port P from now on; this host keeps it.
+  template <class Port, class Impl>
+  Impl& install(std::unique_ptr<Impl> impl)
+  {
+    Impl& r = *impl;
+    provide<Port>(r);
+    installed_.push_back(std::shared_ptr<void>(std::move(impl)));
+    return r;
+  }
 
   int ShowMsg(const QString& text, int kind, int buttons, int def) override;
   bool lastMsgChecked() const override { return checked_; }
   QDate today() const override;
-  QDateTime now() const override;
   QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString saveFileName(const QString& caption, const QString& dir, const QString& suggested,
                        const QString& filter) override;
@@ -45,14 +55,6 @@ public:
   const TextMetrics& metrics() const override { return metrics_; }
   int pixelsPerInch() const override;
   QStringList removableDrives() const override;
-  void showSheetSoFar() override;
-  std::optional<DateRangeTexts> dateRangeDialog(bool mdOnly,
-                                                const std::function<QString(const DateRangeTexts&)>& check) override;
-  std::optional<QString> searchTextDialog(const QString& initial) override;
-  std::optional<FileSelection> fileSelectDialog(const QStringList& names) override;
-  bool replaceDialog(ReplaceDialogData& data, const std::function<QString(const ReplaceDialogData&)>& check) override;
-  PickListAnswer showPickList(const PickListRequest& r) override { return pickLists_.show(r); }
-  PickListWindows& pickLists() { return pickLists_; }
 
 private:
   // mode: QFileDialog::AcceptMode.
@@ -62,9 +64,10 @@ private:
   QPointer<QWidget> parent_;
   QFont msgFont_;
   FontTextMetrics metrics_;
+  int gridRowHeight_ = 0;
   bool checked_ = false;
   std::function<void()> sheetShower_;
-  PickListWindows pickLists_;
+  std::vector<std::shared_ptr<void>> installed_;
 };
 
 // Mount points of removable block devices in a /proc/mounts text. `isRemovable` answers for a

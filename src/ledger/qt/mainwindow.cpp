@@ -30,10 +30,11 @@
 #include "ledger/paint/cellpainter.h"
 #include "ledger/qt/ledgergrid.h"
 #include "app/app.h"
+#include "app/calendarpick.h"
 #include "app/commands.h"
+#include "app/qt/featurewindows.h"
 #include "ledger/dates.h"
 #include "ledger/ledgerfile.h"
-#include "ledger/menus.h"
 #include "ledger/periods.h"
 #include "ledger/recalc.h"
 #include "ledger/rowedit.h"
@@ -44,8 +45,6 @@
 #include "ledger/titlecommands.h"
 #include "settings/datafolder.h"
 #include "settings/qt/installdlg.h"
-#include "settings/qt/titledlg.h"
-#include "lists/qt/listeditorform.h"
 
 // ---- Construction ----------------------------------------------------------------------------
 
@@ -53,6 +52,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
     : QMainWindow(parent), app_(app), lg_(lg), qtHost_(qtHost)
 {
   setWindowTitle(QStringLiteral("現金出納帳"));
+  InstallFeatureWindows(openers_, qtHost_);
   if (qtHost_) {
     qtHost_->setParentWindow(this);
     // A command asking about a cell (search and replace) shows it first, its find highlighted.
@@ -72,6 +72,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
   grid_ = new LedgerGrid(app_, lg_, ExtGrid1, this);
   ExtGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   box->addWidget(ExtGrid1, 1);
+  calendar_ = std::make_unique<QtCalendar>(this, app_.com, [this] { return ExtGrid1->font(); });
 
   ExtGrid2 = new TExtGrid(central);
   ExtGrid2->setObjectName(QStringLiteral("ExtGrid2"));
@@ -107,7 +108,7 @@ TForm1::TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent)
     if (const CommandDef* c = FindCommand(name)) runTableCommand(*c);
   });
   connect(grid_, &LedgerGrid::calendarRequested, this, [this](int r) {
-    runCommand([this, r] { CalendarPickClick(this, lg_, app_, r, ExtGrid1->font()); });
+    runCommand([this, r] { CalendarPickClick(lg_, app_, r, *calendar_); });
   });
   connect(ExtGrid1, &TExtGrid::drawCell, this, [this](QPainter* p, int c, int r, const QRect& rect, bool selected) {
     if (app_.instError) return;
@@ -192,7 +193,7 @@ void TForm1::runTableCommand(const CommandDef& c)
   CommandEffect effect = CommandEffect::None;
   runCommand([this, &c, &effect] { effect = RunCommand(c, lg_, app_); });
   if (effect == CommandEffect::OpenWindow) {
-    runCommand([this, &c] { openWindow(c.window); });
+    runCommand([this, &c] { openWindow(*c.window); });
   } else if (effect == CommandEffect::Close) {
     close();
   } else if (effect == CommandEffect::CloseNow) {
@@ -202,14 +203,15 @@ void TForm1::runTableCommand(const CommandDef& c)
   }
 }
 
-void TForm1::openWindow(const QString& name)
+void TForm1::openWindow(const WindowKey& key)
 {
-  const QFont font = ExtGrid1->font();
-  const int rowHeight = ExtGrid1->DefaultRowHeight();
-  if (name == QStringLiteral("KamokuEditor")) ListEditorClick(this, ListKind::Kamoku, lg_, app_, font, rowHeight);
-  else if (name == QStringLiteral("TekiyouEditor")) ListEditorClick(this, ListKind::Tekiyou, lg_, app_, font, rowHeight);
-  else if (name == QStringLiteral("TitleDlg")) SetTitleWindowClick(this, lg_, app_, font, rowHeight);
-  else if (name == QStringLiteral("KoumokuDlg")) SetKoumokuWindowClick(this, lg_, app_);
+  const WindowOpener* open = openers_.find(key);
+  if (!open) {
+    qWarning("penmoor: no window registered for %s", key.name);
+    return;
+  }
+  WindowContext w{this, lg_, app_, ExtGrid1->font(), ExtGrid1->DefaultRowHeight()};
+  (*open)(w);
 }
 
 void TForm1::refreshChecks()
@@ -517,28 +519,14 @@ void TForm1::refreshHistory()
   for (auto it = shown.cbegin(); it != shown.cend(); ++it) it.key()->setVisible(it.value());
 }
 
-void TForm1::refreshCellCommands()
-{
-  refreshCellCommands(UpdateMenus(lg_, app_.com));
-}
+void TForm1::refreshCellCommands() { refreshEnabled(true); }
 
-void TForm1::refreshCellCommands(const MenuEnabled& m)
-{
-  // These follow the cell and the keys: their shortcuts work whenever the commands would.
-  static const bool MenuEnabled::*const cellRules[] = {&MenuEnabled::EditCut1,   &MenuEnabled::EditCopy1,
-                                                       &MenuEnabled::KamokuList, &MenuEnabled::TekiyouList,
-                                                       &MenuEnabled::AddTekiyou, &MenuEnabled::AddTekiyouPop};
-  for (const CommandDef& c : LedgerCommands()) {
-    if (c.enabledBy && std::find(std::begin(cellRules), std::end(cellRules), c.enabledBy) != std::end(cellRules))
-      actions_.value(c.name)->setEnabled(CommandEnabled(c, m));
-  }
-}
+void TForm1::refreshMenus() { refreshEnabled(false); }
 
-void TForm1::refreshMenus()
+void TForm1::refreshEnabled(bool cellOnly)
 {
-  const MenuEnabled m = UpdateMenus(lg_, app_.com);
   for (const CommandDef& c : LedgerCommands()) {
-    if (c.enabledBy) actions_.value(c.name)->setEnabled(CommandEnabled(c, m));
+    if (c.enabled && (c.followsCell || !cellOnly)) actions_.value(c.name)->setEnabled(CommandEnabled(c, lg_, app_));
   }
 }
 

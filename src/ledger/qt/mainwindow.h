@@ -7,10 +7,12 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "grid/cellsource.h"
+#include "ledger/commandrow.h"
 #include "ledger/ledger.h"
-#include "ledger/menus.h"
+#include "ledger/qt/windowopeners.h"
 
 class QAction;
 class QActionGroup;
@@ -20,16 +22,17 @@ class QLineEdit;
 class QMenu;
 class QToolBar;
 class LedgerGrid;
+class QtCalendar;
 class QtHost;
 class TExtGrid;
 struct App;
-struct CommandDef;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
 public:
   // Messages and dialogs go through app.host; `qtHost`, when that is the real QtHost, also learns
-  // the window that owns its dialogs and the grid font it measures with.
+  // the window that owns its dialogs and the grid font it measures with, and takes the features'
+  // dialogs. The features' windows and the calendar are the screen's own, whatever the Host.
   TForm1(App& app, Ledger& lg, QtHost* qtHost, QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -41,7 +44,7 @@ public:
 
   // Everything shown from the Ledger again: rows, cells, labels, strip, caption, boxes.
   void refreshAll();
-  // Every command's enabled and checked state from the command table (the rules of UpdateMenus).
+  // Every command's enabled state from the command table (each row's own rule).
   void refreshMenus();
   // The commands whose state follows the current cell and the keys (切り取り, コピー, the pick
   // lists and 摘要リストへの追加登録): refreshed
@@ -70,13 +73,15 @@ protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-  void refreshCellCommands(const MenuEnabled& m);
+  // The enabled state of the commands; `cellOnly`: only those that follow the cell.
+  void refreshEnabled(bool cellOnly);
   void buildMenus();
   void buildToolBars();
   // A command of the table, run as its menu item: then the window does what the command asks.
-  void runTableCommand(const CommandDef& c);
-  // The window a command of the table names (CommandDef::window).
-  void openWindow(const QString& name);
+  void runTableCommand(const CommandRow<App>& c);
+  // The window a command of the table names (CommandPlace::window), by the opener its feature
+  // registered.
+  void openWindow(const WindowKey& key);
   // The checked state of the checkable commands, from the ledger and the settings.
   void refreshChecks();
   // Runs a core command and shows its result.
@@ -97,6 +102,8 @@ private:
   App& app_;
   Ledger& lg_;
   QtHost* qtHost_;
+  WindowOpeners openers_;
+  std::unique_ptr<QtCalendar> calendar_;
   LedgerGrid* grid_ = nullptr;
   TableCells stripCells_{13, 2};
   QToolBar* toolBar1_ = nullptr;

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <array>
 
-#include "common/host.h"
+#include "lists/picklistport.h"
 
 class QCheckBox;
 class QLabel;

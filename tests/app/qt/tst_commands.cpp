@@ -5,7 +5,9 @@
 
 #include "app/app.h"
 #include "app/commands.h"
+#include "app/qt/featurewindows.h"
 #include "ledger/ledger.h"
+#include "ledger/qt/windowopeners.h"
 #include "scripted_host.h"
 
 class TestCommands : public QObject {
@@ -14,6 +16,7 @@ private Q_SLOTS:
   void namesAndShortcutsAreUnique();
   void placedAndRunnable();
   void enterModesAreOneGroup();
+  void everyWindowOfTheTableOpens();
 };
 
 void TestCommands::namesAndShortcutsAreUnique()
@@ -59,6 +62,25 @@ void TestCommands::enterModesAreOneGroup()
     for (const QString& other : modes) QCOMPARE(FindCommand(other)->checked(lg, app), other == m);
   }
   QCOMPARE(lg.enterMode, EnterMode::EnterStop);
+}
+
+// A command that opens a window names one its feature registered an opener for, and only such a
+// command asks the screen to open one.
+void TestCommands::everyWindowOfTheTableOpens()
+{
+  WindowOpeners openers;
+  InstallFeatureWindows(openers, nullptr);
+  ScriptedHost host;
+  App app(host);
+  int windows = 0;
+  for (const CommandDef& c : LedgerCommands()) {
+    if (!c.window) continue;
+    ++windows;
+    QVERIFY2(openers.find(*c.window), qPrintable(c.name));
+    Ledger lg;
+    QCOMPARE(RunCommand(c, lg, app), CommandEffect::OpenWindow);
+  }
+  QVERIFY(windows > 0);
 }
 
 QTEST_MAIN(TestCommands)

@@ -1,16 +1,26 @@
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "analysis/analysisdialogs.h"
+#include "app/qt/featurewindows.h"
+#include "calendar/calendardialogs.h"
+#include "calendar/qt/calenderdlg.h"
 #include "cli/consolehost.h"
 #include "common/filefilter.h"
 #include "common/qt/qthost.h"
+#include "ledger/qt/windowopeners.h"
+#include "lists/picklistport.h"
+#include "modal_answer.h"
 #include "scripted_host.h"
+#include "settings/com.h"
 
 // Every Host takes file dialog filters in the commands' "説明|*.csv|…" form and refuses a form the
 // real dialog would not understand; the real dialog must then list the files the filter names.
+// Every Host provides every feature's dialogs (its port), and each one cancelled answers nothing.
 class TestHostContract : public QObject {
   Q_OBJECT
 private Q_SLOTS:
@@ -19,6 +29,8 @@ private Q_SLOTS:
   void everyHostRefusesWhatTheDialogCannotRead();
   void realOpenDialogListsLedgers();
   void realSaveDialogAddsCsv();
+  void everyHostProvidesEveryPort();
+  void cancelledDialogsAnswerNothing();
 };
 
 static const QString kLedgerFilter = QStringLiteral("町内会会計簿(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*");
@@ -153,6 +165,84 @@ void TestHostContract::realSaveDialogAddsCsv()
       host.saveFileName(QStringLiteral("名前を付けて保存"), dir.path(), QStringLiteral("新規１.csv"), kLedgerFilter);
   QCOMPARE(suggestedShown, QStringLiteral("新規１.csv"));
   QCOMPARE(chosen, dir.filePath(QStringLiteral("新年度.csv")));
+}
+
+namespace {
+
+// The real Host as the ledger screen sets it up: with the features' dialogs.
+struct RealHost {
+  QtHost host;
+  WindowOpeners openers;
+  RealHost() { InstallFeatureWindows(openers, &host); }
+};
+
+} // namespace
+
+void TestHostContract::everyHostProvidesEveryPort()
+{
+  RealHost qt;
+  ConsoleHost console;
+  ScriptedHost scripted;
+  for (const Host* h : std::initializer_list<const Host*>{&qt.host, &console, &scripted}) {
+    QVERIFY(h->provides<PickListPort>());
+    QVERIFY(h->provides<AnalysisDialogs>());
+  }
+  // The calendar is the ledger screen's own window (QtCalendar); the other hosts answer for it.
+  QVERIFY(console.provides<CalendarDialogs>());
+  QVERIFY(scripted.provides<CalendarDialogs>());
+}
+
+void TestHostContract::cancelledDialogsAnswerNothing()
+{
+  RealHost qt;
+  ConsoleHost console;
+  ScriptedHost scripted; // its queues are empty: every dialog is cancelled
+  Com com;
+  QtCalendar realCalendar(nullptr, com, {});
+  struct Case {
+    const char* name;
+    Host* host;
+    CalendarDialogs* calendar;
+    bool real; // the dialogs are windows that a person closes with Esc
+  };
+  const Case cases[] = {{"QtHost", &qt.host, &realCalendar, true},
+                        {"ConsoleHost", &console, &console, false},
+                        {"ScriptedHost", &scripted, &scripted, false}};
+  for (const Case& c : cases) {
+    // Each dialog shown is closed as by Esc.
+    const auto esc = [&c] { return c.real ? std::make_unique<WhenShown<QDialog>>([](QDialog* d) { d->reject(); }) : nullptr; };
+    PickListRequest req;
+    req.rows = {{QStringLiteral("    1"), QStringLiteral("101"), QStringLiteral("現金")}};
+    req.titles = {QStringLiteral("No"), QStringLiteral("ｺｰﾄﾞ"), QStringLiteral("科目")};
+    {
+      const auto closer = esc();
+      QCOMPARE(c.host->port<PickListPort>().showPickList(req).action, PickListAnswer::Cancel);
+    }
+    AnalysisDialogs& a = c.host->port<AnalysisDialogs>();
+    {
+      const auto closer = esc();
+      QVERIFY2(!a.dateRangeDialog(false, {}), c.name);
+    }
+    {
+      const auto closer = esc();
+      QVERIFY2(!a.searchTextDialog(QStringLiteral("会費")), c.name);
+    }
+    {
+      const auto closer = esc();
+      QVERIFY2(!a.fileSelectDialog({QStringLiteral("普通預金")}), c.name);
+    }
+    {
+      const auto closer = esc();
+      ReplaceDialogData d;
+      d.search = QStringLiteral("会費");
+      QVERIFY2(!a.replaceDialog(d, {}), c.name);
+      QCOMPARE(d.search, QStringLiteral("会費"));
+    }
+    {
+      const auto closer = esc();
+      QVERIFY2(!c.calendar->showCalendar(QDate(2024, 5, 10)).picked, c.name);
+    }
+  }
 }
 
 QTEST_MAIN(TestHostContract)

@@ -1,5 +1,5 @@
 #pragma once
-// A full ledger file for the benchmarks.
+// A full ledger file for the benchmarks and the tests of a large sheet.
 #include <QStringList>
 
 // A year of a busy cash book: 9 997 entries between the carry row and the grand total row. Every
