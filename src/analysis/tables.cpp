@@ -248,24 +248,25 @@ AllSubjectsPlan PlanAllSubjects(const Ledger& lg, const Com& com, const QList<Li
   AllSubjectsPlan plan;
   first = std::max(first, 1);
   last = std::min(last, lg.sheet.rowCount() - 1);
-  QHash<QString, int> known;
-  for (const ListEntry& e : subjects)
-    if (!e[lfName].isEmpty()) known.insert(e[lfName], 0);
-  QString lastSign;
+  // The listed names with their sums: one lookup per row. Rows of names not listed count nowhere
+  // (a coded one is a fault).
   struct Sum {
     Amount inc, exp;
   };
   QHash<QString, Sum> sums;
+  for (const ListEntry& e : subjects)
+    if (!e[lfName].isEmpty()) sums.insert(e[lfName], Sum{});
+  QString lastSign;
   for (int r = first; r <= last; ++r) {
     const QString& name = lg.cell(colKamoku, r);
     const bool coded = !lg.cell(colKcode, r).isEmpty();
-    if (coded && !known.contains(name))
+    const auto it = name.isEmpty() ? sums.end() : sums.find(name);
+    if (coded && it == sums.end())
       plan.faults.append(AnalysisMsg::SubjectNotInList.arg(QString::number(r), name));
     if (coded && !lg.cell(colSign, r).isEmpty()) lastSign = lg.cell(colSign, r);
-    if (name.isEmpty()) continue;
-    Sum& s = sums[name];
-    s.inc.add(lg.amountAt(colIncome, r));
-    s.exp.add(lg.amountAt(colExpense, r));
+    if (it == sums.end()) continue;
+    it->inc.add(lg.amountAt(colIncome, r));
+    it->exp.add(lg.amountAt(colExpense, r));
   }
   if (!plan.faults.isEmpty()) return plan;
   if (!lastSign.isEmpty()) MonthEnd(lastSign, com, &plan.tableDate, &plan.tableSign);
