@@ -5,6 +5,9 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "analysis/analysis_messages.h"
 #include "analysis/sorting.h"
@@ -248,25 +251,38 @@ AllSubjectsPlan PlanAllSubjects(const Ledger& lg, const Com& com, const QList<Li
   AllSubjectsPlan plan;
   first = std::max(first, 1);
   last = std::min(last, lg.sheet.rowCount() - 1);
-  // The listed names with their sums: one lookup per row. Rows of names not listed count nowhere
-  // (a coded one is a fault).
+  // The listed names with their sums: one lookup per row, hashed by a plain function of the
+  // characters (Qt's seeded string hash was most of the table's time). Rows of names not listed
+  // count nowhere (a coded one is a fault).
   struct Sum {
     Amount inc, exp;
   };
-  QHash<QString, Sum> sums;
-  for (const ListEntry& e : subjects)
-    if (!e[lfName].isEmpty()) sums.insert(e[lfName], Sum{});
+  struct NameHash {
+    size_t operator()(QStringView v) const noexcept
+    {
+      std::uint64_t h = 1469598103934665603ull;
+      for (QChar c : v) h = (h ^ c.unicode()) * 1099511628211ull;
+      return static_cast<size_t>(h);
+    }
+  };
+  std::unordered_map<QStringView, size_t, NameHash> index;
+  std::vector<Sum> sums;
+  for (const ListEntry& e : subjects) {
+    if (e[lfName].isEmpty()) continue;
+    if (index.emplace(QStringView(e[lfName]), sums.size()).second) sums.push_back(Sum{});
+  }
   QString lastSign;
   for (int r = first; r <= last; ++r) {
     const QString& name = lg.cell(colKamoku, r);
     const bool coded = !lg.cell(colKcode, r).isEmpty();
-    const auto it = name.isEmpty() ? sums.end() : sums.find(name);
-    if (coded && it == sums.end())
+    const auto it = name.isEmpty() ? index.end() : index.find(QStringView(name));
+    if (coded && it == index.end())
       plan.faults.append(AnalysisMsg::SubjectNotInList.arg(QString::number(r), name));
     if (coded && !lg.cell(colSign, r).isEmpty()) lastSign = lg.cell(colSign, r);
-    if (it == sums.end()) continue;
-    it->inc.add(lg.amountAt(colIncome, r));
-    it->exp.add(lg.amountAt(colExpense, r));
+    if (it == index.end()) continue;
+    Sum& sum = sums[it->second];
+    sum.inc.add(lg.amountAt(colIncome, r));
+    sum.exp.add(lg.amountAt(colExpense, r));
   }
   if (!plan.faults.isEmpty()) return plan;
   if (!lastSign.isEmpty()) MonthEnd(lastSign, com, &plan.tableDate, &plan.tableSign);
@@ -276,9 +292,9 @@ AllSubjectsPlan PlanAllSubjects(const Ledger& lg, const Com& com, const QList<Li
   for (const ListEntry& e : subjects) {
     if (e[lfName].isEmpty() || listed.contains(e[lfName])) continue;
     listed.insert(e[lfName]);
-    const auto it = sums.constFind(e[lfName]);
-    if (it == sums.constEnd() || (it->inc.isZero() && it->exp.isZero())) continue;
-    plan.totals.append({e[lfCode], e[lfName], it->inc, it->exp});
+    const Sum& sum = sums[index.at(QStringView(e[lfName]))];
+    if (sum.inc.isZero() && sum.exp.isZero()) continue;
+    plan.totals.append({e[lfCode], e[lfName], sum.inc, sum.exp});
   }
   return plan;
 }
