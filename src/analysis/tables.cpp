@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <cstdint>
@@ -288,11 +287,13 @@ AllSubjectsPlan PlanAllSubjects(const Ledger& lg, const Com& com, const QList<Li
   if (!lastSign.isEmpty()) MonthEnd(lastSign, com, &plan.tableDate, &plan.tableSign);
   // A name listed twice is one subject: the first entry gives its code, and its rows are counted
   // once, so the table's totals are the ledger's.
-  QSet<QString> listed;
+  std::vector<bool> taken(sums.size(), false);
   for (const ListEntry& e : subjects) {
-    if (e[lfName].isEmpty() || listed.contains(e[lfName])) continue;
-    listed.insert(e[lfName]);
-    const Sum& sum = sums[index.at(QStringView(e[lfName]))];
+    if (e[lfName].isEmpty()) continue;
+    const size_t at = index.at(QStringView(e[lfName]));
+    if (taken[at]) continue;
+    taken[at] = true;
+    const Sum& sum = sums[at];
     if (sum.inc.isZero() && sum.exp.isZero()) continue;
     plan.totals.append({e[lfCode], e[lfName], sum.inc, sum.exp});
   }

@@ -390,3 +390,11 @@ QString TodayDateText(const Ledger&, const SystemFiles& sys)
   const QString d = toDayInit(sys, sys.com.useWareki() == u'1', false);
   return sys.com.mdOnly() == u'1' ? d.right(5) : d;
 }
+
+bool IsDateSign(QStringView s)
+{
+  if (s.size() != 8) return false;
+  for (QChar ch : s)
+    if (ch < u'0' || ch > u'9') return false;
+  return QDate::isValid(s.first(4).toInt(), s.sliced(4, 2).toInt(), s.sliced(6, 2).toInt());
+}

@@ -74,3 +74,5 @@ void CheckYearBox(Ledger& lg, SystemFiles& sys);
 void ClearYearBoxAndSet(Ledger& lg, SystemFiles& sys);
 // Today as a date cell of the open sheet holds it.
 QString TodayDateText(const Ledger& lg, const SystemFiles& sys);
+// A Western-year sign: eight digits that make a real day.
+bool IsDateSign(QStringView s);

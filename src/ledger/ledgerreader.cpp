@@ -71,14 +71,6 @@ bool IsKnownMark(const QString& m)
 }
 
 // A Western-year sign as the program makes it: the eight digits of a day that exists.
-bool IsDateSign(QStringView s)
-{
-  if (s.size() != 8) return false;
-  for (QChar ch : s)
-    if (ch < u'0' || ch > u'9') return false;
-  return QDate::isValid(s.first(4).toInt(), s.sliced(4, 2).toInt(), s.sliced(6, 2).toInt());
-}
-
 bool IsControlChar(QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7F; }
 
 // Whether any line holds a control character (line ends aside): most files hold none, and

@@ -11,7 +11,6 @@
 #include "ledger/screen_messages.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <vector>
 
 namespace {
@@ -483,13 +482,7 @@ bool commitSign(Ledger& lg, SystemFiles& sys, int row)
 
 } // namespace
 
-bool IsWesternSign(const QString& sign)
-{
-  if (sign.isEmpty()) return true;
-  static const QRegularExpression eightDigits(QStringLiteral("^[0-9]{8}$"));
-  if (!eightDigits.match(sign).hasMatch()) return false;
-  return QDate(sign.left(4).toInt(), sign.mid(4, 2).toInt(), sign.right(2).toInt()).isValid();
-}
+bool IsWesternSign(const QString& sign) { return sign.isEmpty() || IsDateSign(sign); }
 
 bool IsFixedLedgerRow(const Ledger& lg, int row) { return row == 0 || row == lg.maxl; }
 
