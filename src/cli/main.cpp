@@ -12,7 +12,7 @@
 #include "cli/consolehost.h"
 #include "cli/holidaysjob.h"
 #include "cli/ledgerjob.h"
-#include "cli/samefile.h"
+#include "common/samefile.h"
 #include "app/app.h"
 #include "ledger/ledger.h"
 #include "settings/datafolder.h"

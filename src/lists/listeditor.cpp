@@ -7,6 +7,7 @@
 #include "common/filecase.h"
 #include "common/filefilter.h"
 #include "common/host.h"
+#include "common/samefile.h"
 #include "common/textutil.h"
 #include "lists/lists_messages.h"
 #include "lists/picklist.h"
@@ -109,14 +110,6 @@ bool HoldableText(const QString& text, QString* out, Host& host)
   return CheckListText(*out, host);
 }
 
-// Both name one existing file, whatever the letter case the writer would match.
-bool SameFile(const QString& a, const QString& b)
-{
-  if (a.isEmpty() || b.isEmpty()) return false;
-  const QString x = QFileInfo(ExistingPathIgnoringCase(a)).canonicalFilePath();
-  return !x.isEmpty() && x == QFileInfo(ExistingPathIgnoringCase(b)).canonicalFilePath();
-}
-
 QString StoredCell(const ListEditor& ed, int col, const QString& text)
 {
   if (col == lfCode && ed.traits->codeLength > 0) return text.left(ed.traits->codeLength);
@@ -213,7 +206,8 @@ bool EditorSave(ListEditor& ed, ListEditorPlace& place, bool saveAs)
     path = host.saveFileName(QString(), ListFolder(place.com, place.dataFolder), suggested, SaveFilter(ed, place));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += u'.' + ed.traits->ext;
-    if (SameFile(path, ed.partFile)) {
+    // Whatever letter case the writer would match.
+    if (!ed.partFile.isEmpty() && IsSameFile(ExistingPathIgnoringCase(path), ExistingPathIgnoringCase(ed.partFile))) {
       host.ShowMsg(ListsMsg::PartFileNotOverwritten.arg(QFileInfo(ed.partFile).fileName()), mkWarning, mbOK, mdOk);
       return false;
     }

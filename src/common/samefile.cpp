@@ -1,4 +1,4 @@
-#include "cli/samefile.h"
+#include "common/samefile.h"
 
 #include <QFile>
 #include <QFileInfo>
